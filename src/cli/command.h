@@ -1,0 +1,37 @@
+#pragma once
+// pantrel-cli commands register themselves here. Each feature keeps its commands in
+// src/cli/commands/<feature>_commands.cpp and adds them with a static CommandRegistration.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+namespace pantrel::cli {
+
+struct CommandContext {
+    QString profileDir;  // --profile DIR, or the default profile folder when absent
+    QStringList args;    // the arguments after the command name
+};
+
+// Returns the process exit status. Output goes to standard output as UTF-8 JSON, errors
+// to standard error (use printJson / printError).
+using CommandFn = std::function<int(const CommandContext&)>;
+
+struct CommandInfo {
+    QString usage;  // one line: "NAME ARGS   what it prints"
+    CommandFn run;
+};
+
+std::map<QString, CommandInfo>& commandTable();
+
+struct CommandRegistration {
+    CommandRegistration(const QString& name, const QString& usage, CommandFn fn)
+    {
+        commandTable().emplace(name, CommandInfo{usage, std::move(fn)});
+    }
+};
+
+void printLine(const QByteArray& utf8);  // writes the bytes and a newline to stdout
+void printError(const QString& message); // writes the message and a newline to stderr
+
+}  // namespace pantrel::cli

@@ -1,0 +1,69 @@
+// pantrel-cli: headless access to the engines and to a profile. Output is JSON on
+// standard output; errors go to standard error with a non-zero exit status.
+#include "command.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <cstdio>
+
+namespace pantrel::cli {
+
+std::map<QString, CommandInfo>& commandTable()
+{
+    static std::map<QString, CommandInfo> table;
+    return table;
+}
+
+void printLine(const QByteArray& utf8)
+{
+    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stdout);
+    std::fputc('\n', stdout);
+}
+
+void printError(const QString& message)
+{
+    const QByteArray bytes = message.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fputc('\n', stderr);
+}
+
+}  // namespace pantrel::cli
+
+namespace {
+
+int usage(int status)
+{
+    using namespace pantrel::cli;
+    QString text = QStringLiteral("usage: pantrel-cli [--profile DIR] COMMAND [ARGS]\ncommands:\n");
+    for (const auto& [name, info] : commandTable())
+        text += QStringLiteral("  ") + info.usage + u'\n';
+    printError(text.trimmed());
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Pantrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("app.pantrel.recipes"));
+    using namespace pantrel::cli;
+
+    QStringList args = app.arguments().mid(1);
+    CommandContext context;
+    context.profileDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (args.size() >= 2 && args.first() == QLatin1String("--profile")) {
+        context.profileDir = args.at(1);
+        args = args.mid(2);
+    }
+    if (args.isEmpty() || args.first() == QLatin1String("--help"))
+        return usage(args.isEmpty() ? 2 : 0);
+    const auto it = commandTable().find(args.first());
+    if (it == commandTable().end()) {
+        printError(QStringLiteral("unknown command: ") + args.first());
+        return usage(2);
+    }
+    context.args = args.mid(1);
+    return it->second.run(context);
+}
