@@ -1,0 +1,58 @@
+#pragma once
+// The frame's decisions: deep links and sync links turned into navigation, the sync
+// question and its outcome, the viewport class, failures caught by error panels.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace pantrel::frame {
+
+class Router;
+class ToastModel;
+
+class FrameController : public QObject {
+    Q_OBJECT
+
+public:
+    // Asks a yes/no question; the answer arrives later through the callback.
+    using Confirm = std::function<void(const QString& text, std::function<void(bool)> answer)>;
+    // Validates a recovery phrase and, when it is valid, starts the restore; false when it
+    // is not a valid phrase.
+    using Restore = std::function<bool(const QString& phrase)>;
+
+    static constexpr auto kSyncQuestion =
+        "A sync link was detected. Would you like to sync your data with this device? "
+        "This will replace your current data.";
+    static constexpr auto kSyncStarted = "Syncing data...";
+    static constexpr auto kInvalidPhrase = "Invalid mnemonic phrase. Please check and try again.";
+
+    FrameController(Router* router, ToastModel* toasts, QObject* parent = nullptr);
+
+    void setConfirm(Confirm confirm) { m_confirm = std::move(confirm); }
+    void setRestore(Restore restore) { m_restore = std::move(restore); }
+
+    // "mobile" below 768 px, "tablet" below 1024 px, else "desktop".
+    Q_INVOKABLE static QString viewportClass(double width);
+    // The wide layout (sidebar) from 1024 px, the compact one (bottom bar) below.
+    Q_INVOKABLE static bool isWideLayout(double width) { return width >= 1024; }
+
+    // URLs the application was opened with, applied in order.
+    Q_INVOKABLE void openDeepLinks(const QStringList& urls);
+
+    // Writes a failure caught by an error panel to the console.
+    Q_INVOKABLE void reportFailure(const QString& level, const QString& message);
+
+    bool syncQuestionPending() const { return m_asking; }
+
+private:
+    void detectSyncLink(const QString& fragment, const QString& query);
+
+    Router* m_router;
+    ToastModel* m_toasts;
+    Confirm m_confirm;
+    Restore m_restore;
+    bool m_asking = false;
+};
+
+} // namespace pantrel::frame
