@@ -1,0 +1,551 @@
+// parseIngredient: the rules are tried in a fixed order and the first that applies decides.
+// The special shapes (headings, to-taste lines, pinches, handfuls, garlic cloves, slices,
+// amounts written after the name) come first; everything else goes through the general reader
+// (notes, alternatives, quantity, unit, name and description).
+#include "ingredient.h"
+#include "line_patterns.h"
+
+#include <QRegularExpression>
+
+namespace pantrel::recipes {
+
+using detail::compilePattern;
+using detail::isAsciiDigit;
+using detail::upperFirst;
+
+namespace {
+
+struct Patterns {
+    QRegularExpression heading = compilePattern(
+        R"(^(?:for\s+the\s+|for\s+|marinade|sauce|garnish|special\s+equipment)[:__WS__]*\z)", true);
+    QRegularExpression toTaste = compilePattern(
+        R"(to\s*taste|as\s*(?:needed|required)|for\s+(?:frying|deep\s*frying|serving|garnish|drizzling|grilling))",
+        true);
+    QRegularExpression pinch =
+        compilePattern(R"(^(?:a\s+)?(?:pinch|pinches)\s+(?:of\s+)?(.+)\z)", true);
+    QRegularExpression handfulFirst =
+        compilePattern(R"(^(?:a\s+)?(?:small\s+)?handful\s+(?:of\s+)?(.+)\z)", true);
+    QRegularExpression handfulLast =
+        compilePattern(R"(^(.+?)\s+a\s+handful(?:\z|\s*,\s*(.+)\z))", true);
+    // Case as written, except that "Garlic" may open a sentence.
+    QRegularExpression garlic = compilePattern(
+        R"(^([0-9]+(?:\.[0-9]+)?)\s+(?:[gG]arlic\s+cloves?|cloves?\s+[gG]arlic|large\s+cloves?\s+[gG]arlic)(?:\z|\s*,\s*(.*)\z))",
+        false);
+    QRegularExpression slices =
+        compilePattern(R"(^([0-9]+)\s+(?:([A-Za-z0-9_]+)\s+)?slices?\s+(?:of\s+)?(.+)\z)", true);
+    QRegularExpression amountLast = compilePattern(
+        R"(^(.+?)\s+([0-9]+(?:[.,][0-9]+)?)\s*(tsp|tbsp|cup|g|kg|ml|L|oz|lb|tin|can)?(?:\z|\s*,.*\z))",
+        true);
+    QRegularExpression glyphLast = compilePattern(R"(^(.+?)\s+([__GLYPH__])(?:\z|\s*,.*\z))", true);
+    QRegularExpression parenGroup = compilePattern(R"(\(([^)]+)\))", false);
+    QRegularExpression sizeNote =
+        compilePattern(R"(^[0-9]+(?:\.[0-9]+)?\s*(?:oz|g|ml|L)(?![A-Za-z0-9_]))", true);
+    QRegularExpression underscoreGroup = compilePattern(R"(_([^_]+)_)", false);
+    QRegularExpression whitespaceRun = compilePattern(R"(\s+)", false);
+    QRegularExpression cans =
+        compilePattern(R"(^([0-9]+(?:\.[0-9]+)?)\s+(?:cans?|tins?)\s+(.+)\z)", true);
+    QRegularExpression canSize = compilePattern(R"(\([0-9]+(?:\.[0-9]+)?\s*(?:oz|g|ml))", true);
+    QRegularExpression dualUnits = compilePattern(
+        R"(([0-9]+(?:\.[0-9]+)?)\s*(g|kg|ml|L|oz|lb)\s*/\s*(?:[0-9]+(?:\.[0-9]+)?|[0-9]+[__GLYPH__]|[__GLYPH__])\s*(?:fl\s*)?(?:oz|g|kg|ml|L|lb)\s*)",
+        true);
+    QRegularExpression spacedSlash = compilePattern(R"((?<=[__WS__])/(?=[__WS__]))", false);
+    QRegularExpression orSeparator = compilePattern(R"(^(.*?)\s+or\s+(.*)\z)", true);
+    QRegularExpression endsWithOrWord = compilePattern(R"(or[A-Za-z]\z)", true);
+    QRegularExpression startsWithOrWord = compilePattern(R"(^[A-Za-z]*or)", true);
+
+    // The quantity forms, in the order they are tried.
+    QRegularExpression wholeAndFraction =
+        compilePattern(R"(^([0-9]+)\s*&\s*(?:([__GLYPH__])|([0-9]+)\s*/\s*([0-9]+)))", false);
+    QRegularExpression hyphenatedMixed =
+        compilePattern(R"(^([0-9]+)-([0-9]+)\s*/\s*([0-9]+))", false);
+    QRegularExpression range = compilePattern(
+        R"(^(?>[0-9]+(?:\.[0-9]+)?)\s*[-–—]\s*((?>[0-9]+(?:\.[0-9]+)?))(?!\s*/))", false);
+    QRegularExpression wholeAndGlyph = compilePattern(R"(^([0-9]+)\s*([__GLYPH__]))", false);
+    QRegularExpression spacedMixed =
+        compilePattern(R"(^([0-9]+)\s+([0-9]+)\s*/\s*([0-9]+))", false);
+    QRegularExpression fraction = compilePattern(R"(^([0-9]+)\s*/\s*([0-9]+))", false);
+    QRegularExpression number = compilePattern(R"(^[0-9]+(?:\.[0-9]+)?)", false);
+};
+
+const Patterns& patterns()
+{
+    static const Patterns instance;
+    return instance;
+}
+
+double toNumber(QStringView text)
+{
+    return text.toDouble();
+}
+
+double glyphValue(QStringView glyph)
+{
+    return glyph.isEmpty() ? 0 : vulgarFractionValue(glyph.at(0)).value_or(0);
+}
+
+struct NameAndDescription {
+    QString name;
+    std::optional<QString> description;
+};
+
+NameAndDescription splitNameDescription(const QString& text)
+{
+    const qsizetype comma = text.indexOf(u',');
+    if (comma > 0) {
+        const QString after = text.mid(comma + 1).trimmed();
+        if (!after.isEmpty())
+            return {text.left(comma).trimmed(), after};
+    }
+    return {text, std::nullopt};
+}
+
+std::optional<QString> nonEmpty(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+void applyBase(ParsedIngredient& result)
+{
+    if (auto base = toBaseQuantity(result.quantity, result.unit)) {
+        result.quantitySI = base->quantitySI;
+        result.unitSI = base->unitSI;
+        result.unitCategory = base->category;
+    }
+}
+
+// ---- quantity -------------------------------------------------------------------------------
+
+struct QuantityRead {
+    std::optional<double> value;
+    QString rest;
+};
+
+QuantityRead parseQuantity(const QString& input)
+{
+    const QString text = input.trimmed();
+    if (text.isEmpty())
+        return {std::nullopt, QString()};
+    const QChar first = text.at(0);
+    if (!isAsciiDigit(first) && !vulgarFractionValue(first))
+        return {std::nullopt, text};
+
+    const Patterns& p = patterns();
+    const auto restAfter = [&text](const QRegularExpressionMatch& m) {
+        return text.mid(m.capturedEnd(0)).trimmed();
+    };
+    QRegularExpressionMatch m = p.wholeAndFraction.match(text);
+    if (m.hasMatch()) {
+        const double whole = toNumber(m.capturedView(1));
+        if (m.hasCaptured(2))
+            return {whole + glyphValue(m.capturedView(2)), restAfter(m)};
+        const double denominator = toNumber(m.capturedView(4));
+        if (denominator != 0)
+            return {whole + toNumber(m.capturedView(3)) / denominator, restAfter(m)};
+    }
+    m = p.hyphenatedMixed.match(text);
+    if (m.hasMatch()) {
+        const double denominator = toNumber(m.capturedView(3));
+        if (denominator != 0)
+            return {toNumber(m.capturedView(1)) + toNumber(m.capturedView(2)) / denominator,
+                    restAfter(m)};
+    }
+    m = p.range.match(text);
+    if (m.hasMatch())
+        return {toNumber(m.capturedView(1)), restAfter(m)};
+    m = p.wholeAndGlyph.match(text);
+    if (m.hasMatch())
+        return {toNumber(m.capturedView(1)) + glyphValue(m.capturedView(2)), restAfter(m)};
+    if (auto value = vulgarFractionValue(first))
+        return {*value, text.mid(1).trimmed()};
+    m = p.spacedMixed.match(text);
+    if (m.hasMatch()) {
+        const double denominator = toNumber(m.capturedView(3));
+        if (denominator != 0)
+            return {toNumber(m.capturedView(1)) + toNumber(m.capturedView(2)) / denominator,
+                    restAfter(m)};
+    }
+    m = p.fraction.match(text);
+    if (m.hasMatch()) {
+        const double denominator = toNumber(m.capturedView(2));
+        if (denominator != 0)
+            return {toNumber(m.capturedView(1)) / denominator, restAfter(m)};
+    }
+    m = p.number.match(text);
+    if (m.hasMatch())
+        return {toNumber(m.capturedView(0)), restAfter(m)};
+    return {std::nullopt, text};
+}
+
+// ---- unit -----------------------------------------------------------------------------------
+
+struct UnitRead {
+    std::optional<QString> unit;
+    QString rest;
+};
+
+bool isAsciiUpper(QChar c)
+{
+    return c.unicode() >= u'A' && c.unicode() <= u'Z';
+}
+
+bool hasAsciiLower(QStringView text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= u'a' && c.unicode() <= u'z')
+            return true;
+    return false;
+}
+
+QStringList splitWords(const QString& text)
+{
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool space = i == text.size() || text.at(i).isSpace();
+        if (space && start >= 0) {
+            words.append(text.mid(start, i - start));
+            start = -1;
+        } else if (!space && start < 0) {
+            start = i;
+        }
+    }
+    return words;
+}
+
+UnitRead parseUnit(const QString& input)
+{
+    const QString text = input.trimmed();
+    if (text.isEmpty())
+        return {std::nullopt, QString()};
+
+    // A metric or imperial abbreviation glued to what follows ("200g", "gFlour"). A capital
+    // right after the unit marks a new word only when the unit itself is written in lower case:
+    // in an all-capitals line ("2 LARGE EGGS", "3 LBS POTATOES") it is part of the same word.
+    static const char* const glued[] = {"g", "kg", "ml", "L", "oz", "lb", "cm"};
+    for (const char* unit : glued) {
+        const QLatin1StringView unitText(unit);
+        if (!text.startsWith(unitText, Qt::CaseInsensitive))
+            continue;
+        const qsizetype length = unitText.size();
+        bool ends = length == text.size() || text.at(length).isSpace();
+        if (!ends && isAsciiUpper(text.at(length)))
+            ends = hasAsciiLower(QStringView(text).left(length));
+        if (ends)
+            return {normalizeUnit(QString(unitText)), text.mid(length).trimmed()};
+    }
+
+    const QStringList words = splitWords(text);
+    if (words.size() >= 2) {
+        if (auto unit = unitAlias(QString(words.at(0) + u' ' + words.at(1)).toLower()))
+            return {*unit, words.mid(2).join(u' ')};
+    }
+    QString word = words.at(0);
+    if (word.size() > 1 && QStringView(u".,;:!?").contains(word.back()))
+        word.chop(1);
+    const QString lower = word.toLower();
+    std::optional<QString> unit;
+    if (lower == u"lb" || lower == u"lbs" || lower == u"lb." || lower == u"lbs.")
+        unit = QStringLiteral("lb");
+    else if (auto exact = unitAlias(word))
+        unit = exact;
+    else
+        unit = unitAlias(lower);
+    if (unit)
+        return {unit, words.mid(1).join(u' ')};
+    return {std::nullopt, text};
+}
+
+// ---- notes and alternatives -----------------------------------------------------------------
+
+QString collapseWhitespace(const QString& text)
+{
+    QString result = text;
+    result.replace(patterns().whitespaceRun, QStringLiteral(" "));
+    return result.trimmed();
+}
+
+QString extractNotes(const QString& line, QStringList& notes)
+{
+    const Patterns& p = patterns();
+    QString text = line;
+    if (line.contains(u'(')) {
+        QRegularExpressionMatchIterator it = p.parenGroup.globalMatch(line);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            const QString inner = m.captured(1).trimmed();
+            if (!inner.isEmpty() && !p.sizeNote.match(inner).hasMatch())
+                notes.append(inner);
+            const qsizetype at = text.indexOf(m.capturedView(0));
+            if (at >= 0)
+                text = (text.left(at) + u' ' + text.mid(at + m.capturedLength(0))).trimmed();
+        }
+    }
+    if (text.contains(u'_')) {
+        const QString source = text;
+        QRegularExpressionMatchIterator it = p.underscoreGroup.globalMatch(source);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            const QString inner = m.captured(1).trimmed();
+            if (!inner.isEmpty())
+                notes.append(inner);
+            const qsizetype at = text.indexOf(m.capturedView(0));
+            if (at >= 0)
+                text = (text.left(at) + u' ' + text.mid(at + m.capturedLength(0))).trimmed();
+        }
+    }
+    return collapseWhitespace(text);
+}
+
+const char* const keepWholePhrases[] = {
+    "sweet or hot",    "hot or sweet",   "large or medium", "medium or large",
+    "small or medium", "fresh or dried", "dried or fresh",  "red or green",
+    "green or red",    "white or brown", "light or dark",
+};
+
+QString splitAlternatives(const QString& clean, QStringList& alternatives)
+{
+    const Patterns& p = patterns();
+    QString main = clean;
+    if (main.contains(u'/')) {
+        // "200g/7oz": keep the first of two equivalent amounts.
+        main.replace(p.dualUnits, QStringLiteral("\\1\\2 "));
+        const QStringList pieces = main.split(p.spacedSlash);
+        if (pieces.size() > 1) {
+            main = pieces.at(0).trimmed();
+            for (qsizetype i = 1; i < pieces.size(); ++i) {
+                const QString piece = pieces.at(i).trimmed();
+                if (!piece.isEmpty())
+                    alternatives.append(piece);
+            }
+        }
+    }
+    if (!main.contains(QLatin1StringView("or"), Qt::CaseInsensitive))
+        return main;
+    const QRegularExpressionMatch m = p.orSeparator.match(main);
+    if (!m.hasMatch())
+        return main;
+    const QString before = m.captured(1).trimmed();
+    const QString after = m.captured(2).trimmed();
+    bool keepWhole = p.endsWithOrWord.match(QStringView(before).right(3)).hasMatch() ||
+                     p.startsWithOrWord.match(QStringView(after).left(3)).hasMatch();
+    if (!keepWhole) {
+        const QString lower = main.toLower();
+        for (const char* phrase : keepWholePhrases) {
+            if (lower.contains(QLatin1StringView(phrase))) {
+                keepWhole = true;
+                break;
+            }
+        }
+    }
+    if (!keepWhole && after.size() < 6 && !(after.size() > 0 && isAsciiUpper(after.at(0)))) {
+        bool singleWord = true;
+        for (QChar c : after)
+            if (c.isSpace())
+                singleWord = false;
+        keepWhole = singleWord;
+    }
+    if (keepWhole)
+        return main;
+    alternatives.append(after);
+    return before;
+}
+
+// ---- the special shapes ---------------------------------------------------------------------
+
+ParsedIngredient specialUnit(const QString& line, const QString& unit, const QString& rest)
+{
+    ParsedIngredient result;
+    result.original = line;
+    result.unit = unit;
+    result.unitCategory = QStringLiteral("special");
+    NameAndDescription parts = splitNameDescription(rest);
+    result.name = upperFirst(parts.name);
+    result.description = parts.description;
+    return result;
+}
+
+std::optional<ParsedIngredient> parseSpecialShape(const QString& line)
+{
+    const Patterns& p = patterns();
+    const QChar first = line.at(0);
+    const bool startsWithDigit = isAsciiDigit(first);
+
+    if (!startsWithDigit && p.toTaste.match(line).hasMatch()) {
+        ParsedIngredient result;
+        result.original = line;
+        result.unit = QStringLiteral("to-taste");
+        result.unitCategory = QStringLiteral("special");
+        const qsizetype comma = line.indexOf(u',');
+        result.name = upperFirst((comma < 0 ? line : line.left(comma)).trimmed());
+        return result;
+    }
+    if (!startsWithDigit) {
+        const QChar lower = first.toLower();
+        if (lower == u'a' || lower == u'p') {
+            const QRegularExpressionMatch m = p.pinch.match(line);
+            if (m.hasMatch())
+                return specialUnit(line, QStringLiteral("pinch"), m.captured(1));
+        }
+        if (lower == u'a' || lower == u's' || lower == u'h') {
+            const QRegularExpressionMatch m = p.handfulFirst.match(line);
+            if (m.hasMatch())
+                return specialUnit(line, QStringLiteral("handful"), m.captured(1));
+        }
+    }
+    if (line.contains(QLatin1StringView("handful"), Qt::CaseInsensitive)) {
+        const QRegularExpressionMatch m = p.handfulLast.match(line);
+        if (m.hasMatch()) {
+            ParsedIngredient result;
+            result.original = line;
+            result.unit = QStringLiteral("handful");
+            result.unitCategory = QStringLiteral("special");
+            result.name = upperFirst(m.captured(1).trimmed());
+            if (m.hasCaptured(2))
+                result.description = m.captured(2).trimmed();
+            return result;
+        }
+    }
+    if (startsWithDigit) {
+        if (line.contains(QLatin1StringView("arlic"))) {
+            const QRegularExpressionMatch m = p.garlic.match(line);
+            if (m.hasMatch()) {
+                ParsedIngredient result;
+                result.original = line;
+                result.quantity = toNumber(m.capturedView(1));
+                result.unit = QStringLiteral("clove");
+                result.unitCategory = QStringLiteral("count");
+                result.name = QStringLiteral("Garlic");
+                // A bare trailing comma carries no preparation note.
+                if (m.hasCaptured(2))
+                    result.description = nonEmpty(m.captured(2).trimmed());
+                return result;
+            }
+        }
+        if (line.contains(QLatin1StringView("slice"), Qt::CaseInsensitive)) {
+            const QRegularExpressionMatch m = p.slices.match(line);
+            if (m.hasMatch()) {
+                ParsedIngredient result;
+                result.original = line;
+                result.quantity = toNumber(m.capturedView(1));
+                result.unit = QStringLiteral("slice");
+                result.unitCategory = QStringLiteral("count");
+                NameAndDescription parts = splitNameDescription(m.captured(3).trimmed());
+                result.name = upperFirst(parts.name);
+                const QString word = m.captured(2);
+                if (!word.isEmpty() && parts.description)
+                    result.description = word + QStringLiteral(", ") + *parts.description;
+                else if (!word.isEmpty())
+                    result.description = word;
+                else
+                    result.description = parts.description;
+                return result;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // An amount written after the name ("Flour 200g", "Lemon ½").
+    QRegularExpressionMatch m = p.amountLast.match(line);
+    if (m.hasMatch() && !isAsciiDigit(m.capturedView(1).trimmed().front())) {
+        ParsedIngredient result;
+        result.original = line;
+        result.quantity = m.captured(2).replace(u',', u'.').toDouble();
+        if (m.hasCaptured(3))
+            result.unit = normalizeUnit(m.captured(3));
+        applyBase(result);
+        result.name = upperFirst(m.captured(1).trimmed());
+        return result;
+    }
+    if (!m.hasMatch()) {
+        m = p.glyphLast.match(line);
+        if (m.hasMatch() && !isAsciiDigit(m.capturedView(1).trimmed().front())) {
+            ParsedIngredient result;
+            result.original = line;
+            result.quantity = glyphValue(m.capturedView(2));
+            result.name = upperFirst(m.captured(1).trimmed());
+            return result;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool isHeadingLine(const QString& line)
+{
+    if (line.endsWith(u':'))
+        return true;
+    if (line.isEmpty())
+        return false;
+    const QChar first = line.at(0).toLower();
+    if (first != u'f' && first != u'm' && first != u's' && first != u'g')
+        return false;
+    return patterns().heading.match(line).hasMatch();
+}
+
+bool isToTasteLine(const QString& line)
+{
+    return !line.isEmpty() && !isAsciiDigit(line.at(0)) &&
+           patterns().toTaste.match(line).hasMatch();
+}
+
+ParsedIngredient parseIngredient(const QString& input)
+{
+    const QString line = input.trimmed();
+    ParsedIngredient result;
+    result.original = line;
+    if (line.isEmpty())
+        return result;
+    if (isHeadingLine(line)) {
+        result.name = line;
+        return result;
+    }
+    if (auto special = parseSpecialShape(line))
+        return *special;
+
+    const Patterns& p = patterns();
+    QStringList notes;
+    const QString clean = (line.contains(u'(') || line.contains(u'_')) ? extractNotes(line, notes)
+                                                                       : collapseWhitespace(line);
+    const auto joinedNotes = [&notes]() -> std::optional<QString> {
+        if (notes.isEmpty())
+            return std::nullopt;
+        return notes.join(QStringLiteral("; "));
+    };
+
+    // "1 (14 oz) can diced tomatoes": the size stays in the original line only.
+    if (line.contains(u'(')) {
+        const QRegularExpressionMatch m = p.cans.match(clean);
+        if (m.hasMatch() && p.canSize.match(line).hasMatch()) {
+            result.quantity = toNumber(m.capturedView(1));
+            result.unit = QStringLiteral("can");
+            result.unitCategory = QStringLiteral("count");
+            NameAndDescription parts = splitNameDescription(m.captured(2).trimmed());
+            result.name = upperFirst(parts.name);
+            result.description = parts.description;
+            result.notes = joinedNotes();
+            return result;
+        }
+    }
+
+    const QString main = splitAlternatives(clean, result.alternatives);
+    const QuantityRead quantity = parseQuantity(main);
+    const UnitRead unit = parseUnit(quantity.rest);
+    QString rest = unit.rest.trimmed();
+    if (rest.startsWith(QLatin1StringView("of "), Qt::CaseInsensitive))
+        rest = rest.mid(3).trimmed();
+    NameAndDescription parts = splitNameDescription(rest);
+    if (parts.name.isEmpty() && (!quantity.value || *quantity.value == 0) && !unit.unit)
+        parts.name = line;
+    result.quantity = quantity.value;
+    result.unit = unit.unit;
+    applyBase(result);
+    result.name = upperFirst(parts.name);
+    result.description = parts.description;
+    result.notes = joinedNotes();
+    return result;
+}
+
+} // namespace pantrel::recipes

@@ -1,0 +1,21 @@
+#pragma once
+// Reading a stored time text ("1 hour 20 minutes", "PT45M", "90") as minutes. Three screens
+// read times, each with its own long-standing rule; they differ on purpose in small ways.
+#include <QString>
+#include <optional>
+
+namespace pantrel::recipes {
+
+// The library's cook-time filter and sort: ISO 8601 "PT#H#M" when present, else the first
+// hour amount and the first minute amount added, else a bare number. nullopt for no time or 0.
+std::optional<int> parseMinutes(const QString& text);
+
+// The meal-plan picker's "Quick Meals" filter: like parseMinutes, except that any text
+// containing "pt" is read in the ISO form only. nullopt for no time or 0.
+std::optional<int> pickerMinutes(const QString& text);
+
+// The magazines' rule: the first number followed by "min", "hour" or "hr" (any case, more
+// letters may follow); hours count 60 minutes. nullopt when there is no such number.
+std::optional<int> simpleMinutes(const QString& text);
+
+} // namespace pantrel::recipes
