@@ -11,12 +11,12 @@ namespace pantrel::store {
 
 struct Change {
     QString table;
-    QString id;  // 22-character Base64url row id
+    QString id; // 22-character Base64url row id
     // Column name to value, in the order written. Never createdAt, updatedAt,
     // isDeleted, ownerId or id: those come from the timestamp and the flags.
     std::vector<std::pair<QString, Value>> values;
     bool isInsert = false;
-    std::optional<bool> isDelete;  // present when the change sets isDeleted
+    std::optional<bool> isDelete; // present when the change sets isDeleted
 };
 
-}  // namespace pantrel::store
+} // namespace pantrel::store

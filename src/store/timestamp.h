@@ -15,7 +15,7 @@ struct Timestamp {
     using Bytes = std::array<std::uint8_t, 16>;
     using NodeId = std::array<std::uint8_t, 8>;
 
-    std::uint64_t millis = 0;  // 0 .. 2^48 - 2
+    std::uint64_t millis = 0; // 0 .. 2^48 - 2
     std::uint16_t counter = 0;
     NodeId node{};
 
@@ -82,4 +82,4 @@ private:
     }
 };
 
-}  // namespace pantrel::store
+} // namespace pantrel::store

@@ -9,6 +9,9 @@ namespace pantrel::store {
 
 using Value = std::variant<std::monostate, double, QString, QByteArray>;
 
-inline bool isNull(const Value& v) { return std::holds_alternative<std::monostate>(v); }
+inline bool isNull(const Value& v)
+{
+    return std::holds_alternative<std::monostate>(v);
+}
 
-}  // namespace pantrel::store
+} // namespace pantrel::store

@@ -1,0 +1,140 @@
+#include "store/query.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QRegularExpression>
+#include <deque>
+
+namespace pantrel::store {
+
+namespace {
+
+QJsonValue paramToJson(const Value& v)
+{
+    if (const double* d = std::get_if<double>(&v))
+        return *d;
+    if (const QString* s = std::get_if<QString>(&v))
+        return *s;
+    if (const QByteArray* b = std::get_if<QByteArray>(&v))
+        return QJsonObject{{QStringLiteral("bytes"), QString::fromLatin1(b->toBase64())}};
+    return QJsonValue::Null;
+}
+
+Value paramFromJson(const QJsonValue& j)
+{
+    if (j.isDouble())
+        return j.toDouble();
+    if (j.isString())
+        return j.toString();
+    if (j.isObject())
+        return QByteArray::fromBase64(
+            j.toObject().value(QStringLiteral("bytes")).toString().toLatin1());
+    return Value{};
+}
+
+} // namespace
+
+QueryKey QuerySpec::key() const
+{
+    QJsonArray params_;
+    for (const Value& v : params)
+        params_.append(paramToJson(v));
+    QJsonArray array{sql, params_};
+    if (!jsonColumns.isEmpty())
+        array.append(QJsonArray::fromStringList(jsonColumns));
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+std::optional<QuerySpec> QuerySpec::fromKey(const QueryKey& key)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(key.toUtf8());
+    if (!doc.isArray() || doc.array().size() < 2 || !doc.array().at(0).isString())
+        return std::nullopt;
+    const QJsonArray array = doc.array();
+    QuerySpec spec;
+    spec.sql = array.at(0).toString();
+    for (const auto& p : array.at(1).toArray())
+        spec.params.push_back(paramFromJson(p));
+    if (array.size() > 2)
+        for (const auto& c : array.at(2).toArray())
+            spec.jsonColumns << c.toString();
+    return spec;
+}
+
+Result<bool> checkReadOnlyQuery(const QString& sql)
+{
+    static QMutex mutex;
+    static QHash<QString, bool> seen;
+    static std::deque<QString> order;
+    constexpr size_t kRemembered = 10000;
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = seen.constFind(sql);
+        if (it != seen.cend()) {
+            if (it.value())
+                return true;
+            return StoreError{
+                QStringLiteral("QueryError"),
+                QStringLiteral("Mutations are not allowed in queries; use the write operations")};
+        }
+    }
+    static const QRegularExpression comments(QStringLiteral("--[^\\n]*"));
+    static const QRegularExpression mutating(
+        QStringLiteral("\\b(alter|create|delete|drop|insert|replace|update|begin|commit|rollback|"
+                       "pragma|vacuum)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString stripped = sql;
+    stripped.remove(comments);
+    const bool readOnly = !mutating.match(stripped).hasMatch();
+    {
+        QMutexLocker lock(&mutex);
+        if (!seen.contains(sql)) {
+            seen.insert(sql, readOnly);
+            order.push_back(sql);
+            if (order.size() > kRemembered) {
+                seen.remove(order.front());
+                order.pop_front();
+            }
+        }
+    }
+    if (readOnly)
+        return true;
+    return StoreError{
+        QStringLiteral("QueryError"),
+        QStringLiteral("Mutations are not allowed in queries; use the write operations")};
+}
+
+std::vector<QueryPatch> diffRows(const std::vector<Row>* previous, const std::vector<Row>& next)
+{
+    auto all = [&] {
+        return std::vector<QueryPatch>{QueryPatch{QueryPatch::Kind::ReplaceAll, 0, next}};
+    };
+    if (!previous || previous->size() != next.size())
+        return all();
+    std::vector<QueryPatch> patches;
+    for (size_t i = 0; i < next.size(); ++i)
+        if ((*previous)[i] != next[i])
+            patches.push_back(QueryPatch{QueryPatch::Kind::ReplaceAt, int(i), {next[i]}});
+    if (!next.empty() && patches.size() == next.size())
+        return all();
+    return patches;
+}
+
+void applyPatches(QueryRows& rows, const QStringList& columns,
+                  const std::vector<QueryPatch>& patches)
+{
+    for (const QueryPatch& patch : patches) {
+        if (patch.kind == QueryPatch::Kind::ReplaceAll) {
+            rows.columns = columns;
+            rows.rows = patch.rows;
+        } else if (patch.index >= 0 && size_t(patch.index) < rows.rows.size() &&
+                   !patch.rows.empty()) {
+            rows.rows[size_t(patch.index)] = patch.rows.front();
+        }
+    }
+}
+
+} // namespace pantrel::store

@@ -1,0 +1,71 @@
+#pragma once
+// Live query values exchanged between the interface half and the worker.
+#include "store/result.h"
+#include "store/value.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace pantrel::store {
+
+// The text of the SQL with its parameters: same SQL and parameters give the same key.
+using QueryKey = QString;
+
+struct QuerySpec {
+    QString sql;
+    std::vector<Value> params;
+    // Columns holding a nested list (json_group_array of json_object ...): their JSON
+    // text is handed to QML as a list of maps (an empty list when null).
+    QStringList jsonColumns;
+    QueryKey key() const;
+    static std::optional<QuerySpec> fromKey(const QueryKey& key);
+};
+
+using Row = std::vector<Value>;
+
+struct QueryRows {
+    QStringList columns;
+    std::vector<Row> rows;
+    int columnIndex(const QString& name) const { return int(columns.indexOf(name)); }
+};
+
+struct QueryPatch {
+    enum class Kind { ReplaceAll, ReplaceAt };
+    Kind kind = Kind::ReplaceAll;
+    int index = 0;         // ReplaceAt: the row index
+    std::vector<Row> rows; // ReplaceAll: every row; ReplaceAt: the one new row
+};
+
+struct QueryPatches {
+    QueryKey key;
+    QStringList columns;
+    std::vector<QueryPatch> patches; // empty: nothing changed
+    QString error;                   // non-empty when the query failed (rows: none)
+};
+
+// What the interface asks the worker to run. `fresh`: the interface holds no rows for
+// this query, so the worker forgets its previous rows and answers with ReplaceAll.
+struct QueryRequest {
+    QueryKey key;
+    bool fresh = false;
+};
+
+// Refuses queries containing a mutating keyword (whole words, any case, "--" comments
+// removed first). Remembers the answers for the last 10,000 queries seen.
+Result<bool> checkReadOnlyQuery(const QString& sql);
+
+// Patches turning `previous` into `next` (ReplaceAll when the row count differs or every
+// row differs, else one ReplaceAt per changed row).
+std::vector<QueryPatch> diffRows(const std::vector<Row>* previous, const std::vector<Row>& next);
+void applyPatches(QueryRows& rows, const QStringList& columns,
+                  const std::vector<QueryPatch>& patches);
+
+} // namespace pantrel::store
+
+Q_DECLARE_METATYPE(pantrel::store::QueryPatches)
+Q_DECLARE_METATYPE(QList<pantrel::store::QueryPatches>)
+Q_DECLARE_METATYPE(pantrel::store::StoreError)

@@ -1,0 +1,390 @@
+#include "store/store.h"
+
+#include "store/mnemonic.h"
+
+#include <QThread>
+#include <QTimer>
+
+namespace pantrel::store {
+
+Store::Store(StoreConfig config, std::unique_ptr<CredentialStore> credentials, QObject* parent)
+    : QObject(parent), m_schema(config.schema)
+{
+    qRegisterMetaType<Owner>();
+    qRegisterMetaType<StoreError>();
+    qRegisterMetaType<QueryPatches>();
+    qRegisterMetaType<QList<QueryPatches>>();
+    qRegisterMetaType<QueryPatch>();
+    qRegisterMetaType<QList<QueryPatch>>();
+
+    m_thread = new QThread(this);
+    m_thread->setObjectName(QStringLiteral("pantrel-store"));
+    auto* worker = new StoreWorker(std::move(config), std::move(credentials));
+    worker->moveToThread(m_thread);
+    m_worker = worker;
+    connect(m_thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &StoreWorker::started, this, &Store::onStarted);
+    connect(worker, &StoreWorker::ownerAnswered, this,
+            [this](const Owner& owner) { onStarted(owner, m_relayAddress); });
+    connect(worker, &StoreWorker::failed, this, &Store::onError);
+    connect(worker, &StoreWorker::queried, this, &Store::onPatches);
+    connect(worker, &StoreWorker::mutated, this,
+            [this](quint64 batchId, const QList<QueryPatches>& patches) {
+                onPatches(patches);
+                emit batchApplied(batchId);
+            });
+    connect(worker, &StoreWorker::refreshQueries, this, &Store::onRefresh);
+    connect(worker, &StoreWorker::resetDone, this, &Store::onResetDone);
+}
+
+Store::~Store()
+{
+    if (m_thread->isRunning()) {
+        // The database closes on its own thread; then the thread ends and deletes the worker.
+        QMetaObject::invokeMethod(
+            m_worker, [w = m_worker.data()] { w->shutdown(); }, Qt::BlockingQueuedConnection);
+        m_thread->quit();
+        m_thread->wait();
+    } else {
+        delete m_worker.data();
+    }
+}
+
+void Store::start()
+{
+    if (m_thread->isRunning())
+        return;
+    m_thread->start();
+    QMetaObject::invokeMethod(
+        m_worker, [w = m_worker.data()] { w->handleInit(); }, Qt::QueuedConnection);
+}
+
+Result<QString> Store::insert(const QString& table, const Values& values)
+{
+    auto change = validateInsert(m_schema, table, values);
+    if (!change) {
+        enqueue(change);
+        return change.error();
+    }
+    const QString id = change.value().id;
+    enqueue(std::move(change));
+    return id;
+}
+
+Result<QString> Store::update(const QString& table, const Values& values)
+{
+    auto change = validateUpdate(m_schema, table, values);
+    if (!change) {
+        enqueue(change);
+        return change.error();
+    }
+    const QString id = change.value().id;
+    enqueue(std::move(change));
+    return id;
+}
+
+namespace {
+
+QVariantMap resultMap(const Result<QString>& r)
+{
+    if (r)
+        return {{QStringLiteral("ok"), true}, {QStringLiteral("id"), r.value()}};
+    return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), r.error().message}};
+}
+
+StoreError notAValue()
+{
+    return StoreError{QStringLiteral("ValidationError"),
+                      QStringLiteral("Values must be null, numbers, texts or bytes")};
+}
+
+} // namespace
+
+QVariantMap Store::insertRow(const QString& table, const QVariantMap& values)
+{
+    const auto converted = valuesFromVariantMap(values);
+    if (!converted) {
+        enqueue(Result<Change>(notAValue()));
+        return resultMap(notAValue());
+    }
+    return resultMap(insert(table, *converted));
+}
+
+QVariantMap Store::updateRow(const QString& table, const QVariantMap& values)
+{
+    const auto converted = valuesFromVariantMap(values);
+    if (!converted) {
+        enqueue(Result<Change>(notAValue()));
+        return resultMap(notAValue());
+    }
+    return resultMap(update(table, *converted));
+}
+
+void Store::enqueue(Result<Change> change)
+{
+    if (change)
+        m_batch.push_back(std::move(change.value()));
+    else
+        m_batchRejected = true;
+    scheduleFlush();
+}
+
+void Store::scheduleFlush()
+{
+    if (m_flushScheduled)
+        return;
+    m_flushScheduled = true;
+    // Zero-delay queued call: runs once the calling code has returned to the event loop,
+    // so every write of this turn joins one batch.
+    QMetaObject::invokeMethod(this, &Store::flush, Qt::QueuedConnection);
+}
+
+void Store::releaseUnused(QStringList& released)
+{
+    for (auto it = m_queries.begin(); it != m_queries.end();) {
+        if (it->listeners.isEmpty() && it->waiting.empty() && !it->requested) {
+            released << it.key();
+            it = m_queries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Store::flush()
+{
+    m_flushScheduled = false;
+    if (m_batchRejected) {
+        // One rejected write discards the whole batch; its caller already saw the failure.
+        m_batch.clear();
+        m_batchRejected = false;
+        return;
+    }
+    if (m_batch.empty())
+        return;
+    std::vector<Change> batch;
+    batch.swap(m_batch);
+    QStringList released;
+    releaseUnused(released);
+    std::vector<QueryRequest> subscribed;
+    for (auto it = m_queries.begin(); it != m_queries.end(); ++it)
+        if (!it->listeners.isEmpty()) {
+            subscribed.push_back(QueryRequest{it.key(), !it->loaded});
+            it->requested = true;
+        }
+    const quint64 batchId = m_nextBatchId++;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [w = m_worker.data(), batchId, batch = std::move(batch), subscribed = std::move(subscribed),
+         released] { w->handleMutate(batchId, batch, subscribed, released); },
+        Qt::QueuedConnection);
+}
+
+Result<QueryKey> Store::createQuery(const QString& sql, const std::vector<Value>& params,
+                                    const QStringList& jsonColumns)
+{
+    const auto check = checkReadOnlyQuery(sql);
+    if (!check)
+        return check.error();
+    QuerySpec spec{sql, params, jsonColumns};
+    const QueryKey key = spec.key();
+    auto it = m_queries.find(key);
+    if (it == m_queries.end())
+        m_queries.insert(key, Entry{std::move(spec), {}, false, false, {}, {}});
+    return key;
+}
+
+void Store::loadQuery(const QueryKey& key, std::function<void(const QueryRows&)> done)
+{
+    auto it = m_queries.find(key);
+    if (it == m_queries.end()) {
+        const auto spec = QuerySpec::fromKey(key);
+        if (!spec || !checkReadOnlyQuery(spec->sql)) {
+            onError(StoreError{QStringLiteral("QueryError"),
+                               QStringLiteral("Unknown or refused query")});
+            if (done)
+                QTimer::singleShot(0, this, [done] { done(QueryRows{}); });
+            return;
+        }
+        it = m_queries.insert(key, Entry{*spec, {}, false, false, {}, {}});
+    }
+    if (it->loaded && !it->requested) {
+        if (done)
+            QTimer::singleShot(0, this, [this, key, done] { done(getQueryRows(key)); });
+        return;
+    }
+    if (done)
+        it->waiting.push_back(std::move(done));
+    if (!it->requested) {
+        it->requested = true;
+        m_pendingLoads << key;
+        if (!m_queryScheduled) {
+            m_queryScheduled = true;
+            QMetaObject::invokeMethod(this, &Store::sendQueries, Qt::QueuedConnection);
+        }
+    }
+}
+
+void Store::sendQueries()
+{
+    m_queryScheduled = false;
+    std::vector<QueryRequest> requests;
+    for (const QString& key : std::as_const(m_pendingLoads)) {
+        const auto it = m_queries.constFind(key);
+        if (it != m_queries.cend())
+            requests.push_back(QueryRequest{key, !it->loaded});
+    }
+    m_pendingLoads.clear();
+    if (requests.empty())
+        return;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [w = m_worker.data(), requests = std::move(requests)] { w->handleQuery(requests); },
+        Qt::QueuedConnection);
+}
+
+std::function<void()> Store::subscribeQuery(const QueryKey& key, std::function<void()> listener)
+{
+    auto it = m_queries.find(key);
+    if (it == m_queries.end()) {
+        loadQuery(key);
+        it = m_queries.find(key);
+        if (it == m_queries.end())
+            return [] {};
+    } else if (!it->loaded && !it->requested) {
+        loadQuery(key);
+    }
+    const int id = m_nextListener++;
+    it->listeners.insert(id, std::move(listener));
+    return [self = QPointer<Store>(this), key, id] {
+        if (!self)
+            return;
+        auto found = self->m_queries.find(key);
+        if (found != self->m_queries.end())
+            found->listeners.remove(id);
+    };
+}
+
+const QueryRows& Store::getQueryRows(const QueryKey& key) const
+{
+    static const QueryRows empty;
+    const auto it = m_queries.constFind(key);
+    return it == m_queries.cend() ? empty : it->rows;
+}
+
+void Store::onPatches(const QList<QueryPatches>& patches)
+{
+    for (const QueryPatches& p : patches) {
+        auto it = m_queries.find(p.key);
+        if (it == m_queries.end())
+            continue; // released meanwhile
+        const bool firstLoad = !it->loaded;
+        it->requested = false;
+        it->loaded = true;
+        if (!p.error.isEmpty()) {
+            it->rows = QueryRows{};
+        } else {
+            applyPatches(it->rows, p.columns, p.patches);
+            if (it->rows.columns.isEmpty())
+                it->rows.columns = p.columns;
+        }
+        const bool changed = !p.patches.empty();
+        if (changed || firstLoad) {
+            emit queryPatched(p.key, QList<QueryPatch>(p.patches.begin(), p.patches.end()));
+        }
+        auto waiting = std::move(it->waiting);
+        it->waiting.clear();
+        const QueryRows rows = it->rows;
+        const auto listeners = it->listeners;
+        if (changed)
+            for (const auto& listener : listeners)
+                if (listener)
+                    listener();
+        for (const auto& done : waiting)
+            done(rows);
+    }
+}
+
+void Store::appOwner(std::function<void(const Owner&)> done)
+{
+    if (m_ready) {
+        QTimer::singleShot(0, this, [this, done] { done(m_owner); });
+        return;
+    }
+    m_ownerWaiting.push_back(std::move(done));
+}
+
+void Store::onStarted(const Owner& owner, const QString& relayAddress)
+{
+    m_owner = owner;
+    m_relayAddress = relayAddress;
+    m_ready = true;
+    emit readyChanged();
+    auto waiting = std::move(m_ownerWaiting);
+    m_ownerWaiting.clear();
+    for (const auto& done : waiting)
+        done(m_owner);
+    if (m_reloadAfterStart) {
+        m_reloadAfterStart = false;
+        onRefresh();
+    }
+}
+
+void Store::restoreAppOwner(const QString& phrase)
+{
+    m_batch.clear();
+    m_batchRejected = false;
+    m_ready = false;
+    QMetaObject::invokeMethod(
+        m_worker, [w = m_worker.data(), phrase] { w->handleReset(phrase); }, Qt::QueuedConnection);
+}
+
+void Store::resetAppOwner()
+{
+    m_batch.clear();
+    m_batchRejected = false;
+    m_ready = false;
+    QMetaObject::invokeMethod(
+        m_worker, [w = m_worker.data()] { w->handleReset(std::nullopt); }, Qt::QueuedConnection);
+}
+
+bool Store::restoreFromMnemonic(const QString& phrase)
+{
+    if (!isValidMnemonic(phrase))
+        return false;
+    restoreAppOwner(phrase);
+    return true;
+}
+
+void Store::onResetDone()
+{
+    // Rows of the old owner are gone; every held query loads afresh once restarted.
+    for (auto it = m_queries.begin(); it != m_queries.end(); ++it) {
+        it->loaded = false;
+        it->requested = false;
+    }
+    m_reloadAfterStart = true;
+    emit readyChanged();
+    emit reloadRequested(QStringLiteral("/"));
+}
+
+void Store::onRefresh()
+{
+    for (auto it = m_queries.begin(); it != m_queries.end(); ++it)
+        if (!it->listeners.isEmpty() || it->loaded)
+            loadQuery(it.key());
+}
+
+void Store::onError(const StoreError& error)
+{
+    m_lastError = error;
+    emit errorOccurred(error);
+}
+
+void Store::runOnWorker(std::function<void(StoreWorker&)> fn)
+{
+    QMetaObject::invokeMethod(
+        m_worker, [w = m_worker.data(), fn = std::move(fn)] { fn(*w); }, Qt::QueuedConnection);
+}
+
+} // namespace pantrel::store

@@ -1,0 +1,155 @@
+#pragma once
+// The interface half of the store: lives in the GUI thread, validates and batches writes,
+// keeps live query results and notifies their subscribers. All database work happens on
+// the StoreWorker in its own thread; the halves exchange queued calls carrying values.
+#include "store/ids.h"
+#include "store/owner.h"
+#include "store/query.h"
+#include "store/result.h"
+#include "store/schema.h"
+#include "store/store_worker.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QThread;
+
+namespace pantrel::store {
+
+class Store : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool ready READ isReady NOTIFY readyChanged)
+    Q_PROPERTY(QString ownerId READ ownerId NOTIFY readyChanged)
+public:
+    // The database is <config.databaseFolder>/pantrel1.db. The credential store is
+    // handed to the worker thread (makeKeychainCredentialStore in the application).
+    Store(StoreConfig config, std::unique_ptr<CredentialStore> credentials,
+          QObject* parent = nullptr);
+    ~Store() override; // stops the worker thread
+
+    // Starts the worker ("init"). Messages sent before it has started wait for it.
+    void start();
+    bool isReady() const { return m_ready; }
+    QString ownerId() const { return m_owner.id; }
+
+    // ---- writes: validated at once, applied as one batch at the end of this turn ----
+    Result<QString> insert(const QString& table, const Values& values);
+    Result<QString> update(const QString& table, const Values& values); // values carry "id"
+    template <class Kind> Result<Id<Kind>> insert(const Values& values);
+    template <class Kind> Result<Id<Kind>> update(const Id<Kind>& id, Values values);
+    // For QML: {"ok": bool, "id": text} or {"ok": false, "error": text}.
+    Q_INVOKABLE QVariantMap insertRow(const QString& table, const QVariantMap& values);
+    Q_INVOKABLE QVariantMap updateRow(const QString& table, const QVariantMap& values);
+
+    // ---- live queries ----
+    // Refuses mutating SQL; the key names the query and its parameters.
+    Result<QueryKey> createQuery(const QString& sql, const std::vector<Value>& params = {},
+                                 const QStringList& jsonColumns = {});
+    // Calls done with the rows once loaded (loads of one turn go as one request). Already
+    // cached rows are delivered on the next turn.
+    void loadQuery(const QueryKey& key, std::function<void(const QueryRows&)> done = {});
+    // The listener runs whenever the query's rows change; call the result to unsubscribe.
+    // Subscribing also loads the query when it has no rows yet.
+    std::function<void()> subscribeQuery(const QueryKey& key, std::function<void()> listener);
+    // Current rows (empty until loaded).
+    const QueryRows& getQueryRows(const QueryKey& key) const;
+
+    // ---- owner ----
+    // Calls done with the owner once the worker has started.
+    void appOwner(std::function<void(const Owner&)> done);
+    // Replaces all local data with that owner's (phrase must be valid), then emits
+    // reloadRequested("/").
+    void restoreAppOwner(const QString& phrase);
+    // Deletes all local data; a new owner is created; then reloadRequested("/").
+    void resetAppOwner();
+    // Validates the phrase; valid: restoreAppOwner and true. Invalid: nothing changes,
+    // false (the caller shows kInvalidMnemonicMessage as an error toast).
+    Q_INVOKABLE bool restoreFromMnemonic(const QString& phrase);
+    // The address the relay connection was opened with (known once started).
+    QString relayAddress() const { return m_relayAddress; }
+
+    // ---- errors ----
+    std::optional<StoreError> lastError() const { return m_lastError; }
+
+    // Runs fn on the worker thread (for the sync code and tests).
+    void runOnWorker(std::function<void(StoreWorker&)> fn);
+    // Sends the pending batch now instead of at the end of the turn.
+    void flush();
+
+signals:
+    void readyChanged();
+    void errorOccurred(const pantrel::store::StoreError& error);
+    // Patches applied to a query's rows (list models follow these).
+    void queryPatched(const QString& key, const QList<pantrel::store::QueryPatch>& patches);
+    // A batch was committed (or rolled back: then errorOccurred came first).
+    void batchApplied(quint64 batchId);
+    // After restore or reset: the frame reloads its pages at this route.
+    void reloadRequested(const QString& route);
+
+private:
+    struct Entry {
+        QuerySpec spec;
+        QueryRows rows;
+        bool loaded = false;
+        bool requested = false;
+        QHash<int, std::function<void()>> listeners;
+        std::vector<std::function<void(const QueryRows&)>> waiting;
+    };
+    void enqueue(Result<Change> change);
+    void scheduleFlush();
+    void sendQueries();
+    void onPatches(const QList<QueryPatches>& patches);
+    void onStarted(const Owner& owner, const QString& relayAddress);
+    void onError(const StoreError& error);
+    void onRefresh();
+    void onResetDone();
+    void releaseUnused(QStringList& released);
+
+    QThread* m_thread = nullptr;
+    QPointer<StoreWorker> m_worker;
+    Schema m_schema;
+    bool m_ready = false;
+    Owner m_owner;
+    QString m_relayAddress;
+    std::optional<StoreError> m_lastError;
+    std::vector<std::function<void(const Owner&)>> m_ownerWaiting;
+
+    std::vector<Change> m_batch;
+    bool m_batchRejected = false;
+    bool m_flushScheduled = false;
+    bool m_queryScheduled = false;
+    bool m_reloadAfterStart = false;
+    quint64 m_nextBatchId = 1;
+    QStringList m_pendingLoads;
+
+    QHash<QueryKey, Entry> m_queries;
+    int m_nextListener = 1;
+};
+
+template <class Kind> Result<Id<Kind>> Store::insert(const Values& values)
+{
+    auto r = insert(tableOf<Kind>(), values);
+    if (!r)
+        return r.error();
+    return Id<Kind>(r.value());
+}
+
+template <class Kind> Result<Id<Kind>> Store::update(const Id<Kind>& id, Values values)
+{
+    values.insert(values.begin(), {QStringLiteral("id"), Value(id.text())});
+    auto r = update(tableOf<Kind>(), values);
+    if (!r)
+        return r.error();
+    return id;
+}
+
+} // namespace pantrel::store
+
+Q_DECLARE_METATYPE(pantrel::store::QueryPatch)
+Q_DECLARE_METATYPE(QList<pantrel::store::QueryPatch>)

@@ -1,0 +1,731 @@
+#include "store/store_worker.h"
+
+#include "store/database.h"
+#include "store/ids.h"
+#include "store/mnemonic.h"
+#include "store/timestamp_set.h"
+
+#include <QDir>
+#include <QSet>
+#include <sqlite3.h>
+
+namespace pantrel::store {
+
+namespace {
+
+constexpr qint64 kProtocolVersion = 1;
+
+QString quoted(const QString& name)
+{
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+QByteArray bytesOf(const Timestamp& t)
+{
+    const auto b = t.toBytes();
+    return QByteArray(reinterpret_cast<const char*>(b.data()), 16);
+}
+
+Timestamp timestampFromBlob(const QByteArray& b)
+{
+    if (b.size() != 16)
+        throw StoreException(QStringLiteral("SqliteError"),
+                             QStringLiteral("A stored clock or timestamp is not 16 bytes"));
+    return Timestamp::fromBytes(reinterpret_cast<const std::uint8_t*>(b.constData()));
+}
+
+QByteArray rowIdBytes(const QString& id)
+{
+    const auto bytes = idToBytes(id);
+    if (!bytes)
+        throw StoreException(QStringLiteral("ValidationError"),
+                             QStringLiteral("Invalid row id %1").arg(id));
+    return *bytes;
+}
+
+bool isStoreManagedColumn(const QString& column)
+{
+    return column == QLatin1String("createdAt") || column == QLatin1String("updatedAt") ||
+           column == QLatin1String("isDeleted");
+}
+
+} // namespace
+
+QString relayAddress(const QString& storedUrl, const QString& defaultUrl, const QString& token)
+{
+    QString address = storedUrl.isEmpty() ? defaultUrl : storedUrl;
+    if (!token.isEmpty())
+        address += QStringLiteral("?token=") + token;
+    return address;
+}
+
+StoreWorker::StoreWorker(StoreConfig config, std::unique_ptr<CredentialStore> credentials,
+                         QObject* parent)
+    : QObject(parent), m_config(std::move(config)), m_credentials(std::move(credentials))
+{
+}
+
+StoreWorker::~StoreWorker()
+{
+    shutdown();
+}
+
+Database& StoreWorker::database()
+{
+    if (!m_db)
+        throw StoreException(QStringLiteral("SqliteError"),
+                             QStringLiteral("The database is not open"));
+    return *m_db;
+}
+
+TimestampSet& StoreWorker::timestampSet()
+{
+    if (!m_timestamps)
+        m_timestamps = std::make_unique<TimestampSet>(database(), m_owner.idBytes);
+    return *m_timestamps;
+}
+
+void StoreWorker::shutdown()
+{
+    m_extension.reset();
+    m_timestamps.reset();
+    m_db.reset();
+    m_ready = false;
+}
+
+void StoreWorker::openDatabase()
+{
+    if (m_db)
+        return;
+    if (!QDir().mkpath(m_config.databaseFolder))
+        throw StoreException(
+            QStringLiteral("SqliteError"),
+            QStringLiteral("Cannot create the folder %1").arg(m_config.databaseFolder));
+    const QString path = QDir(m_config.databaseFolder).filePath(kDatabaseFileName);
+    auto db = std::make_unique<Database>(path);
+    // Read before writing anything: a damaged or foreign file fails here and stays untouched.
+    db->exec(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+    db->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    m_db = std::move(db);
+}
+
+void StoreWorker::init()
+{
+    m_ready = false;
+    m_extension.reset();
+    m_timestamps.reset();
+    openDatabase();
+    Database& db = *m_db;
+    db.transaction([&] {
+        bool storeExists = false;
+        {
+            Statement& st = db.cached(QStringLiteral(
+                "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'store_version'"));
+            storeExists = st.step();
+            st.reset();
+        }
+        if (storeExists) {
+            Statement& st = db.cached(QStringLiteral("SELECT protocolVersion FROM store_version"));
+            if (!st.step())
+                throw StoreException(QStringLiteral("SqliteError"),
+                                     QStringLiteral("store_version is empty"));
+            const qint64 version = st.integer(0);
+            st.reset();
+            if (version > kProtocolVersion)
+                throw StoreException(
+                    QStringLiteral("StoreVersionError"),
+                    QStringLiteral("The database was written by a newer version of Pantrel "
+                                   "(store version %1); it is left unchanged")
+                        .arg(version));
+            if (version < kProtocolVersion)
+                throw StoreException(QStringLiteral("StoreVersionError"),
+                                     QStringLiteral("Unknown store version %1").arg(version));
+        }
+        loadOrCreateOwner(storeExists);
+        bringSchema();
+        db.exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS store_message_quarantine (\"ownerId\" BLOB NOT NULL, "
+            "\"timestamp\" BLOB NOT NULL, \"table\" TEXT NOT NULL, \"id\" BLOB NOT NULL, "
+            "\"column\" TEXT NOT NULL, \"value\" ANY, "
+            "PRIMARY KEY (\"ownerId\", \"timestamp\", \"table\", \"id\", \"column\")) STRICT"));
+        retryQuarantine();
+    });
+    const auto token = m_credentials->read(credential_keys::relayToken);
+    m_relayAddress =
+        pantrel::store::relayAddress(m_config.relayUrlPreference, m_config.defaultRelayUrl,
+                                     token ? QString::fromUtf8(*token) : QString());
+    m_ready = true;
+    if (m_config.makeExtension)
+        m_extension = m_config.makeExtension(*this);
+}
+
+void StoreWorker::createStoreTables()
+{
+    Database& db = *m_db;
+    db.exec(QStringLiteral(
+        "CREATE TABLE store_version (\"protocolVersion\" INTEGER NOT NULL) STRICT;"
+        "CREATE TABLE store_config (\"clock\" BLOB NOT NULL, \"appOwnerId\" TEXT NOT NULL, "
+        "\"appOwnerEncryptionKey\" BLOB NOT NULL, \"appOwnerWriteKey\" BLOB NOT NULL, "
+        "\"appOwnerMnemonic\" TEXT) STRICT;"
+        "CREATE TABLE store_history (\"ownerId\" BLOB NOT NULL, \"table\" TEXT NOT NULL, \"id\" "
+        "BLOB NOT NULL, "
+        "\"column\" TEXT NOT NULL, \"timestamp\" BLOB NOT NULL, \"value\" ANY) STRICT;"
+        "CREATE INDEX store_history_ownerId_timestamp ON store_history (\"ownerId\", "
+        "\"timestamp\");"
+        "CREATE UNIQUE INDEX store_history_ownerId_table_id_column_timestampDesc ON store_history "
+        "(\"ownerId\", \"table\", \"id\", \"column\", \"timestamp\" DESC);"));
+    TimestampSet::createTables(db);
+    db.cached(QStringLiteral("INSERT INTO store_version (protocolVersion) VALUES (?1)"))
+        .bind(1, kProtocolVersion)
+        .run();
+    Statement& st =
+        db.cached(QStringLiteral("INSERT INTO store_config (clock, appOwnerId, "
+                                 "appOwnerEncryptionKey, appOwnerWriteKey, appOwnerMnemonic) "
+                                 "VALUES (?1, ?2, ?3, ?4, NULL)"));
+    st.bind(1, bytesOf(m_clock.current()))
+        .bind(2, m_owner.id)
+        .bind(3, QByteArray(""))
+        .bind(4, QByteArray(""));
+    st.run();
+}
+
+void StoreWorker::storeSecrets(const Owner& owner)
+{
+    m_credentials->write(credential_keys::mnemonic, owner.mnemonic.toUtf8());
+    m_credentials->write(credential_keys::encryptionKey, owner.encryptionKey);
+    m_credentials->write(credential_keys::writeKey, owner.writeKey);
+}
+
+void StoreWorker::removeSecrets()
+{
+    m_credentials->remove(credential_keys::mnemonic);
+    m_credentials->remove(credential_keys::encryptionKey);
+    m_credentials->remove(credential_keys::writeKey);
+}
+
+void StoreWorker::loadOrCreateOwner(bool storeExists)
+{
+    Database& db = *m_db;
+    if (!storeExists) {
+        m_owner = createOwner();
+        m_clock = Clock::fresh();
+        createStoreTables();
+        storeSecrets(m_owner);
+        return;
+    }
+    Statement& st =
+        db.cached(QStringLiteral("SELECT clock, appOwnerId, appOwnerEncryptionKey, "
+                                 "appOwnerWriteKey, appOwnerMnemonic FROM store_config"));
+    if (!st.step())
+        throw StoreException(QStringLiteral("SqliteError"),
+                             QStringLiteral("store_config is empty"));
+    const QByteArray clock = st.blob(0);
+    const QString ownerId = st.text(1);
+    const QByteArray columnEncryptionKey = st.isNull(2) ? QByteArray() : st.blob(2);
+    const QByteArray columnWriteKey = st.isNull(3) ? QByteArray() : st.blob(3);
+    const QString columnMnemonic = st.isNull(4) ? QString() : st.text(4);
+    st.reset();
+    m_clock = Clock(timestampFromBlob(clock));
+
+    const bool secretsInColumns =
+        !columnEncryptionKey.isEmpty() || !columnWriteKey.isEmpty() || !columnMnemonic.isEmpty();
+    Owner owner;
+    QString mnemonic = columnMnemonic;
+    if (mnemonic.isEmpty())
+        if (const auto stored = m_credentials->read(credential_keys::mnemonic))
+            mnemonic = QString::fromUtf8(*stored);
+    if (!mnemonic.isEmpty()) {
+        const auto derived = ownerFromMnemonic(mnemonic);
+        if (!derived)
+            throw StoreException(QStringLiteral("OwnerError"),
+                                 QStringLiteral("The stored recovery phrase is not valid"));
+        owner = *derived;
+    } else {
+        owner.id = ownerId;
+        owner.idBytes = idToBytes(ownerId).value_or(QByteArray());
+        owner.encryptionKey =
+            !columnEncryptionKey.isEmpty()
+                ? columnEncryptionKey
+                : m_credentials->read(credential_keys::encryptionKey).value_or(QByteArray());
+        owner.writeKey =
+            !columnWriteKey.isEmpty()
+                ? columnWriteKey
+                : m_credentials->read(credential_keys::writeKey).value_or(QByteArray());
+        if (owner.encryptionKey.size() != 32 || owner.writeKey.size() != 16)
+            throw StoreException(
+                QStringLiteral("OwnerError"),
+                QStringLiteral("The owner's keys are missing from the credential store"));
+    }
+    if (owner.id != ownerId)
+        throw StoreException(
+            QStringLiteral("OwnerError"),
+            QStringLiteral("The credential store holds a different owner than the database"));
+    m_owner = owner;
+    if (secretsInColumns) {
+        // Secrets never stay in the database: move them out in this same transaction.
+        storeSecrets(m_owner);
+        db.exec(QStringLiteral(
+            "UPDATE store_config SET appOwnerEncryptionKey = x'', appOwnerWriteKey = x'', "
+            "appOwnerMnemonic = NULL"));
+    }
+}
+
+void StoreWorker::bringSchema()
+{
+    Database& db = *m_db;
+    QHash<QString, QSet<QString>> existing;
+    {
+        auto tables =
+            db.prepare(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"));
+        while (tables->step())
+            existing.insert(tables->text(0), {});
+    }
+    for (auto it = existing.begin(); it != existing.end(); ++it) {
+        auto columns = db.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
+        columns->bind(1, it.key());
+        while (columns->step())
+            it.value().insert(columns->text(0));
+    }
+    for (const TableDef& table : m_config.schema) {
+        const auto found = existing.constFind(table.name);
+        if (found == existing.cend()) {
+            QString sql =
+                QStringLiteral("CREATE TABLE %1 (\"id\" TEXT NOT NULL").arg(quoted(table.name));
+            for (const QString& c : systemColumns())
+                sql += QStringLiteral(", %1 ANY").arg(quoted(c));
+            for (const ColumnDef& c : table.columns)
+                sql += QStringLiteral(", %1 ANY").arg(quoted(c.name));
+            sql += QStringLiteral(", PRIMARY KEY (\"ownerId\", \"id\")) STRICT, WITHOUT ROWID");
+            db.exec(sql);
+            continue;
+        }
+        QStringList wanted = systemColumns();
+        for (const ColumnDef& c : table.columns)
+            wanted << c.name;
+        for (const QString& c : wanted)
+            if (!found->contains(c))
+                db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 ANY")
+                            .arg(quoted(table.name), quoted(c)));
+    }
+    // The application declares no indexes: drop any stray one (store_ and sqlite_ stay).
+    QStringList stray;
+    {
+        auto indexes =
+            db.prepare(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'index' AND "
+                                      "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                                      "AND name NOT LIKE 'store\\_%' ESCAPE '\\'"));
+        while (indexes->step())
+            stray << indexes->text(0);
+    }
+    for (const QString& name : stray)
+        db.exec(QStringLiteral("DROP INDEX %1").arg(quoted(name)));
+    db.clearCache(); // statements prepared against the old layout
+}
+
+void StoreWorker::retryQuarantine()
+{
+    Database& db = *m_db;
+    struct Held {
+        QByteArray owner, timestamp, id;
+        QString table, column;
+        Value value;
+    };
+    std::vector<Held> ready;
+    {
+        auto st = db.prepare(QStringLiteral("SELECT ownerId, timestamp, \"table\", id, \"column\", "
+                                            "value FROM store_message_quarantine "
+                                            "ORDER BY ownerId, timestamp"));
+        while (st->step()) {
+            const QString table = st->text(2);
+            const QString column = st->text(4);
+            const TableDef* def = findTable(m_config.schema, table);
+            if (!def || (!def->column(column) && !isStoreManagedColumn(column)))
+                continue;
+            ready.push_back(
+                Held{st->blob(0), st->blob(1), st->blob(3), table, column, st->value(5)});
+        }
+    }
+    for (const Held& h : ready) {
+        Change change;
+        change.table = h.table;
+        change.id = idFromBytes(h.id);
+        change.values.emplace_back(h.column, h.value);
+        applyValues(timestampFromBlob(h.timestamp), change.table, change.id, change.values,
+                    h.owner);
+        db.cached(QStringLiteral(
+                      "DELETE FROM store_message_quarantine WHERE ownerId = ?1 AND timestamp = ?2 "
+                      "AND \"table\" = ?3 AND id = ?4 AND \"column\" = ?5"))
+            .bind(1, h.owner)
+            .bind(2, h.timestamp)
+            .bind(3, h.table)
+            .bind(4, h.id)
+            .bind(5, h.column)
+            .run();
+    }
+}
+
+void StoreWorker::saveClock()
+{
+    database()
+        .cached(QStringLiteral("UPDATE store_config SET clock = ?1"))
+        .bind(1, bytesOf(m_clock.current()))
+        .run();
+}
+
+void StoreWorker::applyChange(const Timestamp& timestamp, const Change& change,
+                              const QByteArray& ownerId)
+{
+    Values completed = change.values;
+    completed.emplace_back(change.isInsert ? QStringLiteral("createdAt")
+                                           : QStringLiteral("updatedAt"),
+                           toTimeText(qint64(timestamp.millis)));
+    if (change.isDelete)
+        completed.emplace_back(QStringLiteral("isDeleted"), *change.isDelete ? 1.0 : 0.0);
+    applyValues(timestamp, change.table, change.id, completed, ownerId);
+}
+
+void StoreWorker::applyValues(const Timestamp& timestamp, const QString& table, const QString& id,
+                              const Values& values, const QByteArray& ownerId)
+{
+    Database& db = *m_db;
+    const QByteArray stamp = bytesOf(timestamp);
+    const QByteArray idBytes = rowIdBytes(id);
+    const TableDef* def = findTable(m_config.schema, table);
+
+    // A row without any history (every fresh insert) needs no per-column lookups.
+    bool hasHistory = false;
+    if (def) {
+        Statement& any = db.cached(QStringLiteral("SELECT 1 FROM store_history WHERE ownerId = ?1 "
+                                                  "AND \"table\" = ?2 AND id = ?3 LIMIT 1"));
+        any.bind(1, ownerId).bind(2, table).bind(3, idBytes);
+        hasHistory = any.step();
+        any.reset();
+    }
+
+    std::vector<const std::pair<QString, Value>*> winners;
+    for (const auto& kv : values) {
+        const QString& column = kv.first;
+        if (!def || (!def->column(column) && !isStoreManagedColumn(column))) {
+            db.cached(QStringLiteral("INSERT INTO store_message_quarantine (ownerId, timestamp, "
+                                     "\"table\", id, \"column\", value) "
+                                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO NOTHING"))
+                .bind(1, ownerId)
+                .bind(2, stamp)
+                .bind(3, table)
+                .bind(4, idBytes)
+                .bind(5, column)
+                .bind(6, kv.second)
+                .run();
+            continue;
+        }
+        bool wins = true;
+        if (hasHistory) {
+            Statement& newest =
+                db.cached(QStringLiteral("SELECT timestamp FROM store_history WHERE ownerId = ?1 "
+                                         "AND \"table\" = ?2 AND id = ?3 "
+                                         "AND \"column\" = ?4 ORDER BY timestamp DESC LIMIT 1"));
+            newest.bind(1, ownerId).bind(2, table).bind(3, idBytes).bind(4, column);
+            if (newest.step())
+                wins = newest.blob(0) < stamp;
+            newest.reset();
+        }
+        if (wins)
+            winners.push_back(&kv);
+        db
+            .cached(QStringLiteral(
+                "INSERT INTO store_history (ownerId, \"table\", id, \"column\", timestamp, value) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO NOTHING"))
+            .bind(1, ownerId)
+            .bind(2, table)
+            .bind(3, idBytes)
+            .bind(4, column)
+            .bind(5, stamp)
+            .bind(6, kv.second)
+            .run();
+    }
+
+    if (!winners.empty()) {
+        QString columns = QStringLiteral("\"ownerId\", \"id\"");
+        QString params = QStringLiteral("?1, ?2");
+        QString sets;
+        int n = 3;
+        for (const auto* kv : winners) {
+            columns += QStringLiteral(", ") + quoted(kv->first);
+            params += QStringLiteral(", ?%1").arg(n++);
+            if (!sets.isEmpty())
+                sets += QStringLiteral(", ");
+            sets += QStringLiteral("%1 = excluded.%1").arg(quoted(kv->first));
+        }
+        Statement& upsert = db.cached(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (\"ownerId\", \"id\") "
+                           "DO UPDATE SET %4")
+                .arg(quoted(table), columns, params, sets));
+        upsert.bind(1, idFromBytes(ownerId)).bind(2, id);
+        n = 3;
+        for (const auto* kv : winners)
+            upsert.bind(n++, kv->second);
+        upsert.run();
+    }
+
+    if (ownerId == m_owner.idBytes)
+        timestampSet().insert(timestamp);
+    else
+        TimestampSet(db, ownerId).insert(timestamp);
+}
+
+ChangeBatch StoreWorker::mutate(const std::vector<Change>& changes)
+{
+    if (!m_ready)
+        throw StoreException(QStringLiteral("StoreError"),
+                             QStringLiteral("The store has not started"));
+    const Clock saved = m_clock;
+    ChangeBatch batch;
+    batch.reserve(changes.size());
+    try {
+        m_db->transaction([&] {
+            for (const Change& change : changes) {
+                const Timestamp t = m_clock.send();
+                applyChange(t, change, m_owner.idBytes);
+                batch.emplace_back(t, change);
+            }
+            saveClock();
+        });
+    } catch (...) {
+        m_clock = saved;
+        throw;
+    }
+    if (m_extension) {
+        try {
+            m_extension->afterMutate(*this, batch);
+        } catch (const StoreException& e) {
+            emit failed(e.error());
+        }
+    }
+    return batch;
+}
+
+void StoreWorker::applyReceived(const ChangeBatch& batch)
+{
+    const Clock saved = m_clock;
+    try {
+        database().transaction([&] {
+            for (const auto& [t, change] : batch)
+                m_clock.receive(t);
+            for (const auto& [t, change] : batch)
+                applyChange(t, change, m_owner.idBytes);
+            saveClock();
+        });
+    } catch (const StoreException& e) {
+        m_clock = saved;
+        emit failed(e.error());
+        throw;
+    }
+    emit refreshQueries();
+}
+
+ChangeBatch StoreWorker::readChanges(const std::vector<Timestamp>& timestamps)
+{
+    Database& db = database();
+    ChangeBatch out;
+    for (const Timestamp& t : timestamps) {
+        Change change;
+        bool found = false;
+        auto collect = [&](Statement& st) {
+            st.bind(1, m_owner.idBytes).bind(2, bytesOf(t));
+            while (st.step()) {
+                found = true;
+                change.table = st.text(0);
+                change.id = idFromBytes(st.blob(1));
+                const QString column = st.text(2);
+                const Value value = st.value(3);
+                if (column == QLatin1String("createdAt"))
+                    change.isInsert = true;
+                else if (column == QLatin1String("updatedAt"))
+                    continue;
+                else if (column == QLatin1String("isDeleted"))
+                    change.isDelete = std::get_if<double>(&value) && std::get<double>(value) == 1.0;
+                else
+                    change.values.emplace_back(column, value);
+            }
+            st.reset();
+        };
+        collect(
+            db.cached(QStringLiteral("SELECT \"table\", id, \"column\", value FROM store_history "
+                                     "WHERE ownerId = ?1 AND timestamp = ?2 ORDER BY rowid")));
+        collect(db.cached(
+            QStringLiteral("SELECT \"table\", id, \"column\", value FROM store_message_quarantine "
+                           "WHERE ownerId = ?1 AND timestamp = ?2")));
+        if (found)
+            out.emplace_back(t, std::move(change));
+    }
+    return out;
+}
+
+std::vector<QueryPatches> StoreWorker::runQueries(const std::vector<QueryRequest>& requests)
+{
+    std::vector<QueryPatches> out;
+    for (const QueryRequest& request : requests) {
+        QueryPatches result;
+        result.key = request.key;
+        if (request.fresh)
+            m_lastRows.remove(request.key);
+        try {
+            const auto spec = QuerySpec::fromKey(request.key);
+            if (!spec)
+                throw StoreException(QStringLiteral("QueryError"),
+                                     QStringLiteral("Malformed query key"));
+            const auto check = checkReadOnlyQuery(spec->sql);
+            if (!check)
+                throw StoreException(check.error());
+            auto st = database().prepare(spec->sql);
+            // Second line of defence: SQLite itself must see a read-only statement.
+            if (!sqlite3_stmt_readonly(st->handle()))
+                throw StoreException(
+                    QStringLiteral("QueryError"),
+                    QStringLiteral(
+                        "Mutations are not allowed in queries; use the write operations"));
+            for (size_t i = 0; i < spec->params.size(); ++i)
+                st->bind(int(i) + 1, spec->params[i]);
+            for (int i = 0; i < st->columnCount(); ++i)
+                result.columns << st->columnName(i);
+            std::vector<Row> rows;
+            while (st->step()) {
+                Row row;
+                row.reserve(size_t(st->columnCount()));
+                for (int i = 0; i < st->columnCount(); ++i)
+                    row.push_back(st->value(i));
+                rows.push_back(std::move(row));
+            }
+            const auto previous = m_lastRows.constFind(request.key);
+            result.patches =
+                diffRows(previous == m_lastRows.cend() ? nullptr : &previous.value(), rows);
+            m_lastRows.insert(request.key, std::move(rows));
+        } catch (const StoreException& e) {
+            result.error = e.error().toString();
+            m_lastRows.remove(request.key);
+            emit failed(e.error());
+        }
+        out.push_back(std::move(result));
+    }
+    return out;
+}
+
+void StoreWorker::forgetQueries(const QStringList& keys)
+{
+    for (const QString& key : keys)
+        m_lastRows.remove(key);
+}
+
+void StoreWorker::reset(const std::optional<QString>& restorePhrase)
+{
+    std::optional<Owner> restored;
+    if (restorePhrase) {
+        restored = ownerFromMnemonic(*restorePhrase);
+        if (!restored)
+            throw StoreException(QStringLiteral("OwnerError"), kInvalidMnemonicMessage);
+    }
+    m_extension.reset();
+    m_timestamps.reset();
+    m_ready = false;
+    openDatabase();
+    Database& db = *m_db;
+    db.clearCache();
+    db.transaction([&] {
+        QStringList tables;
+        {
+            auto st =
+                db.prepare(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND "
+                                          "name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"));
+            while (st->step())
+                tables << st->text(0);
+        }
+        for (const QString& t : tables)
+            db.exec(QStringLiteral("DROP TABLE %1").arg(quoted(t)));
+        if (restored) {
+            m_owner = *restored;
+            m_clock = Clock::fresh();
+            bringSchema();
+            createStoreTables();
+        }
+        // Last, so that a failure above leaves the credential store as it was.
+        removeSecrets();
+        if (restored)
+            storeSecrets(m_owner);
+    });
+    db.clearCache();
+    m_lastRows.clear();
+}
+
+bool StoreWorker::guard(const std::function<void()>& fn)
+{
+    if (m_failed)
+        return false; // a failed start was answered once; later messages stay unhandled
+    try {
+        fn();
+        return true;
+    } catch (const StoreException& e) {
+        emit failed(e.error());
+    } catch (const std::exception& e) {
+        emit failed(StoreError{QStringLiteral("SqliteError"), QString::fromUtf8(e.what())});
+    }
+    return false;
+}
+
+void StoreWorker::handleInit()
+{
+    if (!guard([this] { init(); })) {
+        m_failed = true;
+        return;
+    }
+    emit started(m_owner, m_relayAddress);
+}
+
+void StoreWorker::handleMutate(quint64 batchId, const std::vector<Change>& changes,
+                               const std::vector<QueryRequest>& subscribed,
+                               const QStringList& released)
+{
+    if (m_failed)
+        return;
+    forgetQueries(released);
+    guard([&] { mutate(changes); });
+    QList<QueryPatches> patches;
+    guard([&] {
+        for (auto& p : runQueries(subscribed))
+            patches.append(std::move(p));
+    });
+    emit mutated(batchId, patches);
+}
+
+void StoreWorker::handleQuery(const std::vector<QueryRequest>& requests)
+{
+    QList<QueryPatches> patches;
+    if (!guard([&] {
+            for (auto& p : runQueries(requests))
+                patches.append(std::move(p));
+        }))
+        return;
+    emit queried(patches);
+}
+
+void StoreWorker::handleGetAppOwner()
+{
+    if (!m_failed && m_ready)
+        emit ownerAnswered(m_owner);
+}
+
+void StoreWorker::handleReset(const std::optional<QString>& restorePhrase)
+{
+    if (m_failed)
+        return;
+    if (!guard([&] { reset(restorePhrase); }))
+        return;
+    emit resetDone();
+    // Start again, as the reloaded interface would: a reset creates a new owner here, a
+    // restore loads the restored one.
+    handleInit();
+}
+
+} // namespace pantrel::store

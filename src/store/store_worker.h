@@ -1,0 +1,144 @@
+#pragma once
+// The database half of the store. Lives on its own thread and alone owns the database,
+// the clock, the owner's keys and (through its extension) the relay connection. The
+// interface half talks to it only by queued calls; everything here runs on the worker
+// thread. The worker can also be driven synchronously (command line, tests, helpers).
+#include "store/change.h"
+#include "store/clock.h"
+#include "store/credentials.h"
+#include "store/owner.h"
+#include "store/query.h"
+#include "store/schema.h"
+#include "store/timestamp.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace pantrel::store {
+
+class Database;
+class StoreWorker;
+class TimestampSet;
+
+using StampedChange = std::pair<Timestamp, Change>;
+using ChangeBatch = std::vector<StampedChange>;
+
+inline const QString kDatabaseFileName = QStringLiteral("pantrel1.db");
+
+// Code that runs inside the worker beside the store (the sync connection). Created on
+// the worker thread after each successful start, destroyed before a reset or shutdown.
+class WorkerExtension {
+public:
+    virtual ~WorkerExtension() = default;
+    // After every committed mutate, with the batch's changes in order.
+    virtual void afterMutate(StoreWorker& worker, const ChangeBatch& batch) = 0;
+};
+
+struct StoreConfig {
+    QString databaseFolder; // the database is <folder>/pantrel1.db
+    Schema schema = appSchema();
+    QString relayUrlPreference; // "pantrel-relay-url" (empty: no entry)
+    QString defaultRelayUrl;    // used when the preference is empty
+    // Makes the extension on the worker thread once the store has started; may be empty.
+    std::function<std::unique_ptr<WorkerExtension>(StoreWorker&)> makeExtension;
+};
+
+// relayAddress: the stored address when non-empty, else the default; a non-empty token
+// is appended as "?token=" + token, as it is.
+QString relayAddress(const QString& storedUrl, const QString& defaultUrl, const QString& token);
+
+class StoreWorker : public QObject {
+    Q_OBJECT
+public:
+    StoreWorker(StoreConfig config, std::unique_ptr<CredentialStore> credentials,
+                QObject* parent = nullptr);
+    ~StoreWorker() override;
+
+    // ---- messages of the interface half (each handles its own transaction) ----
+    // Start: open/create, owner, schema, quarantine retry, extension. Throws StoreException
+    // (the slot wrappers below turn it into `failed`).
+    void init();
+    // Applies one batch of validated changes in one transaction; returns the stamped batch.
+    ChangeBatch mutate(const std::vector<Change>& changes);
+    // Runs queries and returns their patches against the rows last sent.
+    std::vector<QueryPatches> runQueries(const std::vector<QueryRequest>& requests);
+    void forgetQueries(const QStringList& keys);
+    // Drops all data; with a phrase, restores that owner (fresh clock, tables created).
+    // Then starts again (a reset's next start creates a new owner).
+    void reset(const std::optional<QString>& restorePhrase);
+    // Closes the database and destroys the extension.
+    void shutdown();
+
+    // ---- for the sync code (worker thread only) ----
+    bool isReady() const { return m_ready; }
+    const Owner& owner() const { return m_owner; }
+    Clock& clock() { return m_clock; }
+    Database& database();
+    const Schema& schema() const { return m_config.schema; }
+    CredentialStore& credentials() { return *m_credentials; }
+    QString relayAddress() const { return m_relayAddress; }
+    // The owner's timestamp set on this connection.
+    TimestampSet& timestampSet();
+    // The changes with these timestamps, read back from store_history (a timestamp with
+    // no history is skipped). createdAt marks an insert, isDeleted the deletion.
+    ChangeBatch readChanges(const std::vector<Timestamp>& timestamps);
+    // Received changes: in one transaction advance the clock by the receiving rule for
+    // each timestamp in order, merge, save the clock; then notify refreshQueries.
+    // Throws StoreException (nothing is left behind) and reports it as the store error.
+    void applyReceived(const ChangeBatch& batch);
+    // Merge of one stamped change (no transaction of its own).
+    void applyChange(const Timestamp& timestamp, const Change& change, const QByteArray& ownerId);
+    void saveClock();
+    // Reports an error of the sync code as the store's error.
+    void reportError(const StoreError& error) { emit failed(error); }
+
+    // Entry points the interface half calls by queued invocation; failures become
+    // `failed` (once for a failed start, after which later messages are ignored).
+    void handleInit();
+    void handleMutate(quint64 batchId, const std::vector<Change>& changes,
+                      const std::vector<QueryRequest>& subscribed, const QStringList& released);
+    void handleQuery(const std::vector<QueryRequest>& requests);
+    void handleGetAppOwner();
+    void handleReset(const std::optional<QString>& restorePhrase);
+
+signals:
+    void started(const pantrel::store::Owner& owner, const QString& relayAddress);
+    void ownerAnswered(const pantrel::store::Owner& owner);
+    void mutated(quint64 batchId, const QList<pantrel::store::QueryPatches>& patches);
+    void queried(const QList<pantrel::store::QueryPatches>& patches);
+    void refreshQueries();
+    void resetDone();
+    void failed(const pantrel::store::StoreError& error);
+
+private:
+    void openDatabase();
+    void loadOrCreateOwner(bool storeExists);
+    void createStoreTables();
+    void bringSchema();
+    void retryQuarantine();
+    void storeSecrets(const Owner& owner);
+    void removeSecrets();
+    bool guard(const std::function<void()>& fn);
+    void applyValues(const Timestamp& timestamp, const QString& table, const QString& id,
+                     const Values& values, const QByteArray& ownerId);
+
+    StoreConfig m_config;
+    std::unique_ptr<CredentialStore> m_credentials;
+    std::unique_ptr<Database> m_db;
+    std::unique_ptr<TimestampSet> m_timestamps;
+    std::unique_ptr<WorkerExtension> m_extension;
+    Owner m_owner;
+    Clock m_clock;
+    QString m_relayAddress;
+    bool m_ready = false;
+    bool m_failed = false;
+    QHash<QueryKey, std::vector<Row>> m_lastRows;
+};
+
+} // namespace pantrel::store

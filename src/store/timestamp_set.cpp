@@ -1,0 +1,415 @@
+#include "store/timestamp_set.h"
+
+#include "store/database.h"
+#include "store/result.h"
+
+#include <optional>
+#include <random>
+#include <sodium.h>
+
+namespace pantrel::store {
+
+namespace {
+
+constexpr int kMaxLevel = 10;
+
+struct Aggregate {
+    Fingerprint fp{};
+    std::int64_t count = 0;
+    void add(const Fingerprint& f, std::int64_t c)
+    {
+        xorInto(fp, f);
+        count += c;
+    }
+};
+
+Fingerprint fromHalves(std::int64_t h1, std::int64_t h2)
+{
+    Fingerprint f{};
+    for (int i = 0; i < 6; ++i) {
+        f[size_t(i)] = std::uint8_t(std::uint64_t(h1) >> (8 * (5 - i)));
+        f[size_t(6 + i)] = std::uint8_t(std::uint64_t(h2) >> (8 * (5 - i)));
+    }
+    return f;
+}
+
+std::int64_t half(const Fingerprint& f, int offset)
+{
+    std::uint64_t v = 0;
+    for (int i = 0; i < 6; ++i)
+        v = (v << 8) | f[size_t(offset + i)];
+    return std::int64_t(v);
+}
+
+QByteArray bytesOf(const Timestamp& t)
+{
+    const auto b = t.toBytes();
+    return QByteArray(reinterpret_cast<const char*>(b.data()), 16);
+}
+
+Timestamp timestampOf(const QByteArray& b)
+{
+    if (b.size() != 16)
+        throw StoreException(QStringLiteral("SqliteError"),
+                             QStringLiteral("A stored timestamp is not 16 bytes"));
+    return Timestamp::fromBytes(reinterpret_cast<const std::uint8_t*>(b.constData()));
+}
+
+double defaultUniform()
+{
+    static thread_local std::mt19937_64 engine{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+}
+
+// Bounds of a walk: exclusive lower and upper timestamps (absent: open).
+struct Bounds {
+    std::optional<QByteArray> lo;
+    std::optional<QByteArray> hi;
+};
+
+} // namespace
+
+Fingerprint timestampFingerprint(const Timestamp& t)
+{
+    const auto bytes = t.toBytes();
+    unsigned char hash[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256(hash, bytes.data(), bytes.size());
+    Fingerprint f{};
+    std::copy(hash, hash + f.size(), f.begin());
+    return f;
+}
+
+void TimestampSet::createTables(Database& db)
+{
+    db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS store_timestamp (\"ownerId\" BLOB NOT NULL, "
+                           "\"t\" BLOB NOT NULL, "
+                           "\"h1\" INTEGER, \"h2\" INTEGER, \"c\" INTEGER, \"l\" INTEGER NOT NULL, "
+                           "PRIMARY KEY (\"ownerId\", \"t\")) STRICT, WITHOUT ROWID;"
+                           "CREATE INDEX IF NOT EXISTS store_timestamp_index ON store_timestamp "
+                           "(\"ownerId\", \"l\", \"t\", \"h1\", \"h2\", \"c\");"
+                           "CREATE TABLE IF NOT EXISTS store_usage (\"ownerId\" BLOB PRIMARY KEY, "
+                           "\"storedBytes\" INTEGER NOT NULL, "
+                           "\"firstTimestamp\" BLOB, \"lastTimestamp\" BLOB) STRICT;"));
+}
+
+TimestampSet::TimestampSet(Database& db, QByteArray ownerId)
+    : m_db(db), m_owner(std::move(ownerId)), m_random(defaultUniform)
+{
+}
+
+TimestampSet::TimestampSet(sqlite3* db, QByteArray ownerId)
+    : m_borrowed(Database::borrow(db)), m_db(*m_borrowed), m_owner(std::move(ownerId)),
+      m_random(defaultUniform)
+{
+}
+
+TimestampSet::~TimestampSet() = default;
+
+namespace {
+
+// Iterates the nodes of exactly `level` within the bounds, in order.
+template <class Fn>
+void forLevel(Database& db, const QByteArray& owner, int level, const Bounds& b, Fn&& fn)
+{
+    QString sql =
+        QStringLiteral("SELECT t, h1, h2, c FROM store_timestamp WHERE ownerId = ?1 AND l = ?2");
+    if (b.lo)
+        sql += QStringLiteral(" AND t > ?3");
+    if (b.hi)
+        sql += QStringLiteral(" AND t < ?4");
+    sql += QStringLiteral(" ORDER BY t");
+    Statement& st = db.cached(sql);
+    st.bind(1, owner).bind(2, qint64(level));
+    if (b.lo)
+        st.bind(3, *b.lo);
+    if (b.hi)
+        st.bind(4, *b.hi);
+    while (st.step()) {
+        if (!fn(st.blob(0), fromHalves(st.integer(1), st.integer(2)), st.integer(3)))
+            break;
+    }
+    st.reset();
+}
+
+// The walk shared by every query: descends the levels from the top, taking whole spans
+// while `accept(t, aggregate-so-far, count)` allows. Ends with acc covering every
+// timestamp up to and including b.lo.
+template <class Accept>
+Aggregate descend(Database& db, const QByteArray& owner, int topLevel, Bounds& b, Accept&& accept)
+{
+    Aggregate acc;
+    for (int level = topLevel; level >= 1; --level) {
+        forLevel(db, owner, level, b,
+                 [&](const QByteArray& t, const Fingerprint& f, std::int64_t c) {
+                     if (!accept(t, acc, c)) {
+                         b.hi = t;
+                         return false;
+                     }
+                     acc.add(f, c);
+                     b.lo = t;
+                     return true;
+                 });
+    }
+    return acc;
+}
+
+} // namespace
+
+std::int64_t TimestampSet::count()
+{
+    Bounds b;
+    return descend(m_db, m_owner, kMaxLevel, b,
+                   [](const QByteArray&, const Aggregate&, std::int64_t) { return true; })
+        .count;
+}
+
+bool TimestampSet::contains(const Timestamp& t)
+{
+    Statement& st =
+        m_db.cached(QStringLiteral("SELECT 1 FROM store_timestamp WHERE ownerId = ?1 AND t = ?2"));
+    st.bind(1, m_owner).bind(2, bytesOf(t));
+    const bool found = st.step();
+    st.reset();
+    return found;
+}
+
+namespace {
+
+Aggregate prefixByCount(Database& db, const QByteArray& owner, std::int64_t n, Bounds& b)
+{
+    return descend(db, owner, kMaxLevel, b,
+                   [n](const QByteArray&, const Aggregate& acc, std::int64_t c) {
+                       return acc.count + c <= n;
+                   });
+}
+
+} // namespace
+
+Fingerprint TimestampSet::fingerprint(std::int64_t begin, std::int64_t end)
+{
+    if (end <= begin)
+        return {};
+    Bounds b1, b2;
+    Fingerprint f = prefixByCount(m_db, m_owner, end, b2).fp;
+    if (begin > 0)
+        xorInto(f, prefixByCount(m_db, m_owner, begin, b1).fp);
+    return f;
+}
+
+std::vector<Fingerprint> TimestampSet::bucketFingerprints(std::int64_t begin, std::int64_t end,
+                                                          int buckets,
+                                                          std::vector<std::int64_t>* ends)
+{
+    std::vector<Fingerprint> out;
+    if (buckets <= 0)
+        return out;
+    end = std::max(begin, end);
+    const std::int64_t size = end - begin;
+    const std::int64_t base = size / buckets;
+    const std::int64_t extra = size % buckets;
+    Bounds b0;
+    Fingerprint previous = begin > 0 ? prefixByCount(m_db, m_owner, begin, b0).fp : Fingerprint{};
+    std::int64_t position = begin;
+    for (int i = 0; i < buckets; ++i) {
+        position += base + (i < extra ? 1 : 0);
+        Bounds b;
+        const Fingerprint prefix = prefixByCount(m_db, m_owner, position, b).fp;
+        Fingerprint f = prefix;
+        xorInto(f, previous);
+        out.push_back(f);
+        previous = prefix;
+        if (ends)
+            ends->push_back(position);
+    }
+    return out;
+}
+
+std::int64_t TimestampSet::lowerBound(const Timestamp& bound)
+{
+    const QByteArray key = bytesOf(bound);
+    Bounds b;
+    return descend(m_db, m_owner, kMaxLevel, b,
+                   [&key](const QByteArray& t, const Aggregate&, std::int64_t) { return t < key; })
+        .count;
+}
+
+Timestamp TimestampSet::at(std::int64_t index)
+{
+    Bounds b;
+    const Aggregate acc = prefixByCount(m_db, m_owner, index, b);
+    QString sql = QStringLiteral("SELECT t FROM store_timestamp WHERE ownerId = ?1");
+    if (b.lo)
+        sql += QStringLiteral(" AND t > ?2");
+    sql += QStringLiteral(" ORDER BY t LIMIT 1");
+    Statement& st = m_db.cached(sql);
+    st.bind(1, m_owner);
+    if (b.lo)
+        st.bind(2, *b.lo);
+    if (index < 0 || acc.count != index || !st.step()) {
+        st.reset();
+        throw StoreException(QStringLiteral("SqliteError"),
+                             QStringLiteral("No timestamp at index %1 of the set").arg(index));
+    }
+    const Timestamp t = timestampOf(st.blob(0));
+    st.reset();
+    return t;
+}
+
+void TimestampSet::walk(std::int64_t begin, std::int64_t end,
+                        const std::function<bool(const Timestamp&)>& fn)
+{
+    begin = std::max<std::int64_t>(begin, 0);
+    if (end <= begin)
+        return;
+    Bounds b;
+    prefixByCount(m_db, m_owner, begin, b);
+    QString sql = QStringLiteral("SELECT t FROM store_timestamp WHERE ownerId = ?1");
+    if (b.lo)
+        sql += QStringLiteral(" AND t > ?2");
+    sql += QStringLiteral(" ORDER BY t LIMIT ?3");
+    // A one-off statement: fn may use the set (and its cached statements) while we step.
+    auto st = m_db.prepare(sql);
+    st->bind(1, m_owner);
+    if (b.lo)
+        st->bind(2, *b.lo);
+    st->bind(3, qint64(end - begin));
+    while (st->step())
+        if (!fn(timestampOf(st->blob(0))))
+            break;
+}
+
+bool TimestampSet::insert(const Timestamp& t)
+{
+    const QByteArray key = bytesOf(t);
+    const Fingerprint own = timestampFingerprint(t);
+
+    // Where does it go? store_usage knows the smallest and largest timestamps.
+    Statement& usage = m_db.cached(
+        QStringLiteral("SELECT firstTimestamp, lastTimestamp FROM store_usage WHERE ownerId = ?1"));
+    usage.bind(1, m_owner);
+    std::optional<QByteArray> first, last;
+    if (usage.step()) {
+        if (!usage.isNull(0))
+            first = usage.blob(0);
+        if (!usage.isNull(1))
+            last = usage.blob(1);
+    }
+    usage.reset();
+    const bool appends = !last || key > *last;
+    const bool prepends = first && key < *first;
+    if (!appends && contains(t))
+        return false;
+
+    int level = 1;
+    while (level < kMaxLevel && m_random() <= 0.25)
+        ++level;
+
+    // The nodes whose spans the new timestamp enters: for each level m, the first node
+    // after it with level >= m. Appends have none.
+    struct Node {
+        QByteArray t;
+        int level;
+        Fingerprint fp;
+        std::int64_t count;
+    };
+    std::vector<Node> containing;
+    if (!appends) {
+        std::optional<Node> nextAtLevel[kMaxLevel + 1];
+        for (int l = 1; l <= kMaxLevel; ++l) {
+            Statement& st =
+                m_db.cached(QStringLiteral("SELECT t, h1, h2, c FROM store_timestamp WHERE ownerId "
+                                           "= ?1 AND l = ?2 AND t > ?3 ORDER BY t LIMIT 1"));
+            st.bind(1, m_owner).bind(2, qint64(l)).bind(3, key);
+            if (st.step())
+                nextAtLevel[l] =
+                    Node{st.blob(0), l, fromHalves(st.integer(1), st.integer(2)), st.integer(3)};
+            st.reset();
+        }
+        std::optional<Node> successor;
+        for (int m = kMaxLevel; m >= 1; --m) {
+            if (nextAtLevel[m] && (!successor || nextAtLevel[m]->t < successor->t)) {
+                successor = nextAtLevel[m];
+                containing.push_back(*successor);
+            }
+        }
+    }
+
+    // Sum of the spans strictly between lo and hi, all of whose nodes are below `level`.
+    auto spanBetween = [&](std::optional<QByteArray> lo, const QByteArray& hi, int belowLevel) {
+        Bounds b{std::move(lo), hi};
+        Aggregate acc;
+        for (int l = belowLevel - 1; l >= 1; --l)
+            forLevel(m_db, m_owner, l, b,
+                     [&](const QByteArray& nt, const Fingerprint& f, std::int64_t c) {
+                         acc.add(f, c);
+                         b.lo = nt;
+                         return true;
+                     });
+        return acc;
+    };
+
+    // The new node's own span: after the previous node of its level or higher.
+    Aggregate mine;
+    if (level > 1) {
+        std::optional<QByteArray> previous;
+        if (!prepends) {
+            for (int l = level; l <= kMaxLevel; ++l) {
+                Statement& st =
+                    m_db.cached(QStringLiteral("SELECT t FROM store_timestamp WHERE ownerId = ?1 "
+                                               "AND l = ?2 AND t < ?3 ORDER BY t DESC LIMIT 1"));
+                st.bind(1, m_owner).bind(2, qint64(l)).bind(3, key);
+                if (st.step()) {
+                    const QByteArray pt = st.blob(0);
+                    if (!previous || pt > *previous)
+                        previous = pt;
+                }
+                st.reset();
+            }
+            mine = spanBetween(previous, key, level);
+        } else {
+            mine = spanBetween(std::nullopt, key, level);
+        }
+    }
+    mine.add(own, 1);
+
+    Statement& update = m_db.cached(QStringLiteral(
+        "UPDATE store_timestamp SET h1 = ?3, h2 = ?4, c = ?5 WHERE ownerId = ?1 AND t = ?2"));
+    for (const Node& node : containing) {
+        Aggregate updated;
+        if (node.level > level) {
+            updated.fp = node.fp;
+            updated.count = node.count;
+            updated.add(own, 1);
+        } else if (node.level > 1) {
+            // The node's span now starts after the new timestamp.
+            updated = spanBetween(key, node.t, node.level);
+            updated.add(timestampFingerprint(timestampOf(node.t)), 1);
+        } else {
+            continue; // a level-1 node covers itself alone
+        }
+        update.bind(1, m_owner)
+            .bind(2, node.t)
+            .bind(3, half(updated.fp, 0))
+            .bind(4, half(updated.fp, 6));
+        update.bind(5, qint64(updated.count));
+        update.run();
+    }
+
+    Statement& insert = m_db.cached(QStringLiteral(
+        "INSERT INTO store_timestamp (ownerId, t, h1, h2, c, l) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
+    insert.bind(1, m_owner).bind(2, key).bind(3, half(mine.fp, 0)).bind(4, half(mine.fp, 6));
+    insert.bind(5, qint64(mine.count)).bind(6, qint64(level));
+    insert.run();
+
+    Statement& save = m_db.cached(QStringLiteral(
+        "INSERT INTO store_usage (ownerId, storedBytes, firstTimestamp, lastTimestamp) VALUES (?1, "
+        "1, ?2, ?3) "
+        "ON CONFLICT (ownerId) DO UPDATE SET firstTimestamp = ?2, lastTimestamp = ?3"));
+    save.bind(1, m_owner);
+    save.bind(2, !first || key < *first ? key : *first);
+    save.bind(3, appends ? key : *last);
+    save.run();
+    return true;
+}
+
+} // namespace pantrel::store
