@@ -1,0 +1,111 @@
+#include "import/extract/extract.h"
+
+#include "import/extract/markup_builder.h"
+#include "import/extract/strategies.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+
+namespace pantrel::import {
+
+namespace markup {
+
+QString paragraphs(const QString& text)
+{
+    QString out;
+    for (const QString& piece : text.split(u'\n', Qt::SkipEmptyParts)) {
+        const QString line = html::trimmed(piece);
+        if (!line.isEmpty())
+            out += paragraph(line);
+    }
+    return out;
+}
+
+} // namespace markup
+
+std::optional<ExtractedRecipe> extractRecipeFromHtml(const QByteArray& utf8)
+{
+    if (utf8.trimmed().isEmpty())
+        return std::nullopt;
+    const html::Document doc(utf8);
+    try {
+        if (auto recipe = detail::fromJsonLd(doc))
+            return recipe;
+    } catch (const detail::ShapeError&) {
+        return std::nullopt;
+    }
+    if (auto recipe = detail::fromMicrodata(doc))
+        return recipe;
+    return detail::fromPageStructure(doc);
+}
+
+std::optional<ExtractedRecipe> extractRecipeFromHtml(const QString& html)
+{
+    return extractRecipeFromHtml(html.toUtf8());
+}
+
+namespace {
+
+QJsonValue optionalText(const std::optional<QString>& value)
+{
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+std::optional<QString> optionalText(const QJsonValue& value)
+{
+    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+
+QStringList textList(const QJsonValue& value)
+{
+    QStringList out;
+    for (const QJsonValue& element : value.toArray()) {
+        if (element.isString())
+            out << element.toString();
+    }
+    return out;
+}
+
+} // namespace
+
+QJsonObject toJson(const ExtractedRecipe& recipe)
+{
+    return QJsonObject{
+        {QStringLiteral("title"), recipe.title},
+        {QStringLiteral("description"), optionalText(recipe.description)},
+        {QStringLiteral("images"), QJsonArray::fromStringList(recipe.images)},
+        {QStringLiteral("prepTime"), optionalText(recipe.prepTime)},
+        {QStringLiteral("cookTime"), optionalText(recipe.cookTime)},
+        {QStringLiteral("totalTime"), optionalText(recipe.totalTime)},
+        {QStringLiteral("servings"), optionalText(recipe.servings)},
+        {QStringLiteral("ingredients"), QJsonArray::fromStringList(recipe.ingredients)},
+        {QStringLiteral("instructions"), recipe.instructions},
+        {QStringLiteral("categories"), QJsonArray::fromStringList(recipe.categories)},
+        {QStringLiteral("rating"), recipe.rating},
+    };
+}
+
+std::optional<ExtractedRecipe> extractedRecipeFromJson(const QJsonObject& json)
+{
+    ExtractedRecipe recipe;
+    const QJsonValue title = json.value(QStringLiteral("title"));
+    if (!title.isString() && !title.isUndefined() && !title.isNull())
+        recipe.nonTextName = true;
+    recipe.title = title.toString();
+    const QJsonValue description = json.value(QStringLiteral("description"));
+    if (description.isArray() || description.isObject())
+        recipe.nonTextName = true;
+    recipe.description = optionalText(description);
+    recipe.images = textList(json.value(QStringLiteral("images")));
+    recipe.prepTime = optionalText(json.value(QStringLiteral("prepTime")));
+    recipe.cookTime = optionalText(json.value(QStringLiteral("cookTime")));
+    recipe.totalTime = optionalText(json.value(QStringLiteral("totalTime")));
+    recipe.servings = optionalText(json.value(QStringLiteral("servings")));
+    recipe.ingredients = textList(json.value(QStringLiteral("ingredients")));
+    recipe.instructions = json.value(QStringLiteral("instructions")).toString();
+    recipe.categories = textList(json.value(QStringLiteral("categories")));
+    recipe.rating = json.value(QStringLiteral("rating")).toDouble();
+    return recipe;
+}
+
+} // namespace pantrel::import

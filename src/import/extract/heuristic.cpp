@@ -1,0 +1,148 @@
+// The fallback for pages without structured data: first heading, Open Graph tags and the
+// first lists that look like ingredients and method.
+#include "import/extract/markup_builder.h"
+#include "import/extract/strategies.h"
+#include "import/extract/text_functions.h"
+
+#include <QSet>
+
+namespace pantrel::import::detail {
+
+namespace {
+
+bool attributeContains(const html::Document& doc, int e, const char* name,
+                       std::initializer_list<const char*> needles)
+{
+    const auto value = doc.attribute(e, name);
+    if (!value)
+        return false;
+    for (const char* needle : needles) {
+        if (value->contains(QLatin1String(needle), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+int firstMeta(const html::Document& doc, const char* attribute, const char* value)
+{
+    for (int e = 0; e < doc.elementCount(); ++e) {
+        if (doc.is(e, "meta") && doc.attribute(e, attribute) == QLatin1String(value))
+            return e;
+    }
+    return -1;
+}
+
+std::optional<QString> metaContent(const html::Document& doc, const char* attribute,
+                                   const char* value)
+{
+    const int e = firstMeta(doc, attribute, value);
+    return e < 0 ? std::nullopt : doc.attribute(e, "content");
+}
+
+// document.title: the first title element's text with white space collapsed.
+QString documentTitle(const html::Document& doc)
+{
+    for (int e = 0; e < doc.elementCount(); ++e) {
+        if (doc.is(e, "title"))
+            return doc.textContent(e).simplified();
+    }
+    return {};
+}
+
+QString title(const html::Document& doc)
+{
+    for (int e = 0; e < doc.elementCount(); ++e) {
+        if (doc.is(e, "h1"))
+            return text::decodeEntities(html::trimmed(doc.textContent(e)));
+    }
+    const auto og = metaContent(doc, "property", "og:title");
+    return text::decodeEntities(og ? *og : documentTitle(doc));
+}
+
+QStringList images(const html::Document& doc)
+{
+    QStringList out;
+    QSet<QString> seen;
+    auto add = [&](const QString& value) {
+        if (!value.isEmpty() && !seen.contains(value)) {
+            seen.insert(value);
+            out << value;
+        }
+    };
+    add(metaContent(doc, "property", "og:image").value_or(QString()));
+    // An img counts when an article or a "recipe" classed element encloses it; the walk
+    // remembers where the nearest such enclosing element ends.
+    int insideUntil = -1;
+    for (int e = 0; e < doc.elementCount(); ++e) {
+        if (e >= insideUntil &&
+            (doc.is(e, "article") || attributeContains(doc, e, "class", {"recipe"})))
+            insideUntil = doc.subtreeEnd(e);
+        if (e < insideUntil && doc.is(e, "img"))
+            add(doc.attribute(e, "src").value_or(QString()));
+    }
+    return out;
+}
+
+QStringList ingredients(const html::Document& doc)
+{
+    QStringList out;
+    for (int e = 0; e < doc.elementCount(); ++e) {
+        if (!(attributeContains(doc, e, "class", {"ingredient"}) ||
+              attributeContains(doc, e, "id", {"ingredient"}) || doc.is(e, "ul")))
+            continue;
+        for (int li = e + 1; li < doc.subtreeEnd(e); ++li) {
+            if (!doc.is(li, "li"))
+                continue;
+            const QString line = html::trimmed(doc.textContent(li));
+            if (!line.isEmpty() && line.size() < 200)
+                out << line;
+        }
+        break;
+    }
+    return out;
+}
+
+QString method(const html::Document& doc)
+{
+    for (int e = 0; e < doc.elementCount(); ++e) {
+        if (!attributeContains(doc, e, "class", {"instruction", "direction", "method", "steps"}))
+            continue;
+        QStringList steps;
+        bool anyEntry = false;
+        for (int inner = e + 1; inner < doc.subtreeEnd(e); ++inner) {
+            if (doc.is(inner, "li") || doc.is(inner, "p")) {
+                anyEntry = true;
+                steps << html::trimmed(doc.textContent(inner));
+            }
+        }
+        if (anyEntry) {
+            const QString list = markup::stepList(steps);
+            return list.isEmpty() ? QStringLiteral("<ol></ol>") : list;
+        }
+        return markup::paragraphs(html::trimmed(doc.textContent(e)));
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<ExtractedRecipe> fromPageStructure(const html::Document& doc)
+{
+    ExtractedRecipe recipe;
+    recipe.title = title(doc);
+    if (recipe.title.isEmpty())
+        return std::nullopt;
+    recipe.ingredients = ingredients(doc);
+    recipe.instructions = method(doc);
+    if (recipe.ingredients.isEmpty() && recipe.instructions.isEmpty())
+        return std::nullopt;
+    auto description = metaContent(doc, "property", "og:description");
+    if (!description)
+        description = metaContent(doc, "name", "description");
+    if (description && !description->isEmpty())
+        recipe.description = text::decodeEntities(*description);
+    recipe.images = images(doc);
+    return recipe;
+}
+
+} // namespace pantrel::import::detail

@@ -1,0 +1,368 @@
+// JSON-LD: the first schema.org Recipe node among the page's ld+json blocks, mapped field
+// by field. Shapes the mapping does not know end the whole extraction (ShapeError).
+#include "import/extract/markup_builder.h"
+#include "import/extract/number_text.h"
+#include "import/extract/strategies.h"
+#include "import/extract/text_functions.h"
+
+#include <QRegularExpression>
+#include <nlohmann/json.hpp>
+
+namespace pantrel::import::detail {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+QString str(const Json& value)
+{
+    return QString::fromStdString(value.get_ref<const std::string&>());
+}
+
+bool absent(const Json& node, const char* key)
+{
+    const auto it = node.find(key);
+    return it == node.end() || it->is_null();
+}
+
+const Json* member(const Json& node, const char* key)
+{
+    const auto it = node.find(key);
+    return it == node.end() || it->is_null() ? nullptr : &*it;
+}
+
+// String() of a JSON value as a script would write it, for comparing yield lengths.
+QString scriptText(const Json& value)
+{
+    switch (value.type()) {
+    case Json::value_t::string:
+        return str(value);
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+        return numberText(value.get<double>());
+    case Json::value_t::boolean:
+        return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+    case Json::value_t::null:
+        return QStringLiteral("null");
+    case Json::value_t::array: {
+        QStringList parts;
+        for (const Json& element : value)
+            parts << (element.is_null() ? QString() : scriptText(element));
+        return parts.join(u',');
+    }
+    default:
+        return QStringLiteral("[object Object]");
+    }
+}
+
+bool isRecipeNode(const Json& node)
+{
+    if (!node.is_object())
+        return false;
+    const auto type = node.find("@type");
+    if (type == node.end())
+        return false;
+    if (type->is_string())
+        return type->get_ref<const std::string&>() == "Recipe";
+    if (type->is_array()) {
+        for (const Json& t : *type) {
+            if (t.is_string() && t.get_ref<const std::string&>() == "Recipe")
+                return true;
+        }
+    }
+    return false;
+}
+
+bool hasType(const Json& node, const char* type)
+{
+    if (!node.is_object())
+        return false;
+    const auto it = node.find("@type");
+    return it != node.end() && it->is_string() && it->get_ref<const std::string&>() == type;
+}
+
+std::optional<QString> textField(const Json& node, const char* key, bool& nonText)
+{
+    const Json* value = member(node, key);
+    if (!value)
+        return std::nullopt;
+    if (value->is_string())
+        return str(*value);
+    if (value->is_array()) { // passed on; insertion refuses it
+        nonText = true;
+        return scriptText(*value);
+    }
+    throw ShapeError(std::string(key) + " is not text");
+}
+
+std::optional<QString> timeField(const Json& node, const char* key)
+{
+    const Json* value = member(node, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_string())
+        throw ShapeError(std::string(key) + " is not text");
+    return text::durationToText(str(*value));
+}
+
+QStringList images(const Json& node)
+{
+    const Json* image = member(node, "image");
+    QStringList out;
+    if (!image)
+        return out;
+    auto url = [](const Json& object) -> QString {
+        const auto it = object.find("url");
+        return it != object.end() && it->is_string() ? str(*it) : QString();
+    };
+    if (image->is_string()) {
+        out << str(*image);
+    } else if (image->is_array()) {
+        for (const Json& element : *image) {
+            if (element.is_string())
+                out << str(element);
+            else if (element.is_object() && !url(element).isEmpty())
+                out << url(element);
+        }
+    } else if (image->is_object() && !url(*image).isEmpty()) {
+        out << url(*image);
+    }
+    return out;
+}
+
+std::optional<QString> servings(const Json& node)
+{
+    const Json* yield = member(node, "recipeYield");
+    if (!yield)
+        return std::nullopt;
+    QString text;
+    if (yield->is_array()) {
+        qsizetype longest = -1;
+        for (const Json& element : *yield) {
+            const QString candidate = scriptText(element);
+            if (candidate.size() > longest) {
+                longest = candidate.size();
+                text = candidate;
+            }
+        }
+        text = html::trimmed(text);
+    } else if (yield->is_number()) {
+        text = numberText(yield->get<double>());
+    } else if (yield->is_string()) {
+        text = html::trimmed(str(*yield));
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+QStringList ingredients(const Json& node)
+{
+    QStringList out;
+    const Json* list = member(node, "recipeIngredient");
+    if (!list)
+        return out;
+    if (!list->is_array())
+        throw ShapeError("recipeIngredient is not a list");
+    for (const Json& element : *list) {
+        if (!element.is_string())
+            throw ShapeError("recipeIngredient holds a value that is not text");
+        out << text::decodeEntities(str(element));
+    }
+    return out;
+}
+
+void collectTerms(const Json& node, const char* key, QStringList& terms)
+{
+    const Json* value = member(node, key);
+    if (!value)
+        return;
+    if (value->is_string()) {
+        terms << str(*value);
+        return;
+    }
+    if (!value->is_array())
+        throw ShapeError(std::string(key) + " is neither text nor a list");
+    for (const Json& element : *value) {
+        if (!element.is_string())
+            throw ShapeError(std::string(key) + " holds a value that is not text");
+        terms << str(element);
+    }
+}
+
+QStringList categories(const Json& node)
+{
+    QStringList terms;
+    collectTerms(node, "recipeCategory", terms);
+    collectTerms(node, "recipeCuisine", terms);
+    if (const Json* keywords = member(node, "keywords")) {
+        if (!keywords->is_string())
+            throw ShapeError("keywords is not text");
+        for (const QString& piece : str(*keywords).split(u','))
+            terms << html::trimmed(piece);
+    }
+    QStringList out;
+    QSet<QString> seen;
+    for (const QString& term : terms) {
+        if (term.isEmpty() || seen.contains(term))
+            continue;
+        seen.insert(term);
+        out << text::decodeEntities(term);
+    }
+    return out;
+}
+
+double rating(const Json& node)
+{
+    const Json* aggregate = member(node, "aggregateRating");
+    if (!aggregate || !aggregate->is_object())
+        return 0;
+    auto number = [](const Json* value) -> std::optional<double> {
+        if (!value)
+            return std::nullopt;
+        if (value->is_number())
+            return value->get<double>();
+        if (value->is_string())
+            return leadingNumber(str(*value));
+        return std::nullopt;
+    };
+    const auto value = number(member(*aggregate, "ratingValue"));
+    if (!value)
+        return 0;
+    const Json* bestValue = member(*aggregate, "bestRating");
+    const auto best = bestValue ? number(bestValue) : std::optional<double>(5);
+    return best ? scaledRating(*value, *best) : 0;
+}
+
+// Step texts are escaped but not decoded: a reference written in a step shows literally.
+QString stepText(const Json& element)
+{
+    if (element.is_null())
+        throw ShapeError("a step is null");
+    if (element.is_string())
+        return html::trimmed(str(element));
+    if (element.is_object()) {
+        for (const char* key : {"text", "name"}) {
+            const auto it = element.find(key);
+            if (it != element.end() && !it->is_null())
+                return it->is_string() ? html::trimmed(str(*it)) : QString();
+        }
+    }
+    return {};
+}
+
+QString stepList(const Json& elements)
+{
+    QStringList steps;
+    for (const Json& element : elements)
+        steps << stepText(element);
+    return markup::stepList(steps);
+}
+
+QString method(const Json& node)
+{
+    const Json* value = member(node, "recipeInstructions");
+    if (!value)
+        return {};
+    if (value->is_string()) {
+        const QString text = html::trimmed(str(*value));
+        static const QRegularExpression tag(QStringLiteral("<[A-Za-z][\\s\\S]*>"));
+        if (text.contains(tag))
+            return text;
+        return markup::paragraphs(text);
+    }
+    if (!value->is_array())
+        return {};
+    const bool sectioned = std::any_of(value->begin(), value->end(), [](const Json& element) {
+        return hasType(element, "HowToSection");
+    });
+    if (!sectioned)
+        return stepList(*value);
+    QString out;
+    for (const Json& element : *value) {
+        if (hasType(element, "HowToSection")) {
+            const auto name = element.find("name");
+            if (name != element.end() && name->is_string() &&
+                !name->get_ref<const std::string&>().empty())
+                out += markup::heading(str(*name));
+            const Json* items = member(element, "itemListElement");
+            if (items && !items->is_array())
+                throw ShapeError("itemListElement is not a list");
+            if (items)
+                out += stepList(*items);
+        } else if (element.is_null()) {
+            throw ShapeError("a step is null");
+        } else if (hasType(element, "HowToStep") || element.is_string()) {
+            out += stepList(Json::array({element}));
+        }
+    }
+    return out;
+}
+
+ExtractedRecipe mapRecipe(const Json& node)
+{
+    ExtractedRecipe recipe;
+    bool nonText = false;
+    const auto name = textField(node, "name", nonText);
+    recipe.title =
+        name ? (nonText ? *name : text::decodeEntities(*name)) : QStringLiteral("Untitled Recipe");
+    bool nonTextDescription = false;
+    const auto description = textField(node, "description", nonTextDescription);
+    if (description && !description->isEmpty())
+        recipe.description = nonTextDescription ? *description : text::decodeEntities(*description);
+    recipe.nonTextName = nonText || nonTextDescription;
+    recipe.images = images(node);
+    recipe.prepTime =
+        absent(node, "prepTime") ? timeField(node, "performTime") : timeField(node, "prepTime");
+    recipe.cookTime = timeField(node, "cookTime");
+    recipe.totalTime = timeField(node, "totalTime");
+    recipe.servings = servings(node);
+    recipe.ingredients = ingredients(node);
+    recipe.instructions = method(node);
+    recipe.categories = categories(node);
+    recipe.rating = rating(node);
+    return recipe;
+}
+
+} // namespace
+
+std::optional<ExtractedRecipe> fromJsonLd(const html::Document& doc)
+{
+    std::vector<Json> candidates;
+    for (int e = 0; e < doc.elementCount(); ++e) {
+        if (!doc.is(e, "script") ||
+            doc.attribute(e, "type") != QLatin1String("application/ld+json"))
+            continue;
+        Json block = Json::parse(doc.textContent(e).toStdString(), nullptr, false);
+        if (block.is_discarded())
+            continue;
+        if (block.is_object()) {
+            const auto graph = block.find("@graph");
+            const bool nonEmptyGraph =
+                graph != block.end() && !graph->is_null() &&
+                !(graph->is_array() && graph->empty()) &&
+                !(graph->is_string() && graph->get_ref<const std::string&>().empty());
+            if (nonEmptyGraph) {
+                if (graph->is_array()) {
+                    for (Json& node : *graph)
+                        candidates.push_back(std::move(node));
+                }
+                continue;
+            }
+        }
+        if (block.is_array()) {
+            for (Json& node : block)
+                candidates.push_back(std::move(node));
+        } else {
+            candidates.push_back(std::move(block));
+        }
+    }
+    for (const Json& node : candidates) {
+        if (isRecipeNode(node))
+            return mapRecipe(node);
+    }
+    return std::nullopt;
+}
+
+} // namespace pantrel::import::detail

@@ -1,0 +1,57 @@
+#pragma once
+// An inert HTML5 document: parsed once, never runs scripts or loads anything. Elements are
+// addressed by index in document (pre-order) order so callers can walk the tree without
+// recursion, however deeply the page nests its markup.
+#include <QString>
+#include <QStringView>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct GumboInternalNode;
+
+namespace pantrel::import::html {
+
+class Document {
+public:
+    enum class Mode { Page, Fragment }; // a fragment parses as the content of a div
+    explicit Document(const QByteArray& utf8, Mode mode = Mode::Page);
+    explicit Document(const QString& text, Mode mode = Mode::Page);
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    // All elements in document order; an element's descendants are the indices
+    // (index, end(index)) of this list.
+    int elementCount() const { return int(elements_.size()); }
+    int subtreeEnd(int element) const { return elements_[size_t(element)].end; }
+
+    QString tagName(int element) const; // lower case, "" for unknown tags
+    bool is(int element, const char* tag) const;
+    std::optional<QString> attribute(int element, const char* name) const;
+    // The concatenated text of every text node below the element (DOM textContent).
+    QString textContent(int element) const;
+
+    // Raw access for serialisers that walk the node tree themselves.
+    const GumboInternalNode* node(int element) const { return elements_[size_t(element)].node; }
+    const GumboInternalNode* root() const;
+
+private:
+    struct Element {
+        const GumboInternalNode* node;
+        int end; // one past the last descendant
+    };
+    void index();
+
+    struct Output;
+    std::unique_ptr<Output> output_;
+    std::vector<Element> elements_;
+};
+
+// DOM textContent of any node (iterative).
+QString textContent(const GumboInternalNode* node);
+
+// Trims what a browser's String.prototype.trim removes: Unicode white space and U+FEFF.
+QString trimmed(QStringView text);
+
+} // namespace pantrel::import::html

@@ -1,0 +1,227 @@
+#include "import/paprika/paprika_reader.h"
+
+#include "import/paprika/paprika_format.h"
+
+#include <QDebug>
+#include <zip.h>
+
+#include <atomic>
+#include <memory>
+
+namespace pantrel::import {
+
+namespace {
+
+// Compressed entries larger than this are treated as damaged, like oversized recipes.
+constexpr zip_uint64_t kMaxEntryBytes = zip_uint64_t(paprika::kMaxRecipeBytes);
+
+ReaderMessage progress(int total, int extracted, std::optional<QString> currentFile = {})
+{
+    ReaderMessage m;
+    m.type = QStringLiteral("progress");
+    m.progress.phase = QStringLiteral("extracting");
+    m.progress.total = total;
+    m.progress.extracted = extracted;
+    m.progress.currentFile = std::move(currentFile);
+    return m;
+}
+
+ReaderMessage batch(QList<ArchiveRecipe> recipes)
+{
+    ReaderMessage m;
+    m.type = QStringLiteral("batch");
+    m.recipes = std::move(recipes);
+    return m;
+}
+
+struct ZipCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+
+std::optional<QByteArray> readEntry(zip_t* archive, zip_uint64_t index)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        stat.size > kMaxEntryBytes)
+        return std::nullopt;
+    zip_file_t* file = zip_fopen_index(archive, index, 0);
+    if (!file)
+        return std::nullopt;
+    QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
+    zip_int64_t total = 0;
+    while (total < zip_int64_t(stat.size)) {
+        const zip_int64_t n =
+            zip_fread(file, bytes.data() + total, stat.size - zip_uint64_t(total));
+        if (n <= 0)
+            break;
+        total += n;
+    }
+    // A read error (bad CRC, bad deflate data) shows when the file is closed.
+    const bool ok = zip_fclose(file) == 0 && total == zip_int64_t(stat.size);
+    return ok ? std::optional<QByteArray>(std::move(bytes)) : std::nullopt;
+}
+
+QList<ArchiveRecipe> readArchive(const QByteArray& buffer,
+                                 const std::function<void(ReaderMessage)>& send,
+                                 const std::atomic_bool* cancelled)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source =
+        zip_source_buffer_create(buffer.constData(), zip_uint64_t(buffer.size()), 0, &error);
+    std::unique_ptr<zip_t, ZipCloser> archive;
+    if (source) {
+        archive.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
+        if (!archive)
+            zip_source_free(source);
+    }
+    if (!archive) {
+        const QString description = QString::fromUtf8(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        throw paprika::ReadError(QStringLiteral("ZipError"), description);
+    }
+    zip_error_fini(&error);
+
+    struct Entry {
+        zip_uint64_t index;
+        QString name;
+    };
+    std::vector<Entry> entries;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (!name)
+            continue;
+        QString entryName = QString::fromUtf8(name);
+        if (entryName.endsWith(QLatin1String(".paprikarecipe")))
+            entries.push_back({zip_uint64_t(i), std::move(entryName)});
+    }
+    const int total = int(entries.size());
+    send(progress(total, 0));
+
+    QList<ArchiveRecipe> all;
+    QList<ArchiveRecipe> current;
+    for (int i = 0; i < total; ++i) {
+        if (cancelled && cancelled->load())
+            return all;
+        const Entry& entry = entries[size_t(i)];
+        const auto bytes = readEntry(archive.get(), entry.index);
+        if (!bytes)
+            continue;
+        ArchiveRecipe recipe;
+        try {
+            recipe = paprika::readRecipe(*bytes);
+        } catch (const std::exception&) {
+            // Damaged entries (for example macOS resource forks with the same ending) are
+            // part of real exports and skipped without a trace.
+            continue;
+        }
+        all.append(recipe);
+        current.append(std::move(recipe));
+        if (current.size() == kReaderBatchSize)
+            send(batch(std::exchange(current, {})));
+        send(progress(total, i + 1, entry.name));
+    }
+    if (!current.isEmpty())
+        send(batch(std::move(current)));
+    return all;
+}
+
+QList<ArchiveRecipe> readSingle(const QByteArray& buffer,
+                                const std::function<void(ReaderMessage)>& send)
+{
+    send(progress(1, 0));
+    ArchiveRecipe recipe;
+    try {
+        recipe = paprika::readRecipe(buffer);
+    } catch (const paprika::ReadError& e) {
+        throw paprika::ReadError(QString(),
+                                 QStringLiteral("Failed to extract recipe: ") + e.text());
+    }
+    send(batch({recipe}));
+    send(progress(1, 1));
+    return {recipe};
+}
+
+} // namespace
+
+void readPaprikaRequest(ReaderRequest request, const std::function<void(ReaderMessage)>& send,
+                        const std::atomic_bool* cancelled)
+{
+    auto error = [&](const QString& text) {
+        ReaderMessage m;
+        m.type = QStringLiteral("error");
+        m.message = text;
+        send(std::move(m));
+    };
+    if (request.provider != QLatin1String("paprika"))
+        return error(QStringLiteral("Unsupported provider: ") + request.provider);
+    const QString lower = request.fileName.toLower();
+    try {
+        QList<ArchiveRecipe> recipes;
+        if (lower.endsWith(QLatin1String(".paprikarecipes")))
+            recipes = readArchive(request.buffer, send, cancelled);
+        else if (lower.endsWith(QLatin1String(".paprikarecipe")))
+            recipes = readSingle(request.buffer, send);
+        else
+            return error(QStringLiteral("Unsupported file type: ") + request.fileName);
+        ReaderMessage complete;
+        complete.type = QStringLiteral("complete");
+        complete.totalRecipes = int(recipes.size());
+        send(std::move(complete));
+    } catch (const paprika::ReadError& e) {
+        error(QString::fromStdString(e.what()));
+    } catch (const std::exception& e) {
+        error(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+PaprikaReaderThread::PaprikaReaderThread(QObject* parent)
+    : QObject(parent), stopped_(std::make_shared<std::atomic_bool>(false))
+{
+    qRegisterMetaType<ReaderMessage>();
+}
+
+PaprikaReaderThread::~PaprikaReaderThread()
+{
+    stop();
+}
+
+void PaprikaReaderThread::start(ReaderRequest request)
+{
+    stop();
+    stopped_ = std::make_shared<std::atomic_bool>(false);
+    auto stopped = stopped_;
+    // The worker posts each message to this object's thread; a stopped reader's late
+    // messages are dropped there. The object outlives the thread (stop() joins it).
+    auto send = [this, stopped](ReaderMessage m) {
+        if (stopped->load())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, stopped, m = std::move(m)]() {
+                if (!stopped->load())
+                    emit message(m);
+            },
+            Qt::QueuedConnection);
+    };
+    thread_ = QThread::create([request = std::move(request), send, stopped]() mutable {
+        readPaprikaRequest(std::move(request), send, stopped.get());
+    });
+    thread_->setObjectName(QStringLiteral("paprika-reader"));
+    thread_->start();
+}
+
+void PaprikaReaderThread::stop()
+{
+    if (!thread_)
+        return;
+    stopped_->store(true);
+    // The reader looks at the flag between entries, so joining waits for one entry at most.
+    thread_->wait();
+    delete thread_;
+    thread_ = nullptr;
+}
+
+} // namespace pantrel::import

@@ -1,0 +1,111 @@
+// How one exported recipe maps to an ArchiveRecipe, and the gzip/UTF-8 layers under it.
+#include "fixtures/archive_builder.h"
+#include "import/paprika/paprika_format.h"
+
+#include <gtest/gtest.h>
+
+using namespace pantrel::import;
+using paprika::readRecipe;
+
+namespace {
+
+ArchiveRecipe read(const QByteArray& json)
+{
+    return readRecipe(fixtures::gzip(json));
+}
+
+} // namespace
+
+TEST(PaprikaMapping, MapsEveryKeyAndDoublesTheRating)
+{
+    const ArchiveRecipe r = read(R"({"name":"Soup\n","directions":"Boil.","rating":3,
+        "source_url":"https://example.org/soup","prep_time":"10 min","cook_time":"",
+        "total_time":"1 hr","ingredients":"1 onion","categories":["Soups","Winter"],
+        "photo_data":"AAAA","description":"","servings":"4"})");
+    EXPECT_EQ(r.title, QStringLiteral("Soup\n")); // not trimmed
+    EXPECT_EQ(r.directions, QStringLiteral("Boil."));
+    EXPECT_EQ(r.rating, 6);
+    EXPECT_EQ(r.sourceUrl, QStringLiteral("https://example.org/soup"));
+    EXPECT_EQ(r.prepTime, QStringLiteral("10 min"));
+    EXPECT_FALSE(r.cookTime.has_value());
+    EXPECT_EQ(r.totalTime, QStringLiteral("1 hr"));
+    EXPECT_EQ(r.categories, (QStringList{"Soups", "Winter"}));
+    EXPECT_EQ(r.imageData, QStringLiteral("AAAA"));
+    EXPECT_FALSE(r.description.has_value());
+    EXPECT_EQ(r.servings, QStringLiteral("4"));
+}
+
+TEST(PaprikaMapping, MissingOptionalKeysGiveEmptyValues)
+{
+    const ArchiveRecipe r = read(R"({"ingredients":""})");
+    EXPECT_FALSE(r.title.has_value());
+    EXPECT_FALSE(r.directions.has_value());
+    EXPECT_EQ(r.rating, 0);
+    EXPECT_TRUE(r.ingredients.isEmpty());
+    EXPECT_TRUE(r.categories.isEmpty());
+    EXPECT_FALSE(r.imageData.has_value());
+}
+
+struct IngredientCase {
+    const char* name;
+    const char* text;
+};
+
+class PaprikaIngredients : public testing::TestWithParam<IngredientCase> {};
+
+TEST_P(PaprikaIngredients, DropsEmptyAndStarredLinesAndTrims)
+{
+    const QByteArray json = QByteArray(R"({"ingredients":")") + GetParam().text + "\"}";
+    EXPECT_EQ(read(json).ingredients, (QStringList{"2 eggs", "1 cup milk"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEndings, PaprikaIngredients,
+    testing::Values(IngredientCase{"lf", R"(2 eggs\n\n**Topping**\n1 cup milk   )"},
+                    IngredientCase{"crlf", R"(2 eggs\r\n\r\n**Topping**\r\n1 cup milk   )"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PaprikaMapping, DecodesBrokenUtf8WithReplacementAndDropsTheByteOrderMark)
+{
+    const ArchiveRecipe r =
+        read("\xEF\xBB\xBF{\"name\":\"K\xC3\xA4se \xFF\",\"ingredients\":\"x\"}");
+    EXPECT_EQ(r.title, QString::fromUtf8("K\xC3\xA4se \xEF\xBF\xBD"));
+}
+
+struct FailureCase {
+    const char* name;
+    QByteArray bytes;
+    const char* kind;
+};
+
+class PaprikaDamage : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(PaprikaDamage, FailsWithKindAndDescription)
+{
+    try {
+        readRecipe(GetParam().bytes);
+        FAIL() << "read a damaged recipe";
+    } catch (const paprika::ReadError& e) {
+        EXPECT_EQ(e.kind, QLatin1String(GetParam().kind));
+        EXPECT_FALSE(QString::fromStdString(e.what()).isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaprikaDamage,
+    testing::Values(FailureCase{"plain_json", R"({"ingredients":"x"})", "GzipError"},
+                    FailureCase{"truncated_gzip", fixtures::gzip(R"({"ingredients":"x"})").left(12),
+                                "GzipError"},
+                    FailureCase{"invalid_json", fixtures::gzip("{nope"), "SyntaxError"},
+                    FailureCase{"no_ingredients", fixtures::gzip(R"({"name":"x"})"), "TypeError"},
+                    FailureCase{"ingredients_not_text", fixtures::gzip(R"({"ingredients":["x"]})"),
+                                "TypeError"},
+                    FailureCase{"not_an_object", fixtures::gzip("[1]"), "TypeError"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PaprikaMapping, RefusesRecipesThatDecompressBeyondTheCap)
+{
+    const QByteArray bomb = fixtures::gzip(QByteArray(1 << 20, ' '));
+    EXPECT_EQ(paprika::gunzip(bomb, 1 << 20).size(), 1 << 20);
+    EXPECT_THROW(paprika::gunzip(bomb, (1 << 20) - 1), paprika::ReadError);
+}
