@@ -1,0 +1,282 @@
+#include "recipes/catalogue/search_index.h"
+
+#include "recipes/catalogue/text_encoding.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace pantrel::recipes {
+namespace {
+
+constexpr int kPositions = 9; // positions 0..8 score 9..1
+constexpr int kMaxQueryWords = 32;
+
+} // namespace
+
+std::uint32_t SearchIndex::wordId(std::u16string&& word)
+{
+    const auto found = wordIds_.find(word);
+    if (found != wordIds_.end())
+        return found->second;
+    const auto id = std::uint32_t(words_.size());
+    words_.push_back(word);
+    wordIds_.emplace(std::move(word), id);
+    postings_.emplace_back();
+    suffixDirty_ = true;
+    return id;
+}
+
+void SearchIndex::addField(std::uint32_t slot, IndexField field, const QString& text)
+{
+    std::vector<std::u16string> encoded = encodeWords(text);
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        const auto pos = std::uint8_t(std::min<std::size_t>(i, kPositions - 1));
+        auto& list = postings_[wordId(std::move(encoded[i]))];
+        // One posting per word, document and field: keep the earliest position. Postings of
+        // one document are appended together, so a repeat can only be at the end.
+        bool merged = false;
+        for (auto it = list.rbegin(); it != list.rend() && it->slot == slot; ++it) {
+            if (it->field == std::uint8_t(field)) {
+                it->pos = std::min(it->pos, pos);
+                merged = true;
+                break;
+            }
+        }
+        if (!merged)
+            list.push_back(Posting{slot, std::uint8_t(field), pos});
+    }
+}
+
+void SearchIndex::setDocument(const QString& id, const IndexDocument& doc)
+{
+    remove(id);
+    const auto slot = std::uint32_t(slotIds_.size());
+    slotIds_.push_back(id);
+    slotOf_.insert(id, slot);
+    addField(slot, IndexField::Title, doc.title);
+    addField(slot, IndexField::Method, htmlToIndexText(doc.method));
+    addField(slot, IndexField::Url, doc.url);
+    addField(slot, IndexField::PrepTime, doc.prepTime);
+    addField(slot, IndexField::CookTime, doc.cookTime);
+    addField(slot, IndexField::TotalTime, doc.totalTime);
+    for (const QString& tag : doc.tags)
+        addField(slot, IndexField::Tags, tag);
+    for (const QString& line : doc.ingredients)
+        addField(slot, IndexField::Ingredients, line);
+}
+
+void SearchIndex::remove(const QString& id)
+{
+    const auto found = slotOf_.constFind(id);
+    if (found == slotOf_.constEnd())
+        return;
+    // Postings of the old slot stay until the next compaction; searches skip dead slots.
+    slotIds_[found.value()].clear();
+    slotOf_.erase(found);
+    ++deadSlots_;
+    if (deadSlots_ > 1024 && deadSlots_ > std::size_t(slotOf_.size()))
+        compact();
+}
+
+void SearchIndex::compact()
+{
+    std::vector<std::uint32_t> remap(slotIds_.size(), UINT32_MAX);
+    std::vector<QString> ids;
+    ids.reserve(slotOf_.size());
+    for (std::size_t s = 0; s < slotIds_.size(); ++s) {
+        if (!slotIds_[s].isEmpty()) {
+            remap[s] = std::uint32_t(ids.size());
+            slotOf_[slotIds_[s]] = remap[s];
+            ids.push_back(std::move(slotIds_[s]));
+        }
+    }
+    slotIds_ = std::move(ids);
+    deadSlots_ = 0;
+
+    std::vector<std::u16string> words;
+    std::vector<std::vector<Posting>> postings;
+    wordIds_.clear();
+    for (std::size_t w = 0; w < words_.size(); ++w) {
+        std::vector<Posting> kept;
+        for (const Posting& p : postings_[w]) {
+            if (remap[p.slot] != UINT32_MAX)
+                kept.push_back(Posting{remap[p.slot], p.field, p.pos});
+        }
+        if (kept.empty())
+            continue;
+        wordIds_.emplace(words_[w], std::uint32_t(words.size()));
+        words.push_back(std::move(words_[w]));
+        postings.push_back(std::move(kept));
+    }
+    words_ = std::move(words);
+    postings_ = std::move(postings);
+    suffixDirty_ = true;
+}
+
+void SearchIndex::ensureSuffixArray() const
+{
+    if (!suffixDirty_)
+        return;
+    text_.clear();
+    wordStarts_.clear();
+    wordStarts_.reserve(words_.size());
+    std::size_t total = 0;
+    for (const auto& w : words_)
+        total += w.size() + 1;
+    text_.reserve(total);
+    for (const auto& w : words_) {
+        wordStarts_.push_back(std::uint32_t(text_.size()));
+        text_.append(w);
+        text_.push_back(u'\0');
+    }
+    suffixes_.clear();
+    suffixes_.reserve(total - words_.size());
+    for (std::uint32_t p = 0; p < text_.size(); ++p) {
+        if (text_[p] != u'\0')
+            suffixes_.push_back(p);
+    }
+    const char16_t* t = text_.c_str();
+    std::sort(suffixes_.begin(), suffixes_.end(), [t](std::uint32_t a, std::uint32_t b) {
+        const char16_t* pa = t + a;
+        const char16_t* pb = t + b;
+        while (*pa != 0 && *pa == *pb) {
+            ++pa;
+            ++pb;
+        }
+        return *pa < *pb;
+    });
+    suffixes_.shrink_to_fit();
+    wordSeen_.assign(words_.size(), 0);
+    seenStamp_ = 0;
+    suffixDirty_ = false;
+}
+
+const std::vector<std::uint32_t>& SearchIndex::wordsContaining(std::u16string_view q) const
+{
+    ensureSuffixArray();
+    scratchWords_.clear();
+    const char16_t* t = text_.c_str();
+    // Compares the suffix at p with q as a prefix: <0, 0 (q is a prefix of it) or >0.
+    auto prefixCompare = [t, q](std::uint32_t p) {
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            const char16_t c = t[p + i];
+            if (c != q[i])
+                return c < q[i] ? -1 : 1; // the terminator 0 sorts before any letter
+        }
+        return 0;
+    };
+    const auto first = std::partition_point(suffixes_.begin(), suffixes_.end(),
+                                            [&](std::uint32_t p) { return prefixCompare(p) < 0; });
+    const auto last = std::partition_point(first, suffixes_.end(),
+                                           [&](std::uint32_t p) { return prefixCompare(p) == 0; });
+    if (++seenStamp_ == 0) {
+        std::fill(wordSeen_.begin(), wordSeen_.end(), 0);
+        seenStamp_ = 1;
+    }
+    for (auto it = first; it != last; ++it) {
+        const auto w = std::uint32_t(std::upper_bound(wordStarts_.begin(), wordStarts_.end(), *it) -
+                                     wordStarts_.begin() - 1);
+        if (wordSeen_[w] != seenStamp_) {
+            wordSeen_[w] = seenStamp_;
+            scratchWords_.push_back(w);
+        }
+    }
+    return scratchWords_;
+}
+
+std::vector<SearchHit> SearchIndex::search(const QString& query, bool suggest,
+                                           std::uint32_t fieldMask) const
+{
+    std::vector<std::u16string> queryWords = encodeWords(query);
+    std::sort(queryWords.begin(), queryWords.end());
+    queryWords.erase(std::unique(queryWords.begin(), queryWords.end()), queryWords.end());
+    if (queryWords.size() > kMaxQueryWords)
+        queryWords.resize(kMaxQueryWords);
+    if (queryWords.empty() || slotOf_.isEmpty())
+        return {};
+
+    const std::size_t cells = slotIds_.size() * kIndexFieldCount;
+    std::vector<std::uint32_t> masks(cells, 0);
+    std::vector<std::uint32_t> totals(cells, 0);
+    std::vector<std::uint32_t> wordBest(cells, 0);
+    std::vector<std::uint32_t> touched; // cells with any match
+    std::vector<std::uint32_t> wordTouched;
+
+    for (std::size_t qi = 0; qi < queryWords.size(); ++qi) {
+        const std::u16string& q = queryWords[qi];
+        wordTouched.clear();
+        for (std::uint32_t w : wordsContaining(q)) {
+            const std::u16string& word = words_[w];
+            // Word starts and whole words rank above matches inside a word.
+            const std::uint32_t bonus =
+                (word.compare(0, q.size(), q) == 0 ? 1 : 0) + (word.size() == q.size() ? 1 : 0);
+            for (const Posting& p : postings_[w]) {
+                if (slotIds_[p.slot].isEmpty() || !(fieldMask & (1u << p.field)))
+                    continue;
+                const std::uint32_t cell = p.slot * kIndexFieldCount + p.field;
+                const std::uint32_t s = (kPositions - p.pos) * 4 + bonus + 1;
+                if (wordBest[cell] == 0)
+                    wordTouched.push_back(cell);
+                wordBest[cell] = std::max(wordBest[cell], s);
+            }
+        }
+        for (std::uint32_t cell : wordTouched) {
+            if (masks[cell] == 0)
+                touched.push_back(cell);
+            masks[cell] |= 1u << qi;
+            totals[cell] += wordBest[cell] * (cell % kIndexFieldCount == 0 ? 2 : 1);
+            wordBest[cell] = 0;
+        }
+    }
+
+    const std::uint32_t all = queryWords.size() == 32 ? UINT32_MAX : (1u << queryWords.size()) - 1;
+    std::sort(touched.begin(), touched.end());
+    std::vector<SearchHit> hits;
+    for (std::size_t i = 0; i < touched.size();) {
+        const std::uint32_t slot = touched[i] / kIndexFieldCount;
+        std::uint32_t unionMask = 0;
+        std::uint32_t fullBest = 0;
+        std::uint32_t partialBest = 0;
+        bool full = false;
+        for (; i < touched.size() && touched[i] / kIndexFieldCount == slot; ++i) {
+            const std::uint32_t cell = touched[i];
+            unionMask |= masks[cell];
+            if (masks[cell] == all) {
+                full = true;
+                fullBest = std::max(fullBest, totals[cell]);
+            }
+            partialBest = std::max(partialBest, totals[cell]);
+        }
+        if (full)
+            hits.push_back({slotIds_[slot], 1e9 + fullBest});
+        else if (suggest)
+            hits.push_back({slotIds_[slot], std::popcount(unionMask) * 1e6 + partialBest});
+    }
+    std::sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {
+        if (a.score != b.score)
+            return a.score > b.score;
+        return a.id < b.id;
+    });
+    return hits;
+}
+
+std::size_t SearchIndex::memoryBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& w : words_)
+        bytes += (w.capacity() > 7 ? (w.capacity() + 1) * 2 : 0) + sizeof(w);
+    // The hash map holds a second copy of every word plus its node and bucket.
+    for (const auto& [w, id] : wordIds_)
+        bytes += (w.capacity() > 7 ? (w.capacity() + 1) * 2 : 0) + sizeof(w) + sizeof(id) + 16;
+    bytes += wordIds_.bucket_count() * sizeof(void*);
+    for (const auto& list : postings_)
+        bytes += list.capacity() * sizeof(Posting) + sizeof(list);
+    for (const auto& id : slotIds_)
+        bytes += sizeof(id) + std::size_t(id.capacity()) * 2;
+    bytes += std::size_t(slotOf_.size()) * (sizeof(QString) + sizeof(std::uint32_t) + 16);
+    bytes += text_.capacity() * 2 + suffixes_.capacity() * 4 + wordStarts_.capacity() * 4 +
+             wordSeen_.capacity() * 4;
+    return bytes;
+}
+
+} // namespace pantrel::recipes

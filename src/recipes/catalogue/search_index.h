@@ -1,0 +1,97 @@
+#pragma once
+// Full-text index over recipes with substring matching: a query word matches every indexed
+// word that contains it. Rather than storing every substring of every word, the index keeps
+// the vocabulary of distinct encoded words with their postings and finds the words holding a
+// query word through a suffix array over that vocabulary (rebuilt lazily after new words).
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace pantrel::recipes {
+
+enum class IndexField : std::uint8_t {
+    Title,
+    Method,
+    Url,
+    PrepTime,
+    CookTime,
+    TotalTime,
+    Tags,
+    Ingredients,
+};
+inline constexpr int kIndexFieldCount = 8;
+
+// The indexed text of one recipe. `method` is HTML; only its visible text is indexed.
+struct IndexDocument {
+    QString title;
+    QString method;
+    QString url;
+    QString prepTime;
+    QString cookTime;
+    QString totalTime;
+    QStringList tags;
+    QStringList ingredients;
+};
+
+struct SearchHit {
+    QString id;
+    double score = 0; // higher is better; full matches always outrank partial ones
+};
+
+class SearchIndex {
+public:
+    // Adds or replaces the document of `id`.
+    void setDocument(const QString& id, const IndexDocument& doc);
+    void remove(const QString& id);
+    bool contains(const QString& id) const { return slotOf_.contains(id); }
+    qsizetype size() const { return slotOf_.size(); }
+
+    // Matches of `query`, best first (ties by id). Without `suggest` every query word must
+    // match within one field of a recipe; with it recipes matching only some of the words
+    // follow the full matches. `fieldMask` (bit per IndexField) restricts the fields.
+    std::vector<SearchHit> search(const QString& query, bool suggest,
+                                  std::uint32_t fieldMask = allFields()) const;
+
+    static constexpr std::uint32_t allFields() { return (1u << kIndexFieldCount) - 1; }
+    static constexpr std::uint32_t fieldBit(IndexField f) { return 1u << int(f); }
+
+    // Heap bytes held by the index (vocabulary, postings, suffix array, id tables).
+    std::size_t memoryBytes() const;
+    std::size_t vocabularySize() const { return words_.size(); }
+
+private:
+    struct Posting {
+        std::uint32_t slot;
+        std::uint8_t field;
+        std::uint8_t pos; // word position in the field's text (or list element), capped at 8
+    };
+
+    std::uint32_t wordId(std::u16string&& word);
+    void addField(std::uint32_t slot, IndexField field, const QString& text);
+    const std::vector<std::uint32_t>& wordsContaining(std::u16string_view q) const;
+    void ensureSuffixArray() const;
+    void compact();
+
+    std::vector<std::u16string> words_;
+    std::unordered_map<std::u16string, std::uint32_t> wordIds_;
+    std::vector<std::vector<Posting>> postings_;
+    std::vector<QString> slotIds_; // empty for a slot whose document was replaced or removed
+    QHash<QString, std::uint32_t> slotOf_;
+    std::size_t deadSlots_ = 0;
+
+    // Lazily built: all words concatenated (each followed by a 0), the suffix array over the
+    // positions inside words, and each word's start offset in the text.
+    mutable bool suffixDirty_ = true;
+    mutable std::u16string text_;
+    mutable std::vector<std::uint32_t> suffixes_;
+    mutable std::vector<std::uint32_t> wordStarts_;
+    mutable std::vector<std::uint32_t> scratchWords_;
+    mutable std::vector<std::uint32_t> wordSeen_;
+    mutable std::uint32_t seenStamp_ = 0;
+};
+
+} // namespace pantrel::recipes
