@@ -41,7 +41,6 @@ struct Patterns {
     QRegularExpression sizeNote =
         compilePattern(R"(^[0-9]+(?:\.[0-9]+)?\s*(?:oz|g|ml|L)(?![A-Za-z0-9_]))", true);
     QRegularExpression underscoreGroup = compilePattern(R"(_([^_]+)_)", false);
-    QRegularExpression whitespaceRun = compilePattern(R"(\s+)", false);
     QRegularExpression cans =
         compilePattern(R"(^([0-9]+(?:\.[0-9]+)?)\s+(?:cans?|tins?)\s+(.+)\z)", true);
     QRegularExpression canSize = compilePattern(R"(\([0-9]+(?:\.[0-9]+)?\s*(?:oz|g|ml))", true);
@@ -52,19 +51,6 @@ struct Patterns {
     QRegularExpression orSeparator = compilePattern(R"(^(.*?)\s+or\s+(.*)\z)", true);
     QRegularExpression endsWithOrWord = compilePattern(R"(or[A-Za-z]\z)", true);
     QRegularExpression startsWithOrWord = compilePattern(R"(^[A-Za-z]*or)", true);
-
-    // The quantity forms, in the order they are tried.
-    QRegularExpression wholeAndFraction =
-        compilePattern(R"(^([0-9]+)\s*&\s*(?:([__GLYPH__])|([0-9]+)\s*/\s*([0-9]+)))", false);
-    QRegularExpression hyphenatedMixed =
-        compilePattern(R"(^([0-9]+)-([0-9]+)\s*/\s*([0-9]+))", false);
-    QRegularExpression range = compilePattern(
-        R"(^(?>[0-9]+(?:\.[0-9]+)?)\s*[-–—]\s*((?>[0-9]+(?:\.[0-9]+)?))(?!\s*/))", false);
-    QRegularExpression wholeAndGlyph = compilePattern(R"(^([0-9]+)\s*([__GLYPH__]))", false);
-    QRegularExpression spacedMixed =
-        compilePattern(R"(^([0-9]+)\s+([0-9]+)\s*/\s*([0-9]+))", false);
-    QRegularExpression fraction = compilePattern(R"(^([0-9]+)\s*/\s*([0-9]+))", false);
-    QRegularExpression number = compilePattern(R"(^[0-9]+(?:\.[0-9]+)?)", false);
 };
 
 const Patterns& patterns()
@@ -122,60 +108,127 @@ struct QuantityRead {
     QString rest;
 };
 
+// A small scanner over the start of the text; the forms below are tried in order, as a
+// sequence of expressions would be, without the cost of one expression per form.
+class QuantityScanner {
+public:
+    explicit QuantityScanner(QStringView text) : m_text(text) {}
+
+    qsizetype digits(qsizetype at) const
+    {
+        qsizetype end = at;
+        while (end < m_text.size() && isAsciiDigit(m_text.at(end)))
+            ++end;
+        return end;
+    }
+    // Digits, optionally "." and more digits; returns `at` when there is no number.
+    qsizetype number(qsizetype at) const
+    {
+        const qsizetype end = digits(at);
+        if (end == at)
+            return at;
+        if (end + 1 < m_text.size() && m_text.at(end) == u'.' && isAsciiDigit(m_text.at(end + 1)))
+            return digits(end + 1);
+        return end;
+    }
+    qsizetype spaces(qsizetype at) const
+    {
+        while (at < m_text.size() && m_text.at(at).isSpace())
+            ++at;
+        return at;
+    }
+    bool is(qsizetype at, char16_t c) const { return at < m_text.size() && m_text.at(at) == c; }
+    std::optional<double> glyph(qsizetype at) const
+    {
+        return at < m_text.size() ? vulgarFractionValue(m_text.at(at)) : std::nullopt;
+    }
+    double value(qsizetype from, qsizetype to) const
+    {
+        return m_text.mid(from, to - from).toDouble();
+    }
+    // "b / c" with a whole c other than zero, starting at `at`; gives b/c and the end.
+    std::optional<std::pair<double, qsizetype>> fraction(qsizetype at) const
+    {
+        const qsizetype numeratorEnd = digits(at);
+        if (numeratorEnd == at)
+            return std::nullopt;
+        qsizetype p = spaces(numeratorEnd);
+        if (!is(p, u'/'))
+            return std::nullopt;
+        p = spaces(p + 1);
+        const qsizetype denominatorEnd = digits(p);
+        if (denominatorEnd == p)
+            return std::nullopt;
+        const double denominator = value(p, denominatorEnd);
+        if (denominator == 0)
+            return std::nullopt;
+        return std::pair{value(at, numeratorEnd) / denominator, denominatorEnd};
+    }
+
+private:
+    QStringView m_text;
+};
+
+bool isDash(QChar c)
+{
+    return c == u'-' || c == u'\u2013' || c == u'\u2014';
+}
+
 QuantityRead parseQuantity(const QString& input)
 {
     const QString text = input.trimmed();
     if (text.isEmpty())
         return {std::nullopt, QString()};
-    const QChar first = text.at(0);
-    if (!isAsciiDigit(first) && !vulgarFractionValue(first))
-        return {std::nullopt, text};
-
-    const Patterns& p = patterns();
-    const auto restAfter = [&text](const QRegularExpressionMatch& m) {
-        return text.mid(m.capturedEnd(0)).trimmed();
+    const QuantityScanner scan(text);
+    const auto read = [&text](double value, qsizetype end) {
+        return QuantityRead{value, text.mid(end).trimmed()};
     };
-    QRegularExpressionMatch m = p.wholeAndFraction.match(text);
-    if (m.hasMatch()) {
-        const double whole = toNumber(m.capturedView(1));
-        if (m.hasCaptured(2))
-            return {whole + glyphValue(m.capturedView(2)), restAfter(m)};
-        const double denominator = toNumber(m.capturedView(4));
-        if (denominator != 0)
-            return {whole + toNumber(m.capturedView(3)) / denominator, restAfter(m)};
+    if (auto glyph = scan.glyph(0)) // a glyph alone: the forms before it all need digits
+        return read(*glyph, 1);
+    const qsizetype wholeEnd = scan.digits(0);
+    if (wholeEnd == 0)
+        return {std::nullopt, text};
+    const double whole = scan.value(0, wholeEnd);
+
+    // 1. "1 & ½", "1 & 1/2"
+    qsizetype p = scan.spaces(wholeEnd);
+    if (scan.is(p, u'&')) {
+        const qsizetype q = scan.spaces(p + 1);
+        if (auto glyph = scan.glyph(q))
+            return read(whole + *glyph, q + 1);
+        if (auto fraction = scan.fraction(q))
+            return read(whole + fraction->first, fraction->second);
     }
-    m = p.hyphenatedMixed.match(text);
-    if (m.hasMatch()) {
-        const double denominator = toNumber(m.capturedView(3));
-        if (denominator != 0)
-            return {toNumber(m.capturedView(1)) + toNumber(m.capturedView(2)) / denominator,
-                    restAfter(m)};
+    // 2. "1-1/2": one and a half, not a range
+    if (scan.is(wholeEnd, u'-')) {
+        if (auto fraction = scan.fraction(wholeEnd + 1); fraction &&
+                                                         scan.digits(wholeEnd + 1) > wholeEnd + 1 &&
+                                                         !text.at(wholeEnd + 1).isSpace())
+            return read(whole + fraction->first, fraction->second);
     }
-    m = p.range.match(text);
-    if (m.hasMatch())
-        return {toNumber(m.capturedView(1)), restAfter(m)};
-    m = p.wholeAndGlyph.match(text);
-    if (m.hasMatch())
-        return {toNumber(m.capturedView(1)) + glyphValue(m.capturedView(2)), restAfter(m)};
-    if (auto value = vulgarFractionValue(first))
-        return {*value, text.mid(1).trimmed()};
-    m = p.spacedMixed.match(text);
-    if (m.hasMatch()) {
-        const double denominator = toNumber(m.capturedView(3));
-        if (denominator != 0)
-            return {toNumber(m.capturedView(1)) + toNumber(m.capturedView(2)) / denominator,
-                    restAfter(m)};
+    // 3. "2-3", "2 – 3": the upper end, unless a fraction follows ("1.5-2/3")
+    const qsizetype firstEnd = scan.number(0);
+    p = scan.spaces(firstEnd);
+    if (p < text.size() && isDash(text.at(p))) {
+        const qsizetype secondStart = scan.spaces(p + 1);
+        const qsizetype secondEnd = scan.number(secondStart);
+        if (secondEnd > secondStart && !scan.is(scan.spaces(secondEnd), u'/'))
+            return read(scan.value(secondStart, secondEnd), secondEnd);
     }
-    m = p.fraction.match(text);
-    if (m.hasMatch()) {
-        const double denominator = toNumber(m.capturedView(2));
-        if (denominator != 0)
-            return {toNumber(m.capturedView(1)) / denominator, restAfter(m)};
+    // 4. "1½", "1 ½"
+    p = scan.spaces(wholeEnd);
+    if (auto glyph = scan.glyph(p))
+        return read(whole + *glyph, p + 1);
+    // 6. "1 1/2"
+    if (p > wholeEnd) {
+        if (auto fraction = scan.fraction(p))
+            return read(whole + fraction->first, fraction->second);
     }
-    m = p.number.match(text);
-    if (m.hasMatch())
-        return {toNumber(m.capturedView(0)), restAfter(m)};
-    return {std::nullopt, text};
+    // 7. "3/4"
+    if (auto fraction = scan.fraction(0))
+        return read(fraction->first, fraction->second);
+    // 8. a plain number
+    return read(scan.value(0, firstEnd), firstEnd);
 }
 
 // ---- unit -----------------------------------------------------------------------------------
@@ -237,7 +290,8 @@ UnitRead parseUnit(const QString& input)
     }
 
     const QStringList words = splitWords(text);
-    if (words.size() >= 2) {
+    // Only the fluid-ounce spellings take two words ("fl oz", "fluid ounces").
+    if (words.size() >= 2 && words.at(0).startsWith(QLatin1StringView("fl"), Qt::CaseInsensitive)) {
         if (auto unit = unitAlias(QString(words.at(0) + u' ' + words.at(1)).toLower()))
             return {*unit, words.mid(2).join(u' ')};
     }
@@ -261,9 +315,33 @@ UnitRead parseUnit(const QString& input)
 
 QString collapseWhitespace(const QString& text)
 {
-    QString result = text;
-    result.replace(patterns().whitespaceRun, QStringLiteral(" "));
-    return result.trimmed();
+    QString result;
+    result.reserve(text.size());
+    bool pendingSpace = false;
+    for (QChar c : text) {
+        if (c.isSpace()) {
+            pendingSpace = !result.isEmpty();
+            continue;
+        }
+        if (pendingSpace)
+            result.append(u' ');
+        pendingSpace = false;
+        result.append(c);
+    }
+    return result;
+}
+
+// " or " with any white space around it, before paying for the expression.
+bool hasSpacedOr(const QString& text)
+{
+    qsizetype at = 0;
+    while ((at = text.indexOf(QLatin1StringView("or"), at, Qt::CaseInsensitive)) >= 0) {
+        if (at > 0 && at + 2 < text.size() && text.at(at - 1).isSpace() &&
+            text.at(at + 2).isSpace())
+            return true;
+        at += 2;
+    }
+    return false;
 }
 
 QString extractNotes(const QString& line, QStringList& notes)
@@ -321,7 +399,7 @@ QString splitAlternatives(const QString& clean, QStringList& alternatives)
             }
         }
     }
-    if (!main.contains(QLatin1StringView("or"), Qt::CaseInsensitive))
+    if (!hasSpacedOr(main))
         return main;
     const QRegularExpressionMatch m = p.orSeparator.match(main);
     if (!m.hasMatch())
