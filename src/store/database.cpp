@@ -101,6 +101,7 @@ void Statement::run()
 {
     while (step()) {
     }
+    sqlite3_reset(m_stmt); // ready to be bound again
 }
 
 int Statement::columnCount() const

@@ -79,25 +79,31 @@ std::optional<QByteArray> mnemonicToEntropy(const QString& phrase)
     if (count < 12 || count > 24 || count % 3 != 0)
         return std::nullopt;
     const auto& index = wordIndex();
-    const int totalBits = count * 11;
-    const int checksumBits = totalBits / 33;
-    const int entropyBits = totalBits - checksumBits;
-    QByteArray bits((totalBits + 7) / 8, '\0');
-    for (int w = 0; w < count; ++w) {
-        const auto it = index.constFind(words[w]);
+    const int checksumBits = count * 11 / 33;
+    // Words carry 11 bits each: the entropy, then its checksum (at most 8 bits).
+    QByteArray entropy;
+    std::uint32_t accumulator = 0;
+    int pending = 0;
+    const int entropyBytes = (count * 11 - checksumBits) / 8;
+    int checksum = 0;
+    for (const QString& word : words) {
+        const auto it = index.constFind(word);
         if (it == index.cend())
             return std::nullopt;
-        for (int b = 0; b < 11; ++b)
-            if ((it.value() >> (10 - b)) & 1) {
-                const int bit = w * 11 + b;
-                bits[bit / 8] = char(std::uint8_t(bits[bit / 8]) | (0x80 >> (bit % 8)));
-            }
+        accumulator = (accumulator << 11) | std::uint32_t(it.value());
+        pending += 11;
+        while (pending >= 8 && entropy.size() < entropyBytes) {
+            pending -= 8;
+            entropy.append(char((accumulator >> pending) & 0xff));
+        }
+        accumulator &= (1u << pending) - 1;
     }
-    const QByteArray entropy = bits.left(entropyBits / 8);
-    const QByteArray hash = sha256(entropy);
-    for (int b = 0; b < checksumBits; ++b)
-        if (bitAt(hash, b) != bitAt(bits, entropyBits + b))
-            return std::nullopt;
+    checksum = int(accumulator); // what is left: exactly the checksum bits
+    if (pending != checksumBits)
+        return std::nullopt;
+    const int expected = std::uint8_t(sha256(entropy).at(0)) >> (8 - checksumBits);
+    if (checksum != expected)
+        return std::nullopt;
     return entropy;
 }
 

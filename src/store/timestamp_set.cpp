@@ -3,6 +3,7 @@
 #include "store/database.h"
 #include "store/result.h"
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <sodium.h>
@@ -372,6 +373,9 @@ bool TimestampSet::insert(const Timestamp& t)
     }
     mine.add(own, 1);
 
+    // Lower nodes first: a recomputed span sums the (already updated) nodes below it.
+    std::sort(containing.begin(), containing.end(),
+              [](const Node& a, const Node& b) { return a.level < b.level; });
     Statement& update = m_db.cached(QStringLiteral(
         "UPDATE store_timestamp SET h1 = ?3, h2 = ?4, c = ?5 WHERE ownerId = ?1 AND t = ?2"));
     for (const Node& node : containing) {
