@@ -37,6 +37,12 @@ void FrameController::reportFailure(const QString& level, const QString& message
     qWarning().noquote() << "ErrorBoundary caught an error:" << message << "(" + level + ")";
 }
 
+void FrameController::reloadInterface(const QString& route)
+{
+    m_router->navigate(route, true);
+    Q_EMIT interfaceReloadRequested();
+}
+
 void FrameController::detectSyncLink(const QString& fragment, const QString& query)
 {
     const QString candidate = syncLinkCandidate(fragment, query);

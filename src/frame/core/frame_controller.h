@@ -43,7 +43,17 @@ public:
     // Writes a failure caught by an error panel to the console.
     Q_INVOKABLE void reportFailure(const QString& level, const QString& message);
 
+    // Raised by the bottom bar when the entry of the page already shown is chosen.
+    Q_INVOKABLE void requestScrollToTop() { Q_EMIT scrollToTopRequested(); }
+
+    // Draws the whole interface afresh at `route` (error panel "Go Home", restore, reset).
+    Q_INVOKABLE void reloadInterface(const QString& route);
+
     bool syncQuestionPending() const { return m_asking; }
+
+Q_SIGNALS:
+    void scrollToTopRequested();
+    void interfaceReloadRequested();
 
 private:
     void detectSyncLink(const QString& fragment, const QString& query);

@@ -1,0 +1,44 @@
+#include "app/interface.h"
+
+#include "frame/ui/icon_provider.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Pantrel_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_FramePlugin)
+
+namespace pantrel::app {
+
+Interface::Interface(frame::PreferenceAccess prefs)
+    : m_router(std::move(prefs)), m_frame(&m_router, &m_toasts)
+{
+}
+
+Interface::~Interface() = default;
+
+QQuickWindow* Interface::load(const QString& startAddress, QObject* updater)
+{
+    if (QQuickStyle::name().isEmpty())
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+    qmlRegisterSingletonInstance("Pantrel.App", 1, 0, "Router", &m_router);
+    qmlRegisterSingletonInstance("Pantrel.App", 1, 0, "Toasts", &m_toasts);
+    qmlRegisterSingletonInstance("Pantrel.App", 1, 0, "Frame", &m_frame);
+
+    m_router.navigate(startAddress);
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    // Qt 6.4 does not search the default resource prefix of QML modules by itself.
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_engine->addImageProvider(QStringLiteral("icon"), new ui::IconProvider);
+    if (updater)
+        m_engine->setInitialProperties({{QStringLiteral("updater"), QVariant::fromValue(updater)}});
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Pantrel/Frame/Main.qml")));
+    if (m_engine->rootObjects().isEmpty())
+        return nullptr;
+    return qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+}
+
+} // namespace pantrel::app

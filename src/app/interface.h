@@ -1,0 +1,37 @@
+#pragma once
+// The object graph of the interface: built once in main() (and in the window tests),
+// handed to QML as singletons of the module "Pantrel.App".
+#include "frame/core/frame_controller.h"
+#include "frame/core/router.h"
+#include "frame/core/toast_model.h"
+
+#include <QObject>
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace pantrel::app {
+
+class Interface {
+public:
+    explicit Interface(frame::PreferenceAccess prefs);
+    ~Interface();
+
+    frame::Router& router() { return m_router; }
+    frame::ToastModel& toasts() { return m_toasts; }
+    frame::FrameController& frame() { return m_frame; }
+
+    // Loads the window at `startAddress` ("/" comes back to the remembered page).
+    // Returns the window, or null when the interface failed to load.
+    QQuickWindow* load(const QString& startAddress, QObject* updater = nullptr);
+    QQmlApplicationEngine& engine() { return *m_engine; }
+
+private:
+    frame::Router m_router;
+    frame::ToastModel m_toasts;
+    frame::FrameController m_frame;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
+
+} // namespace pantrel::app

@@ -1,0 +1,27 @@
+import QtQuick
+import Pantrel.Ui
+import Pantrel.App
+
+// Shows the page of the current route inside a page-level error panel.
+Item {
+    id: root
+    property real topInset: 0
+    signal ready()
+
+    readonly property var titles: ({
+        "/recipes": "Recipes", "/groceries": "Groceries", "/mealplans": "Meal Plans",
+        "/menus": "Menus", "/magazines": "Magazines", "/settings": "Settings", "/import": "Import"
+    })
+
+    ErrorBoundary {
+        id: boundary
+        anchors.fill: parent
+        level: "page"
+        onGoHome: Frame.reloadInterface("/recipes")
+        sourceComponent: PlaceholderPage {
+            name: root.titles[Router.path] || ""
+            topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+}

@@ -1,0 +1,68 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pantrel.Ui
+import Pantrel.App
+
+// The wide layout's navigation: title, the pages, and (later) categories.
+Rectangle {
+    id: root
+    color: Theme.sidebar
+
+    Rectangle {
+        anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
+        width: 1
+        color: Theme.border
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.topMargin: Theme.rem / 2 + Theme.titleStripHeight
+        spacing: 0
+
+        Column {
+            x: Theme.rem
+            width: parent.width - 2 * Theme.rem
+            topPadding: Theme.space(2)
+            bottomPadding: Theme.space(4)
+            spacing: 2
+            Text {
+                text: "Pantrel"
+                font.family: Theme.serif
+                font.pixelSize: Theme.text2xl
+                font.bold: true
+                color: Theme.primary
+            }
+            Text {
+                text: "Your personal recipe book"
+                font.family: Theme.sans
+                font.pixelSize: Theme.textSm
+                color: Theme.mutedForeground
+            }
+        }
+
+        Column {
+            x: Theme.space(2)
+            width: parent.width - 2 * Theme.space(2)
+            spacing: 2
+            Accessible.role: Accessible.List
+            Repeater {
+                model: [
+                    { label: "Recipes", target: "/recipes", icon: "book-open" },
+                    { label: "Groceries", target: "/groceries", icon: "shopping-cart" },
+                    { label: "Meal Plans", target: "/mealplans", icon: "calendar" },
+                    { label: "Menus", target: "/menus", icon: "utensils-crossed" },
+                    { label: "Magazines", target: "/magazines", icon: "newspaper" },
+                    { label: "Settings", target: "/settings", icon: "settings" }
+                ]
+                delegate: NavEntry {
+                    required property var modelData
+                    width: parent.width
+                    label: modelData.label
+                    iconName: modelData.icon
+                    active: Router.path === modelData.target
+                    onActivated: Router.navigate(modelData.target)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+
+// A yes/no question whose answer arrives through `answered(bool)`.
+AppDialog {
+    id: root
+    property string confirmText: "OK"
+    property string cancelText: "Cancel"
+    property bool destructive: false
+    signal answered(bool yes)
+
+    function ask(question: string) {
+        description = question
+        open()
+    }
+
+    footer: [
+        AppButton {
+            text: root.cancelText
+            variant: "outline"
+            onClicked: { root.close(); root.answered(false) }
+        },
+        AppButton {
+            text: root.confirmText
+            variant: root.destructive ? "destructive" : "primary"
+            onClicked: { root.close(); root.answered(true) }
+        }
+    ]
+    onRejected: answered(false)
+}

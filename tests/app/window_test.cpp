@@ -1,0 +1,109 @@
+// The main window offscreen: size limits, the layout switch at 1024 px, navigation.
+// With PANTREL_SCREENSHOT_DIR set, each layout is also saved as a PNG to look at.
+#include "app/interface.h"
+
+#include <QDir>
+#include <QMap>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pantrel;
+
+namespace {
+
+struct Window {
+    QMap<QString, QString> prefs;
+    app::Interface interface {
+        {
+            [this](const QString& k) { return prefs.value(k); },
+                [this](const QString& k, const QString& v) {
+                    prefs.insert(k, v);
+                    return true;
+                },
+                [this](const QString& k) { prefs.remove(k); }
+        }
+    };
+    QQuickWindow* window = nullptr;
+
+    explicit Window(const QString& start = QStringLiteral("/"))
+    {
+        window = interface.load(start);
+        if (window)
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    QQuickItem* item(const char* name) const
+    {
+        return window ? window->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    void resize(int width, int height)
+    {
+        window->resize(width, height);
+        QTest::qWait(50);
+    }
+
+    void maybeSave(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("PANTREL_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(350);
+        QDir().mkpath(dir);
+        window->grabWindow().save(dir + u'/' + name + QStringLiteral(".png"));
+    }
+};
+
+TEST(MainWindow, OpensAtItsSizeWithItsLimits)
+{
+    Window w;
+    ASSERT_NE(w.window, nullptr);
+    EXPECT_EQ(w.window->objectName(), QStringLiteral("main"));
+    EXPECT_EQ(w.window->title(), QStringLiteral("Pantrel"));
+    EXPECT_EQ(w.window->size(), QSize(1200, 800));
+    EXPECT_EQ(w.window->minimumSize(), QSize(800, 600));
+    EXPECT_EQ(w.interface.router().path(), QStringLiteral("/recipes"));
+    QQuickItem* page = w.item("page");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->property("name").toString(), QStringLiteral("Recipes"));
+    EXPECT_GT(page->width(), 0);
+}
+
+TEST(MainWindow, LayoutSwitchesBetween1023And1024)
+{
+    Window w;
+    ASSERT_NE(w.window, nullptr);
+    QQuickItem* sidebar = w.item("sidebar");
+    QQuickItem* bottomBar = w.item("bottomBar");
+    ASSERT_NE(sidebar, nullptr);
+    ASSERT_NE(bottomBar, nullptr);
+
+    w.resize(1024, 800);
+    EXPECT_TRUE(sidebar->isVisible());
+    EXPECT_FALSE(bottomBar->isVisible());
+
+    w.resize(1023, 800);
+    EXPECT_FALSE(sidebar->isVisible());
+    EXPECT_TRUE(bottomBar->isVisible());
+    EXPECT_DOUBLE_EQ(bottomBar->height(), 64);
+}
+
+TEST(MainWindow, Screenshots)
+{
+    Window w(QStringLiteral("/recipes"));
+    ASSERT_NE(w.window, nullptr);
+    for (const auto& [width, route] :
+         {std::pair{1200, "/recipes"}, std::pair{1023, "/recipes"}, std::pair{1200, "/settings"},
+          std::pair{1023, "/settings"}}) {
+        w.interface.router().navigate(QString::fromLatin1(route));
+        w.resize(width, 800);
+        w.maybeSave(QStringLiteral("frame-%1%2")
+                        .arg(width)
+                        .arg(QString::fromLatin1(route).replace(u'/', u'-')));
+        EXPECT_EQ(w.interface.router().path(), QString::fromLatin1(route));
+    }
+}
+
+} // namespace
