@@ -1,0 +1,1 @@
+#include "store/sync/store_timestamp_index.h"
