@@ -243,6 +243,19 @@ TEST_F(HttpClientTest, CapsTheBodySizeWithAndWithoutContentLength)
     EXPECT_TRUE(fetch(server.url("/exact"), withSettings(5000, 5000, 1000)).ok());
 }
 
+TEST_F(HttpClientTest, BodyCutShortIsAnErrorNotAResponse)
+{
+    for (int status : {200, 404}) {
+        HttpTestResponse cut = HttpTestResponse::text(QByteArray(1000, 'f'));
+        cut.status = status;
+        cut.closeAfterBytes = 10;
+        server.route("/cut", cut);
+        const HttpPage page = fetch(server.url("/cut"));
+        EXPECT_FALSE(page.ok()) << status;
+        EXPECT_TRUE(page.body.isEmpty());
+    }
+}
+
 TEST_F(HttpClientTest, ConnectionRefusedIsAnError)
 {
     const HttpPage page = fetch(QUrl("http://127.0.0.1:1/"));

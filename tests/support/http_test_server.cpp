@@ -176,6 +176,11 @@ void HttpTestServer::respond(QTcpSocket* socket, const HttpTestRequest& request)
             guard->write(body.left(response.stallAfterBytes));
             return; // keep the connection open and say nothing more
         }
+        if (response.closeAfterBytes >= 0) {
+            guard->write(body.left(response.closeAfterBytes));
+            guard->disconnectFromHost();
+            return;
+        }
         writeBody(guard, body, response);
     };
     if (response.headerDelayMs > 0)

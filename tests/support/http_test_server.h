@@ -34,6 +34,7 @@ struct HttpTestResponse {
     int chunkDelayMs = 0;          // pause between pieces
     int headerDelayMs = 0;         // pause before anything is sent
     int stallAfterBytes = -1;      // >= 0: send this much of the body, then go silent
+    int closeAfterBytes = -1;      // >= 0: send this much of the body, then hang up
 
     static HttpTestResponse text(QByteArray body, QByteArray contentType = "text/plain");
     static HttpTestResponse redirect(QByteArray location, int status = 302);

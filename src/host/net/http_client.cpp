@@ -121,6 +121,19 @@ bool isFollowedRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// Qt reports HTTP error statuses as content, protocol or server errors.
+bool isStatusError(QNetworkReply* reply)
+{
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return false;
+    const int code = reply->error();
+    return (code >= QNetworkReply::ContentAccessDenied &&
+            code <= QNetworkReply::UnknownContentError) ||
+           code == QNetworkReply::ProtocolInvalidOperationError ||
+           (code >= QNetworkReply::InternalServerError &&
+            code <= QNetworkReply::UnknownServerError);
+}
+
 } // namespace
 
 void HttpExchange::onMetaData()
@@ -212,9 +225,9 @@ void HttpExchange::onFinished()
         followRedirect();
         return;
     }
-    const bool hasStatus = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    // An HTTP error status is still a response; only transport failures are errors here.
-    if (m_reply->error() != QNetworkReply::NoError && !hasStatus) {
+    // An HTTP error status is still a response; only transport failures are errors here
+    // (a connection lost part-way through the body among them).
+    if (m_reply->error() != QNetworkReply::NoError && !isStatusError(m_reply)) {
         fail(m_reply->errorString());
         return;
     }

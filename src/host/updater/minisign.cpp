@@ -33,13 +33,15 @@ std::optional<QByteArray> strictBase64(const QByteArray& text)
     return *result;
 }
 
-// Lines of a minisign file without line ends and without empty lines.
+// Lines of a minisign file without line ends, empty lines dropped. Lines are not trimmed:
+// the trusted comment is signed exactly as written.
 QList<QByteArray> fileLines(const QByteArray& text)
 {
     QList<QByteArray> lines;
     for (QByteArray line : text.split('\n')) {
-        line = line.trimmed();
-        if (!line.isEmpty())
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.trimmed().isEmpty())
             lines.append(line);
     }
     return lines;
