@@ -97,7 +97,6 @@ void HttpExchange::sendCurrent()
                      QNetworkRequest::ManualRedirectPolicy);
     for (const auto& [name, value] : m_headers)
         req.setRawHeader(name, value);
-    m_redirecting = false;
     m_gotHeaders = false;
     m_reply = m_network->sendCustomRequest(req, m_method, m_body);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpExchange::onMetaData);
@@ -143,9 +142,13 @@ void HttpExchange::onMetaData()
     m_gotHeaders = true;
     armTimer(m_settings.readTimeoutMs);
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    m_redirecting = isFollowedRedirect(status) && m_reply->hasRawHeader("Location");
+    if (isFollowedRedirect(status) && m_reply->hasRawHeader("Location")) {
+        // The body of a redirect is never read, so it cannot hold the request up.
+        followRedirect();
+        return;
+    }
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if (!m_redirecting && length.isValid() && length.toLongLong() > m_settings.maxBodyBytes)
+    if (length.isValid() && length.toLongLong() > m_settings.maxBodyBytes)
         fail(QStringLiteral("Response body exceeds the size limit of %1 bytes")
                  .arg(m_settings.maxBodyBytes));
 }
@@ -198,10 +201,6 @@ void HttpExchange::onReadyRead()
         return;
     m_gotHeaders = true;
     armTimer(m_settings.readTimeoutMs);
-    if (m_redirecting) {
-        m_reply->readAll(); // the body of a redirect is not the response
-        return;
-    }
     emitHeadOnce();
     if (m_done) // a receiver may cancel while handling the head
         return;
@@ -221,10 +220,6 @@ void HttpExchange::onFinished()
 {
     if (m_done)
         return;
-    if (m_redirecting) {
-        followRedirect();
-        return;
-    }
     // An HTTP error status is still a response; only transport failures are errors here
     // (a connection lost part-way through the body among them).
     if (m_reply->error() != QNetworkReply::NoError && !isStatusError(m_reply)) {

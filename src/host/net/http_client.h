@@ -80,7 +80,6 @@ private:
     HttpHeaders m_headers;
     QByteArray m_body;
     int m_redirects = 0;
-    bool m_redirecting = false; // the current hop answered with a redirect
     QPointer<QNetworkReply> m_reply;
     QTimer* m_timer = nullptr;
     bool m_headSent = false;
