@@ -1,22 +1,25 @@
-// The desktop application: builds the object graph, then runs the event loop.
+// The desktop application: builds the host's services and the interface, connects them,
+// then runs the event loop.
 #include "app/interface.h"
+#include "config/host_config.h"
+#include "deeplink/deep_link_service.h"
+#include "dialogs/dialog_service.h"
+#include "host_services.h"
+#include "prefs/preferences.h"
+#include "updater/update_controller.h"
 
 #include <QApplication>
 #include <QQuickWindow>
-#include <QSettings>
 
 using namespace pantrel;
 
 namespace {
 
-frame::PreferenceAccess settingsAccess(QSettings& settings)
+frame::PreferenceAccess preferenceAccess(host::Preferences& prefs)
 {
-    return {[&settings](const QString& k) { return settings.value(k).toString(); },
-            [&settings](const QString& k, const QString& v) {
-                settings.setValue(k, v);
-                return settings.status() == QSettings::NoError;
-            },
-            [&settings](const QString& k) { settings.remove(k); }};
+    return {[&prefs](const QString& k) { return prefs.text(k).value_or(QString()); },
+            [&prefs](const QString& k, const QString& v) { return prefs.set(k, v); },
+            [&prefs](const QString& k) { prefs.remove(k); }};
 }
 
 } // namespace
@@ -24,17 +27,31 @@ frame::PreferenceAccess settingsAccess(QSettings& settings)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Pantrel"));
-    QApplication::setApplicationName(QStringLiteral("app.pantrel.recipes"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Pantrel"));
-    QApplication::setApplicationVersion(QStringLiteral("0.2.0"));
+    const host::HostConfig config = host::loadHostConfig();
+    QApplication::setOrganizationName(config.productName);
+    QApplication::setApplicationName(config.identifier);
+    QApplication::setApplicationDisplayName(config.productName);
+    QApplication::setApplicationVersion(config.version);
 
-    QSettings settings;
-    app::Interface interface(settingsAccess(settings));
-    QQuickWindow* window = interface.load(QStringLiteral("/"));
+    host::HostServices services(config);
+    if (!services.claimInstance(QApplication::arguments()))
+        return 0; // the running instance received our links
+
+    app::Interface interface(preferenceAccess(*services.preferences()));
+    interface.frame().setConfirm(
+        [&services](const QString& text, std::function<void(bool)> answer) {
+            services.dialogs()->confirm(text, std::move(answer));
+        });
+
+    QQuickWindow* window = interface.load(QStringLiteral("/"), services.updateBanner());
     if (!window) {
         qCritical("Pantrel: the interface failed to load");
         return 1;
     }
+
+    QObject::connect(services.deepLinks(), &host::DeepLinkService::urlsOpened, &interface.frame(),
+                     &frame::FrameController::openDeepLinks);
+    interface.frame().openDeepLinks(services.deepLinks()->currentUrls());
+    services.updateBanner()->start();
     return application.exec();
 }

@@ -1,6 +1,10 @@
 // The main window offscreen: size limits, the layout switch at 1024 px, navigation.
 // With PANTREL_SCREENSHOT_DIR set, each layout is also saved as a PNG to look at.
 #include "app/interface.h"
+#include "http_test_server.h"
+#include "net/http_client.h"
+#include "updater/update_controller.h"
+#include "updater/updater.h"
 
 #include <QDir>
 #include <QMap>
@@ -27,11 +31,12 @@ struct Window {
     };
     QQuickWindow* window = nullptr;
 
-    explicit Window(const QString& start = QStringLiteral("/"))
+    explicit Window(const QString& start = QStringLiteral("/"), QObject* updater = nullptr)
     {
-        window = interface.load(start);
-        if (window)
+        window = interface.load(start, updater);
+        if (window) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
     }
 
     QQuickItem* item(const char* name) const
@@ -104,6 +109,42 @@ TEST(MainWindow, Screenshots)
                         .arg(QString::fromLatin1(route).replace(u'/', u'-')));
         EXPECT_EQ(w.interface.router().path(), QString::fromLatin1(route));
     }
+}
+
+TEST(UpdateBanner, ShowsAnAvailableUpdateFromTheFeed)
+{
+    test::HttpTestServer feed;
+    ASSERT_TRUE(feed.listen());
+    feed.route("/latest.json",
+               test::HttpTestResponse::text(R"({"version":"0.3.0","notes":"Faster search",
+                   "url":"http://127.0.0.1/p.tar.gz","signature":"c2ln"})",
+                                            "application/json"));
+    host::HttpClient http;
+    host::UpdaterSettings settings;
+    settings.feedUrl = feed.url(QStringLiteral("/latest.json")).toString();
+    settings.currentVersion = QStringLiteral("0.2.0");
+    host::Updater updater(settings, &http);
+    host::UpdateController controller(&updater);
+    controller.setIntervals(10, 3'600'000);
+
+    Window w(QStringLiteral("/recipes"), &controller);
+    ASSERT_NE(w.window, nullptr);
+    QQuickItem* banner = w.item("updateBanner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->isVisible());
+
+    controller.start();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return controller.state() == QLatin1String("available"); }, 5000));
+    EXPECT_TRUE(banner->isVisible());
+    QQuickItem* message = w.item("updateMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->property("text").toString(), QStringLiteral("Version 0.3.0 is available"));
+    w.maybeSave(QStringLiteral("update-banner-1200"));
+
+    controller.dismiss();
+    QTest::qWait(20);
+    EXPECT_FALSE(banner->isVisible());
 }
 
 } // namespace

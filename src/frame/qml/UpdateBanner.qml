@@ -5,6 +5,7 @@ import Pantrel.Ui
 // The update banner: shown only while an update is available, downloading or ready.
 Card {
     id: root
+    objectName: "updateBanner"
     property var controller: null
     readonly property string state_: controller ? controller.state : "idle"
     visible: state_ === "available" || state_ === "downloading" || state_ === "ready"
@@ -39,6 +40,7 @@ Card {
             spacing: 6
             Text {
                 id: message
+                objectName: "updateMessage"
                 width: parent.width
                 elide: Text.ElideRight
                 font.family: Theme.sans
