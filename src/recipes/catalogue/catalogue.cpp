@@ -146,29 +146,39 @@ const RecipeSummary* RecipeCatalogue::getSummary(const QString& id) const
 
 std::vector<ScoredSummary> RecipeCatalogue::searchRecipes(const SearchOptions& options) const
 {
-    std::vector<ScoredSummary> out;
+    // Filter and order pointers first: summaries carry whole methods, so only the kept
+    // ones are copied.
+    struct Candidate {
+        const RecipeSummary* summary;
+        std::optional<double> score;
+    };
+    std::vector<Candidate> found;
     if (options.query.trimmed().isEmpty()) {
         for (const QString& id : order_)
-            out.push_back({entryOf(id).summary, std::nullopt});
+            found.push_back({&entryOf(id).summary, std::nullopt});
     } else {
         for (const SearchHit& hit : index_.search(options.query, options.suggest)) {
             if (const RecipeSummary* s = getSummary(hit.id))
-                out.push_back({*s, hit.score});
+                found.push_back({s, hit.score});
         }
     }
-    std::erase_if(out, [&](const ScoredSummary& s) {
-        if (!options.tags.isEmpty() && !hasTagIgnoringCase(s.summary, options.tags))
+    std::erase_if(found, [&](const Candidate& c) {
+        if (!options.tags.isEmpty() && !hasTagIgnoringCase(*c.summary, options.tags))
             return true;
-        return options.minRating && s.summary.rating < *options.minRating;
+        return options.minRating && c.summary->rating < *options.minRating;
     });
     const QCollator collator = titleCollator();
-    std::stable_sort(out.begin(), out.end(), [&](const ScoredSummary& a, const ScoredSummary& b) {
+    std::stable_sort(found.begin(), found.end(), [&](const Candidate& a, const Candidate& b) {
         if (a.score && b.score)
             return *a.score > *b.score;
-        return collator.compare(a.summary.title, b.summary.title) < 0;
+        return collator.compare(a.summary->title, b.summary->title) < 0;
     });
-    if (options.limit >= 0 && out.size() > std::size_t(options.limit))
-        out.resize(std::size_t(options.limit));
+    if (options.limit >= 0 && found.size() > std::size_t(options.limit))
+        found.resize(std::size_t(options.limit));
+    std::vector<ScoredSummary> out;
+    out.reserve(found.size());
+    for (const Candidate& c : found)
+        out.push_back({*c.summary, c.score});
     return out;
 }
 

@@ -35,15 +35,15 @@ void SearchIndex::addField(std::uint32_t slot, IndexField field, const QString& 
         // One posting per word, document and field: keep the earliest position. Postings of
         // one document are appended together, so a repeat can only be at the end.
         bool merged = false;
-        for (auto it = list.rbegin(); it != list.rend() && it->slot == slot; ++it) {
-            if (it->field == std::uint8_t(field)) {
-                it->pos = std::min(it->pos, pos);
+        for (auto it = list.rbegin(); it != list.rend() && it->slot() == slot; ++it) {
+            if (it->field() == std::uint32_t(field)) {
+                it->setPos(std::min<std::uint32_t>(it->pos(), pos));
                 merged = true;
                 break;
             }
         }
         if (!merged)
-            list.push_back(Posting{slot, std::uint8_t(field), pos});
+            list.push_back(Posting(slot, std::uint32_t(field), pos));
     }
 }
 
@@ -99,8 +99,8 @@ void SearchIndex::compact()
     for (std::size_t w = 0; w < words_.size(); ++w) {
         std::vector<Posting> kept;
         for (const Posting& p : postings_[w]) {
-            if (remap[p.slot] != UINT32_MAX)
-                kept.push_back(Posting{remap[p.slot], p.field, p.pos});
+            if (remap[p.slot()] != UINT32_MAX)
+                kept.push_back(Posting(remap[p.slot()], p.field(), p.pos()));
         }
         if (kept.empty())
             continue;
@@ -211,10 +211,11 @@ std::vector<SearchHit> SearchIndex::search(const QString& query, bool suggest,
             const std::uint32_t bonus =
                 (word.compare(0, q.size(), q) == 0 ? 1 : 0) + (word.size() == q.size() ? 1 : 0);
             for (const Posting& p : postings_[w]) {
-                if (slotIds_[p.slot].isEmpty() || !(fieldMask & (1u << p.field)))
+                const std::uint32_t slot = p.slot();
+                if (!(fieldMask & (1u << p.field())) || slotIds_[slot].isEmpty())
                     continue;
-                const std::uint32_t cell = p.slot * kIndexFieldCount + p.field;
-                const std::uint32_t s = (kPositions - p.pos) * 4 + bonus + 1;
+                const std::uint32_t cell = slot * kIndexFieldCount + p.field();
+                const std::uint32_t s = (kPositions - p.pos()) * 4 + bonus + 1;
                 if (wordBest[cell] == 0)
                     wordTouched.push_back(cell);
                 wordBest[cell] = std::max(wordBest[cell], s);
@@ -231,7 +232,11 @@ std::vector<SearchHit> SearchIndex::search(const QString& query, bool suggest,
 
     const std::uint32_t all = queryWords.size() == 32 ? UINT32_MAX : (1u << queryWords.size()) - 1;
     std::sort(touched.begin(), touched.end());
-    std::vector<SearchHit> hits;
+    struct SlotHit {
+        std::uint32_t slot;
+        double score;
+    };
+    std::vector<SlotHit> slotHits;
     for (std::size_t i = 0; i < touched.size();) {
         const std::uint32_t slot = touched[i] / kIndexFieldCount;
         std::uint32_t unionMask = 0;
@@ -248,15 +253,22 @@ std::vector<SearchHit> SearchIndex::search(const QString& query, bool suggest,
             partialBest = std::max(partialBest, totals[cell]);
         }
         if (full)
-            hits.push_back({slotIds_[slot], 1e9 + fullBest});
+            slotHits.push_back({slot, 1e9 + fullBest});
         else if (suggest)
-            hits.push_back({slotIds_[slot], std::popcount(unionMask) * 1e6 + partialBest});
+            slotHits.push_back({slot, std::popcount(unionMask) * 1e6 + partialBest});
     }
-    std::sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {
-        if (a.score != b.score)
-            return a.score > b.score;
-        return a.id < b.id;
+    for (std::uint32_t cell : touched) {
+        masks[cell] = 0;
+        totals[cell] = 0;
+    }
+    // Ties keep the order in which documents were indexed (slots only grow).
+    std::sort(slotHits.begin(), slotHits.end(), [](const SlotHit& a, const SlotHit& b) {
+        return a.score != b.score ? a.score > b.score : a.slot < b.slot;
     });
+    std::vector<SearchHit> hits;
+    hits.reserve(slotHits.size());
+    for (const SlotHit& h : slotHits)
+        hits.push_back({slotIds_[h.slot], h.score});
     return hits;
 }
 

@@ -50,8 +50,8 @@ public:
     bool contains(const QString& id) const { return slotOf_.contains(id); }
     qsizetype size() const { return slotOf_.size(); }
 
-    // Matches of `query`, best first (ties by id). Without `suggest` every query word must
-    // match within one field of a recipe; with it recipes matching only some of the words
+    // Matches of `query`, best first (ties in indexing order). Without `suggest` every query word
+    // must match within one field of a recipe; with it recipes matching only some of the words
     // follow the full matches. `fieldMask` (bit per IndexField) restricts the fields.
     std::vector<SearchHit> search(const QString& query, bool suggest,
                                   std::uint32_t fieldMask = allFields()) const;
@@ -64,10 +64,18 @@ public:
     std::size_t vocabularySize() const { return words_.size(); }
 
 private:
+    // One word in one field of one document, packed: slot (25 bits), field (3 bits) and the
+    // word's position in the field's text or list element (4 bits, capped at 8).
     struct Posting {
-        std::uint32_t slot;
-        std::uint8_t field;
-        std::uint8_t pos; // word position in the field's text (or list element), capped at 8
+        std::uint32_t bits;
+        Posting(std::uint32_t slot, std::uint32_t field, std::uint32_t pos)
+            : bits(slot << 7 | field << 4 | pos)
+        {
+        }
+        std::uint32_t slot() const { return bits >> 7; }
+        std::uint32_t field() const { return (bits >> 4) & 7; }
+        std::uint32_t pos() const { return bits & 15; }
+        void setPos(std::uint32_t pos) { bits = (bits & ~15u) | pos; }
     };
 
     std::uint32_t wordId(std::u16string&& word);
@@ -92,6 +100,10 @@ private:
     mutable std::vector<std::uint32_t> scratchWords_;
     mutable std::vector<std::uint32_t> wordSeen_;
     mutable std::uint32_t seenStamp_ = 0;
+    // Per document and field scratch of one search, cleared through the touched lists.
+    mutable std::vector<std::uint32_t> masks_;
+    mutable std::vector<std::uint32_t> totals_;
+    mutable std::vector<std::uint32_t> wordBest_;
 };
 
 } // namespace pantrel::recipes
