@@ -80,6 +80,8 @@ QString formatQuantity(double value)
 {
     if (!std::isfinite(value))
         return QString::number(value);
+    if (value == 0) // also -0, which would print with its sign
+        return QStringLiteral("0");
     if (value == std::floor(value))
         return wholeNumberText(value);
     const double whole = std::trunc(value);
