@@ -111,6 +111,35 @@ TEST(MainWindow, Screenshots)
     }
 }
 
+TEST(MainWindow, MoreSheetToastsAndErrorPanel)
+{
+    Window w(QStringLiteral("/settings"));
+    ASSERT_NE(w.window, nullptr);
+    w.resize(1023, 800);
+    QQuickItem* bottomBar = w.item("bottomBar");
+    ASSERT_NE(bottomBar, nullptr);
+    QMetaObject::invokeMethod(bottomBar, "moreRequested");
+    w.interface.toasts().success(QStringLiteral("Syncing data..."));
+    w.interface.toasts().error(
+        QStringLiteral("Invalid mnemonic phrase. Please check and try again."));
+    QObject* sheet = w.window->findChild<QObject*>(QStringLiteral("moreSheet"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+    // The sheet rests on the bottom edge.
+    EXPECT_DOUBLE_EQ(sheet->property("y").toDouble() + sheet->property("height").toDouble(), 800);
+    w.maybeSave(QStringLiteral("more-sheet-1023"));
+
+    QQuickItem* boundary = w.item("pageBoundary");
+    ASSERT_NE(boundary, nullptr);
+    QMetaObject::invokeMethod(boundary, "fail", Q_ARG(QString, QStringLiteral("test failure")));
+    EXPECT_TRUE(boundary->property("failed").toBool());
+    w.resize(1200, 800);
+    w.maybeSave(QStringLiteral("error-panel-1200"));
+    // "Go Home" draws the interface afresh on the library, not the remembered page.
+    QMetaObject::invokeMethod(boundary, "goHome");
+    EXPECT_EQ(w.interface.router().path(), QStringLiteral("/recipes"));
+}
+
 TEST(UpdateBanner, ShowsAnAvailableUpdateFromTheFeed)
 {
     test::HttpTestServer feed;

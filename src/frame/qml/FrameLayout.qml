@@ -10,6 +10,8 @@ Item {
     property bool sidebarOpen: true
     signal pageReady()
 
+    onWideChanged: if (wide) moreSheet.close()
+
     Shortcut {
         sequences: ["Ctrl+B"]
         enabled: root.wide
@@ -63,5 +65,6 @@ Item {
 
     MoreSheet {
         id: moreSheet
+        objectName: "moreSheet"
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import QtQuick.Controls
 import Pantrel.Ui
 import Pantrel.App
 
@@ -49,12 +50,14 @@ Window {
     }
 
     ToastArea {
+        // Above sheets and dialogs too.
+        parent: Overlay.overlay
         model: Toasts
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Theme.rem
         anchors.bottomMargin: Theme.rem + (window.wide ? 0 : 64)
-        z: 10
+        z: 1000
     }
 
     Splash {

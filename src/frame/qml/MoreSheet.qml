@@ -6,7 +6,7 @@ import Pantrel.App
 // The "More" sheet of the compact layout: Menus, Magazines and Settings.
 Sheet {
     id: root
-    edge: "bottom"
+    sheetEdge: "bottom"
     title: "More"
     showTitle: false   // named for screen readers only
 
@@ -24,7 +24,7 @@ Sheet {
                 id: tile
                 required property var modelData
                 readonly property bool current: Router.path === modelData.target
-                width: (root.availableWidth - 2 * Theme.space(3)) / 3
+                width: (root.sheetContentWidth - 2 * Theme.space(3)) / 3
                 height: 96
                 radius: Theme.radius
                 color: current ? Qt.rgba(0.77, 0.44, 0.31, 0.12) : (mouse.containsMouse ? Theme.muted : "transparent")

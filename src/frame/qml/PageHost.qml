@@ -15,6 +15,7 @@ Item {
 
     ErrorBoundary {
         id: boundary
+        objectName: "pageBoundary"
         anchors.fill: parent
         level: "page"
         onGoHome: Frame.reloadInterface("/recipes")

@@ -2,52 +2,51 @@ import QtQuick
 import QtQuick.Controls
 
 // A modal panel sliding in from the bottom (rounded top corners) or from the right.
-Popup {
+Drawer {
     id: root
-    property string edge: "bottom"
+    property string sheetEdge: "bottom"
     property string title
     property bool showTitle: true
     default property alias content: body.data
 
     parent: Overlay.overlay
+    edge: sheetEdge === "bottom" ? Qt.BottomEdge : Qt.RightEdge
     modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    width: edge === "bottom" ? (parent ? parent.width : 0) : Math.min(parent ? parent.width : 0, 28 * Theme.rem)
-    height: edge === "bottom" ? Math.min(implicitHeight, parent ? parent.height * 0.9 : 0) : (parent ? parent.height : 0)
-    x: edge === "bottom" ? 0 : (parent ? parent.width - width : 0)
-    y: edge === "bottom" ? (parent ? parent.height - height : 0) : 0
-    padding: Theme.space(6)
-    implicitHeight: body.childrenRect.height + topPadding + bottomPadding + (showTitle && title ? 40 : 0)
+    interactive: opened
+    dragMargin: 0
+    width: sheetEdge === "bottom" ? (parent ? parent.width : 0) : Math.min(parent ? parent.width : 0, 28 * Theme.rem)
+    height: sheetEdge === "bottom" ? Math.min(frame.implicitHeight, parent ? parent.height * 0.9 : 0) : (parent ? parent.height : 0)
+    padding: 0
+    readonly property real inset: Theme.space(6)
+    readonly property real sheetContentWidth: width - 2 * inset
 
     Overlay.modal: Rectangle { color: "#80000000" }
 
-    enter: Transition {
-        NumberAnimation {
-            property: root.edge === "bottom" ? "y" : "x"
-            from: root.edge === "bottom" ? (root.parent ? root.parent.height : 0) : (root.parent ? root.parent.width : 0)
-            duration: 200
-            easing.type: Easing.OutCubic
-        }
-    }
-
     background: Rectangle {
+        id: sheetBackground
         color: Theme.background
-        radius: root.edge === "bottom" ? 2 * Theme.radius : 0
+        radius: root.sheetEdge === "bottom" ? 2 * Theme.radius : 0
         border.color: Theme.border
         // Square off the bottom corners of a bottom sheet.
         Rectangle {
-            visible: root.edge === "bottom"
+            visible: root.sheetEdge === "bottom"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: parent.radius
-            color: parent.color
+            height: sheetBackground.radius
+            color: sheetBackground.color
         }
     }
 
-    contentItem: Column {
+    contentItem: Item {
+      id: frame
+      implicitHeight: column.implicitHeight + 2 * root.inset
+      Column {
+        id: column
+        x: root.inset
+        y: root.inset
+        width: parent.width - 2 * root.inset
+        spacing: Theme.space(4)
         Accessible.role: Accessible.Dialog
         Accessible.name: root.title
-        spacing: Theme.space(4)
         Text {
             visible: root.showTitle && root.title !== ""
             text: root.title
@@ -62,4 +61,5 @@ Popup {
             height: childrenRect.height
         }
     }
+  }
 }
