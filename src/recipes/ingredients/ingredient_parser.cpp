@@ -276,8 +276,8 @@ UnitRead parseUnit(const QString& input)
     // A metric or imperial abbreviation glued to what follows ("200g", "gFlour"). A capital
     // right after the unit marks a new word only when the unit itself is written in lower case:
     // in an all-capitals line ("2 LARGE EGGS", "3 LBS POTATOES") it is part of the same word.
-    static const char* const glued[] = {"g", "kg", "ml", "L", "oz", "lb", "cm"};
-    for (const char* unit : glued) {
+    static const char* const gluedUnits[] = {"g", "kg", "ml", "L", "oz", "lb", "cm"};
+    for (const char* unit : gluedUnits) {
         const QLatin1StringView unitText(unit);
         if (!text.startsWith(unitText, Qt::CaseInsensitive))
             continue;
@@ -376,6 +376,14 @@ QString extractNotes(const QString& line, QStringList& notes)
     return collapseWhitespace(text);
 }
 
+// "200g/7oz", "250ml / 8 fl oz": an amount given in both systems keeps its first half.
+QString stripDualUnits(const QString& text)
+{
+    QString result = text;
+    result.replace(patterns().dualUnits, QStringLiteral("\\1\\2 "));
+    return result;
+}
+
 const char* const keepWholePhrases[] = {
     "sweet or hot",    "hot or sweet",   "large or medium", "medium or large",
     "small or medium", "fresh or dried", "dried or fresh",  "red or green",
@@ -387,8 +395,7 @@ QString splitAlternatives(const QString& clean, QStringList& alternatives)
     const Patterns& p = patterns();
     QString main = clean;
     if (main.contains(u'/')) {
-        // "200g/7oz": keep the first of two equivalent amounts.
-        main.replace(p.dualUnits, QStringLiteral("\\1\\2 "));
+        main = stripDualUnits(main);
         const QStringList pieces = main.split(p.spacedSlash);
         if (pieces.size() > 1) {
             main = pieces.at(0).trimmed();
@@ -444,22 +451,118 @@ ParsedIngredient specialUnit(const QString& line, const QString& unit, const QSt
     return result;
 }
 
+// "3 cloves garlic, minced", "2 garlic cloves", "2 large cloves garlic".
+std::optional<ParsedIngredient> parseGarlicCloves(const QString& line)
+{
+    if (!line.contains(QLatin1StringView("arlic")))
+        return std::nullopt;
+    const QRegularExpressionMatch m = patterns().garlic.match(line);
+    if (!m.hasMatch())
+        return std::nullopt;
+    ParsedIngredient result;
+    result.original = line;
+    result.quantity = toNumber(m.capturedView(1));
+    result.unit = QStringLiteral("clove");
+    result.unitCategory = QStringLiteral("count");
+    result.name = QStringLiteral("Garlic");
+    // A bare trailing comma carries no preparation note.
+    if (m.hasCaptured(2))
+        result.description = nonEmpty(m.captured(2).trimmed());
+    return result;
+}
+
+// "2 thick slices bread, toasted": the word before "slices" joins the description.
+std::optional<ParsedIngredient> parseSlices(const QString& line)
+{
+    if (!line.contains(QLatin1StringView("slice"), Qt::CaseInsensitive))
+        return std::nullopt;
+    const QRegularExpressionMatch m = patterns().slices.match(line);
+    if (!m.hasMatch())
+        return std::nullopt;
+    ParsedIngredient result;
+    result.original = line;
+    result.quantity = toNumber(m.capturedView(1));
+    result.unit = QStringLiteral("slice");
+    result.unitCategory = QStringLiteral("count");
+    NameAndDescription parts = splitNameDescription(m.captured(3).trimmed());
+    result.name = upperFirst(parts.name);
+    const QString word = m.captured(2);
+    if (!word.isEmpty() && parts.description)
+        result.description = word + QStringLiteral(", ") + *parts.description;
+    else if (!word.isEmpty())
+        result.description = word;
+    else
+        result.description = parts.description;
+    return result;
+}
+
+// An amount written after the name ("Flour 200g", "Juice of 1 lemon 2", "Lemon ½"); the
+// name must not itself begin with a digit.
+std::optional<ParsedIngredient> parseTrailingQuantity(const QString& line)
+{
+    if (isAsciiDigit(line.at(0)))
+        return std::nullopt;
+    const Patterns& p = patterns();
+    QRegularExpressionMatch m = p.amountLast.match(line);
+    if (m.hasMatch()) {
+        ParsedIngredient result;
+        result.original = line;
+        result.quantity = m.captured(2).replace(u',', u'.').toDouble();
+        if (m.hasCaptured(3))
+            result.unit = normalizeUnit(m.captured(3));
+        applyBase(result);
+        result.name = upperFirst(m.captured(1).trimmed());
+        return result;
+    }
+    m = p.glyphLast.match(line);
+    if (m.hasMatch()) {
+        ParsedIngredient result;
+        result.original = line;
+        result.quantity = glyphValue(m.capturedView(2));
+        result.name = upperFirst(m.captured(1).trimmed());
+        return result;
+    }
+    return std::nullopt;
+}
+
+ParsedIngredient toTasteLine(const QString& line)
+{
+    ParsedIngredient result;
+    result.original = line;
+    result.unit = QStringLiteral("to-taste");
+    result.unitCategory = QStringLiteral("special");
+    const qsizetype comma = line.indexOf(u',');
+    result.name = upperFirst((comma < 0 ? line : line.left(comma)).trimmed());
+    return result;
+}
+
+// "Parsley a handful, chopped".
+std::optional<ParsedIngredient> parseHandfulLast(const QString& line)
+{
+    if (!line.contains(QLatin1StringView("handful"), Qt::CaseInsensitive))
+        return std::nullopt;
+    const QRegularExpressionMatch m = patterns().handfulLast.match(line);
+    if (!m.hasMatch())
+        return std::nullopt;
+    ParsedIngredient result;
+    result.original = line;
+    result.unit = QStringLiteral("handful");
+    result.unitCategory = QStringLiteral("special");
+    result.name = upperFirst(m.captured(1).trimmed());
+    if (m.hasCaptured(2))
+        result.description = m.captured(2).trimmed();
+    return result;
+}
+
+// The shapes tried before the general reader, in their order: to taste, pinch, handful first,
+// handful last, garlic cloves, slices, amount last.
 std::optional<ParsedIngredient> parseSpecialShape(const QString& line)
 {
     const Patterns& p = patterns();
     const QChar first = line.at(0);
-    const bool startsWithDigit = isAsciiDigit(first);
-
-    if (!startsWithDigit && p.toTaste.match(line).hasMatch()) {
-        ParsedIngredient result;
-        result.original = line;
-        result.unit = QStringLiteral("to-taste");
-        result.unitCategory = QStringLiteral("special");
-        const qsizetype comma = line.indexOf(u',');
-        result.name = upperFirst((comma < 0 ? line : line.left(comma)).trimmed());
-        return result;
-    }
-    if (!startsWithDigit) {
+    if (!isAsciiDigit(first)) {
+        if (p.toTaste.match(line).hasMatch())
+            return toTasteLine(line);
         const QChar lower = first.toLower();
         if (lower == u'a' || lower == u'p') {
             const QRegularExpressionMatch m = p.pinch.match(line);
@@ -472,81 +575,16 @@ std::optional<ParsedIngredient> parseSpecialShape(const QString& line)
                 return specialUnit(line, QStringLiteral("handful"), m.captured(1));
         }
     }
-    if (line.contains(QLatin1StringView("handful"), Qt::CaseInsensitive)) {
-        const QRegularExpressionMatch m = p.handfulLast.match(line);
-        if (m.hasMatch()) {
-            ParsedIngredient result;
-            result.original = line;
-            result.unit = QStringLiteral("handful");
-            result.unitCategory = QStringLiteral("special");
-            result.name = upperFirst(m.captured(1).trimmed());
-            if (m.hasCaptured(2))
-                result.description = m.captured(2).trimmed();
-            return result;
-        }
-    }
-    if (startsWithDigit) {
-        if (line.contains(QLatin1StringView("arlic"))) {
-            const QRegularExpressionMatch m = p.garlic.match(line);
-            if (m.hasMatch()) {
-                ParsedIngredient result;
-                result.original = line;
-                result.quantity = toNumber(m.capturedView(1));
-                result.unit = QStringLiteral("clove");
-                result.unitCategory = QStringLiteral("count");
-                result.name = QStringLiteral("Garlic");
-                // A bare trailing comma carries no preparation note.
-                if (m.hasCaptured(2))
-                    result.description = nonEmpty(m.captured(2).trimmed());
-                return result;
-            }
-        }
-        if (line.contains(QLatin1StringView("slice"), Qt::CaseInsensitive)) {
-            const QRegularExpressionMatch m = p.slices.match(line);
-            if (m.hasMatch()) {
-                ParsedIngredient result;
-                result.original = line;
-                result.quantity = toNumber(m.capturedView(1));
-                result.unit = QStringLiteral("slice");
-                result.unitCategory = QStringLiteral("count");
-                NameAndDescription parts = splitNameDescription(m.captured(3).trimmed());
-                result.name = upperFirst(parts.name);
-                const QString word = m.captured(2);
-                if (!word.isEmpty() && parts.description)
-                    result.description = word + QStringLiteral(", ") + *parts.description;
-                else if (!word.isEmpty())
-                    result.description = word;
-                else
-                    result.description = parts.description;
-                return result;
-            }
-        }
+    if (auto handful = parseHandfulLast(line))
+        return handful;
+    if (isAsciiDigit(first)) {
+        if (auto garlic = parseGarlicCloves(line))
+            return garlic;
+        if (auto slices = parseSlices(line))
+            return slices;
         return std::nullopt;
     }
-
-    // An amount written after the name ("Flour 200g", "Lemon ½").
-    QRegularExpressionMatch m = p.amountLast.match(line);
-    if (m.hasMatch() && !isAsciiDigit(m.capturedView(1).trimmed().front())) {
-        ParsedIngredient result;
-        result.original = line;
-        result.quantity = m.captured(2).replace(u',', u'.').toDouble();
-        if (m.hasCaptured(3))
-            result.unit = normalizeUnit(m.captured(3));
-        applyBase(result);
-        result.name = upperFirst(m.captured(1).trimmed());
-        return result;
-    }
-    if (!m.hasMatch()) {
-        m = p.glyphLast.match(line);
-        if (m.hasMatch() && !isAsciiDigit(m.capturedView(1).trimmed().front())) {
-            ParsedIngredient result;
-            result.original = line;
-            result.quantity = glyphValue(m.capturedView(2));
-            result.name = upperFirst(m.captured(1).trimmed());
-            return result;
-        }
-    }
-    return std::nullopt;
+    return parseTrailingQuantity(line);
 }
 
 } // namespace

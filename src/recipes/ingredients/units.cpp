@@ -95,7 +95,7 @@ QHash<QString, QString> buildAliases()
     return aliases;
 }
 
-const QHash<QString, QString>& aliasTable()
+const QHash<QString, QString>& unitAliases()
 {
     static const QHash<QString, QString> aliases = buildAliases();
     return aliases;
@@ -121,6 +121,12 @@ QHash<QString, QString> buildPlurals()
     return plurals;
 }
 
+const QHash<QString, QString>& unitPlurals()
+{
+    static const QHash<QString, QString> plurals = buildPlurals();
+    return plurals;
+}
+
 } // namespace
 
 const std::vector<UnitInfo>& unitTable()
@@ -138,7 +144,7 @@ const UnitInfo* findUnit(QStringView canonical)
 
 std::optional<QString> unitAlias(QStringView spelling)
 {
-    const auto& aliases = aliasTable();
+    const auto& aliases = unitAliases();
     const auto it = aliases.constFind(spelling.toString());
     if (it == aliases.constEnd())
         return std::nullopt;
@@ -173,8 +179,7 @@ QString pluralizeUnit(const QString& unit, double quantity)
 {
     if (quantity <= 1)
         return unit;
-    static const QHash<QString, QString> plurals = buildPlurals();
-    return plurals.value(unit, unit);
+    return unitPlurals().value(unit, unit);
 }
 
 bool isSilentUnit(QStringView unit)
