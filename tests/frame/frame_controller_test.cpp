@@ -85,6 +85,27 @@ TEST(DeepLinkFlow, LinksNavigateInOrder)
     EXPECT_EQ(f.router.history(), (QStringList{"/recipes", "/import?url=a", "/recipes"}));
 }
 
+TEST(AddRecipe, OpensTheNewRowKeepingOtherParameters)
+{
+    Frame f;
+    f.router.navigate(QStringLiteral("/groceries?listId=l1"));
+    f.controller.setCreateRecipe([] { return std::optional<QString>(QStringLiteral("r1")); });
+    f.controller.addRecipe();
+    EXPECT_EQ(f.router.address(), QStringLiteral("/groceries?listId=l1&recipeId=r1"));
+}
+
+TEST(AddRecipe, FailedInsertGoesToTheErrorPanel)
+{
+    Frame f;
+    f.controller.setCreateRecipe([] { return std::optional<QString>(); });
+    QStringList failures;
+    QObject::connect(&f.controller, &FrameController::failureRaised,
+                     [&](const QString& level, const QString& message) { failures << level + ": " + message; });
+    f.controller.addRecipe();
+    EXPECT_EQ(failures, QStringList{"feature: Failed to create recipe"});
+    EXPECT_EQ(f.router.query(), QString());
+}
+
 TEST(Viewport, ClassesAndLayoutSwitch)
 {
     EXPECT_EQ(FrameController::viewportClass(767), QStringLiteral("mobile"));

@@ -37,6 +37,18 @@ void FrameController::reportFailure(const QString& level, const QString& message
     qWarning().noquote() << "ErrorBoundary caught an error:" << message << "(" + level + ")";
 }
 
+void FrameController::addRecipe()
+{
+    if (!m_createRecipe)
+        return;
+    const std::optional<QString> id = m_createRecipe();
+    if (!id) {
+        Q_EMIT failureRaised(QStringLiteral("feature"), QString::fromUtf8(kCreateRecipeFailed));
+        return;
+    }
+    m_router->setQueryValue(QStringLiteral("recipeId"), *id);
+}
+
 void FrameController::reloadInterface(const QString& route)
 {
     m_router->navigate(route, true);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace pantrel::frame {
 
@@ -13,6 +14,7 @@ class ToastModel;
 
 class FrameController : public QObject {
     Q_OBJECT
+    Q_PROPERTY(bool canAddRecipe READ canAddRecipe NOTIFY canAddRecipeChanged)
 
 public:
     // Asks a yes/no question; the answer arrives later through the callback.
@@ -20,17 +22,30 @@ public:
     // Validates a recovery phrase and, when it is valid, starts the restore; false when it
     // is not a valid phrase.
     using Restore = std::function<bool(const QString& phrase)>;
+    // Inserts the new recipe row; its id, or nothing when the store refused the write.
+    using CreateRecipe = std::function<std::optional<QString>()>;
 
     static constexpr auto kSyncQuestion =
         "A sync link was detected. Would you like to sync your data with this device? "
         "This will replace your current data.";
     static constexpr auto kSyncStarted = "Syncing data...";
     static constexpr auto kInvalidPhrase = "Invalid mnemonic phrase. Please check and try again.";
+    static constexpr auto kCreateRecipeFailed = "Failed to create recipe";
 
     FrameController(Router* router, ToastModel* toasts, QObject* parent = nullptr);
 
     void setConfirm(Confirm confirm) { m_confirm = std::move(confirm); }
     void setRestore(Restore restore) { m_restore = std::move(restore); }
+    void setCreateRecipe(CreateRecipe create)
+    {
+        m_createRecipe = std::move(create);
+        Q_EMIT canAddRecipeChanged();
+    }
+    bool canAddRecipe() const { return bool(m_createRecipe); }
+
+    // The sidebar's "Add Recipe": a new row, opened through the recipeId parameter of the
+    // current address (the other parameters stay).
+    Q_INVOKABLE void addRecipe();
 
     // "mobile" below 768 px, "tablet" below 1024 px, else "desktop".
     Q_INVOKABLE static QString viewportClass(double width);
@@ -54,6 +69,9 @@ public:
 Q_SIGNALS:
     void scrollToTopRequested();
     void interfaceReloadRequested();
+    void canAddRecipeChanged();
+    // A failure for the error panel of `level` ("feature" or "page").
+    void failureRaised(const QString& level, const QString& message);
 
 private:
     void detectSyncLink(const QString& fragment, const QString& query);
@@ -62,6 +80,7 @@ private:
     ToastModel* m_toasts;
     Confirm m_confirm;
     Restore m_restore;
+    CreateRecipe m_createRecipe;
     bool m_asking = false;
 };
 

@@ -34,6 +34,9 @@ Window {
 
     Connections {
         target: Frame
+        function onFailureRaised(level: string, message: string) {
+            interfaceBoundary.fail(message)
+        }
         function onInterfaceReloadRequested() {
             window.ready = false
             interfaceBoundary.failed = true

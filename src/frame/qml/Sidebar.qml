@@ -64,5 +64,19 @@ Rectangle {
                 }
             }
         }
+
+        Item { width: 1; height: Theme.space(3); visible: Frame.canAddRecipe }
+        Separator { x: Theme.space(2); width: parent.width - 2 * Theme.space(2); visible: Frame.canAddRecipe }
+        Item { width: 1; height: Theme.space(3); visible: Frame.canAddRecipe }
+
+        AppButton {
+            objectName: "addRecipeButton"
+            visible: Frame.canAddRecipe
+            x: Theme.space(2)
+            width: parent.width - 2 * Theme.space(2)
+            text: "Add Recipe"
+            iconName: "plus"
+            onClicked: Frame.addRecipe()
+        }
     }
 }
