@@ -24,6 +24,7 @@ struct MentionSource {
 MentionSource mentionSource(const QString& ingredientId, const ParsedIngredient& parsed);
 
 // Built once per recipe (patterns compiled, variants computed), then used for every step.
+// It memoises near-spelling results between steps, so one instance serves one thread.
 class MentionDetector {
 public:
     explicit MentionDetector(const QList<MentionSource>& ingredients);
