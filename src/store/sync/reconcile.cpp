@@ -138,16 +138,20 @@ private:
         m_local.walk(begin, end, [&](const Timestamp& t) {
             const bool listed = std::binary_search(theirs.begin(), theirs.end(), t);
             const std::size_t grown = mineSize.bytesWith(t) - mineSize.bytes(false);
-            const std::size_t rangesAfter = baseRanges + mineSize.bytes(true) + grown + 40;
-            if (rangesAfter + reserve > kRangeSpaceLimit ||
-                m_out.size() + mineSize.bytes(true) + grown + 40 + reserve > kMessageSizeLimit) {
+            // This range (with its bound and type) and the closing ones, once written.
+            const std::size_t pending = mineSize.bytes(true) + grown + 40 + reserve;
+            if (baseRanges + pending > kRangeSpaceLimit ||
+                m_out.size() + pending > kMessageSizeLimit) {
                 stoppedAt = index;
                 return false;
             }
             if (!listed) {
                 const std::optional<QByteArray> change = m_source.encryptedChange(t);
-                if (change && change->size() <= qsizetype(kMaxEncryptedChange) &&
-                    !m_out.addChange(t, *change)) {
+                m_out.setPendingRangeBytes(pending);
+                const bool added = !change || change->size() > qsizetype(kMaxEncryptedChange) ||
+                                   m_out.addChange(t, *change);
+                m_out.setPendingRangeBytes(0);
+                if (!added) {
                     stoppedAt = index;
                     return false;
                 }

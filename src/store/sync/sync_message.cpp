@@ -196,7 +196,8 @@ std::size_t MessageBuilder::rangeBytes() const
 
 std::size_t MessageBuilder::size() const
 {
-    return m_headerBytes + m_changeList.bytes(true) + m_changeBytes + rangeBytes();
+    return m_headerBytes + m_changeList.bytes(true) + m_changeBytes + rangeBytes() +
+           m_pendingRangeBytes;
 }
 
 bool MessageBuilder::addChange(const Timestamp& timestamp, const QByteArray& encrypted)

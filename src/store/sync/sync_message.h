@@ -82,7 +82,11 @@ public:
     std::size_t rangeBytesWith(const Range& range) const;
     void addRange(Range range);
 
-    std::size_t size() const;
+    // Bytes promised to ranges not yet added (a timestamps list being filled): changes
+    // must leave room for them.
+    void setPendingRangeBytes(std::size_t bytes) { m_pendingRangeBytes = bytes; }
+
+    std::size_t size() const; // includes the pending range bytes
     std::size_t rangeBytes() const;
     bool isBare() const { return m_message.changes.empty() && m_message.ranges.empty(); }
     const SyncMessage& message() const { return m_message; }
@@ -95,6 +99,7 @@ private:
     std::size_t m_changeBytes = 0;
     TimestampListSize m_boundList;
     std::size_t m_rangePayloadBytes = 0;
+    std::size_t m_pendingRangeBytes = 0;
 };
 
 std::size_t encodedRangePayloadSize(const Range& range);

@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"Clustered", 5000, 60, 60, Layout::Clustered, 100},
                       PairCase{"Disjoint", 0, 3000, 3000, Layout::Spread, 100},
                       PairCase{"LargeChanges", 200, 300, 300, Layout::Spread, 40000},
+                      PairCase{"FillsMessages", 0, 10000, 200, Layout::Spread, 400},
                       PairCase{"ManyRanges", 100000, 2000, 2000, Layout::Spread, 60}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -39,6 +39,8 @@ public:
     // be sent (the bare header only).
     QByteArray receive(const QByteArray& bytes, MessageType answerType)
     {
+        if (std::size_t(bytes.size()) > kMessageSizeLimit)
+            throw std::logic_error("message over the size limit");
         const SyncMessage m = decodeMessage(bytes);
         for (std::size_t i = 0; i < m.timestamps.size(); ++i)
             add(m.timestamps[i], m.changes[i]);
