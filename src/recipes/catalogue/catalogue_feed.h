@@ -1,0 +1,49 @@
+#pragma once
+// Keeps a RecipeCatalogue in step with the store: one live query of every live recipe with
+// its lines, tags and image ids (never image data), and one of the ids of deleted recipes.
+#include "recipes/catalogue/catalogue.h"
+#include "store/query.h"
+
+#include <QObject>
+#include <functional>
+
+namespace pantrel::store {
+class Store;
+}
+
+namespace pantrel::recipes {
+
+// The live recipes query: id, title, rating, prepTime, cookTime, totalTime, createdAt, method,
+// url, and JSON arrays of ingredient lines, tags and image ids, ordered by title.
+QString liveRecipesSql();
+QString deletedRecipesSql();
+
+// Catalogue entries from the live recipes query's rows.
+std::vector<CatalogueEntry> entriesFromRows(const store::QueryRows& rows);
+
+class CatalogueFeed : public QObject {
+    Q_OBJECT
+public:
+    // Subscribes at once; the catalogue fills when the store answers.
+    CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QObject* parent = nullptr);
+    ~CatalogueFeed() override;
+
+    bool isLoaded() const { return loaded_; }
+
+signals:
+    void loaded();
+
+private:
+    void onRecipes();
+    void onDeleted();
+
+    store::Store& store_;
+    RecipeCatalogue& catalogue_;
+    store::QueryKey recipesKey_;
+    store::QueryKey deletedKey_;
+    std::function<void()> unsubscribeRecipes_;
+    std::function<void()> unsubscribeDeleted_;
+    bool loaded_ = false;
+};
+
+} // namespace pantrel::recipes

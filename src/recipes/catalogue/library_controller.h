@@ -1,0 +1,102 @@
+#pragma once
+// The library page's state and logic for QML: the query with its 50 ms quiet period, the
+// quick and advanced filters kept in step, the sort, the category, and the shown ids built
+// from the catalogue. QML binds to the properties and forwards intent.
+#include "recipes/catalogue/library_filters.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+namespace pantrel::recipes {
+
+class RecipeCatalogue;
+
+class LibraryController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(bool highRated READ highRated WRITE setHighRated NOTIFY filtersChanged)
+    Q_PROPERTY(bool quickMeals READ quickMeals WRITE setQuickMeals NOTIFY filtersChanged)
+    Q_PROPERTY(int minRating READ minRating WRITE setMinRating NOTIFY filtersChanged)
+    Q_PROPERTY(int maxCookTime READ maxCookTime WRITE setMaxCookTime NOTIFY filtersChanged)
+    Q_PROPERTY(QString maxCookTimeLabel READ maxCookTimeText NOTIFY filtersChanged)
+    Q_PROPERTY(QString ingredientSearch READ ingredientSearch WRITE setIngredientSearch NOTIFY
+                   filtersChanged)
+    Q_PROPERTY(QStringList selectedTags READ selectedTags NOTIFY filtersChanged)
+    Q_PROPERTY(bool anyFilter READ anyFilter NOTIFY filtersChanged)
+    Q_PROPERTY(QString sortKey READ sortKeyName WRITE setSortKey NOTIFY sortChanged)
+    Q_PROPERTY(bool descending READ descending WRITE setDescending NOTIFY sortChanged)
+    Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY categoryChanged)
+    Q_PROPERTY(QStringList shownIds READ shownIds NOTIFY shownIdsChanged)
+    Q_PROPERTY(int count READ count NOTIFY shownIdsChanged)
+public:
+    explicit LibraryController(RecipeCatalogue& catalogue, QObject* parent = nullptr);
+
+    QString query() const { return query_; }
+    void setQuery(const QString& q);
+    bool highRated() const { return filters_.highRated; }
+    void setHighRated(bool on);
+    bool quickMeals() const { return filters_.quickMeals; }
+    void setQuickMeals(bool on);
+    int minRating() const { return filters_.minRating.value_or(0); } // 0: any
+    void setMinRating(int rating);
+    int maxCookTime() const { return filters_.maxCookTime.value_or(120); } // 120: any
+    void setMaxCookTime(int minutes);
+    QString maxCookTimeText() const { return maxCookTimeLabel(filters_.maxCookTime); }
+    QString ingredientSearch() const { return filters_.ingredientSearch; }
+    // Applied after its own 300 ms quiet period.
+    void setIngredientSearch(const QString& text);
+    QStringList selectedTags() const { return filters_.selectedTags; }
+    Q_INVOKABLE void toggleTag(const QString& tag);
+    Q_INVOKABLE void clearAll();                   // advanced and quick filters
+    Q_INVOKABLE void clearSearchAndQuickFilters(); // the search bar's clear button
+    Q_INVOKABLE void clearFilters();               // the empty state's "Clear Filters"
+    bool anyFilter() const;
+
+    QString sortKeyName() const { return sortKeyText(sortKey_); }
+    // Choosing a key also sets its natural direction.
+    void setSortKey(const QString& key);
+    bool descending() const { return descending_; }
+    void setDescending(bool d);
+    Q_INVOKABLE void reverseDirection() { setDescending(!descending_); }
+
+    QString category() const { return category_; }
+    void setCategory(const QString& id);
+    // Recipes linked to the chosen category (from the categories' live query).
+    void setCategoryRecipeIds(const QStringList& ids);
+
+    QStringList shownIds() const { return shown_; }
+    int count() const { return int(shown_.size()); }
+    Q_INVOKABLE QStringList suggestions(const QString& text) const;
+
+    // Runs a pending search at once (tests, and the page when it opens).
+    void flushSearch();
+
+signals:
+    void queryChanged();
+    void filtersChanged();
+    void sortChanged();
+    void categoryChanged();
+    void shownIdsChanged();
+
+private:
+    void scheduleSearch();
+    void runSearch();
+    void rebuild();
+
+    RecipeCatalogue& catalogue_;
+    QString query_;
+    LibraryFilters filters_;
+    LibraryFilters applied_; // filters_ with the ingredient text as last applied
+    SortKey sortKey_ = SortKey::Alphabetical;
+    bool descending_ = false;
+    QString category_;
+    QStringList categoryRecipeIds_;
+    std::optional<QStringList> searchResult_; // none: no search (the ids by title)
+    QStringList shown_;
+    QTimer searchTimer_;
+    QTimer ingredientTimer_;
+};
+
+} // namespace pantrel::recipes

@@ -1,0 +1,93 @@
+// The catalogue fed by a real store: inserts, edits and deletions reach the index.
+#include "qt_print.h"
+#include "recipes/catalogue/catalogue_feed.h"
+#include "store/credentials.h"
+#include "store/store.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pantrel;
+using namespace pantrel::recipes;
+
+namespace {
+
+class CatalogueFeedTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        store::StoreConfig config;
+        config.databaseFolder = dir.path();
+        store = std::make_unique<store::Store>(config,
+                                               std::make_unique<store::MemoryCredentialStore>());
+        store->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return store->isReady(); }, 10000));
+        feed = std::make_unique<CatalogueFeed>(*store, catalogue);
+    }
+
+    QString insert(const QString& table, store::Values values)
+    {
+        auto r = store->insert(table, values);
+        EXPECT_TRUE(r) << (r ? "" : r.error().toString().toStdString());
+        return r ? r.value() : QString();
+    }
+
+    QString insertRecipe(const QString& title)
+    {
+        return insert("recipes", {{"title", title},
+                                  {"method", QStringLiteral("<p>Stir gently</p>")},
+                                  {"rating", 7.0},
+                                  {"totalTime", QStringLiteral("PT45M")}});
+    }
+
+    bool waitFor(const std::function<bool()>& condition)
+    {
+        return QTest::qWaitFor(condition, 10000);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<store::Store> store;
+    RecipeCatalogue catalogue;
+    std::unique_ptr<CatalogueFeed> feed;
+};
+
+TEST_F(CatalogueFeedTest, FollowsTheStore)
+{
+    const QString soup = insertRecipe("Pumpkin Soup");
+    const QString cake = insertRecipe("Carrot Cake");
+    insert("ingredients", {{"recipeId", soup}, {"item", QStringLiteral("1 pumpkin")}});
+    insert("recipeTags", {{"recipeId", soup}, {"tag", QStringLiteral("Autumn")}});
+    const QString second = insert("images", {{"relation", QStringLiteral("recipes")},
+                                             {"relationId", soup},
+                                             {"image", QStringLiteral("data:image/jpeg;base64,AA")},
+                                             {"sortOrder", 2.0}});
+    const QString first = insert("images", {{"relation", QStringLiteral("recipes")},
+                                            {"relationId", soup},
+                                            {"image", QStringLiteral("data:image/jpeg;base64,AB")},
+                                            {"sortOrder", 1.0}});
+    ASSERT_TRUE(waitFor([&] { return catalogue.allSummaries().size() == 2; }));
+    EXPECT_TRUE(feed->isLoaded());
+    EXPECT_EQ(catalogue.recipeIdsByTitle(), (QStringList{cake, soup}));
+    const RecipeSummary* s = catalogue.getSummary(soup);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->rating, 7);
+    EXPECT_EQ(s->totalTime, QStringLiteral("PT45M"));
+    EXPECT_EQ(s->ingredients, QStringList{"1 pumpkin"});
+    EXPECT_EQ(s->tags, QStringList{"Autumn"});
+    EXPECT_EQ(s->imageIds, (QStringList{first, second}));
+    EXPECT_EQ(catalogue.librarySearch("pumpkin", {}), QStringList{soup});
+    EXPECT_EQ(catalogue.librarySearch("gently", {}).size(), 2);
+
+    // An edit re-indexes; a deletion (as one arriving through sync would) leaves the index.
+    ASSERT_TRUE(store->update("recipes", {{"id", soup}, {"title", QStringLiteral("Squash Soup")}}));
+    ASSERT_TRUE(waitFor([&] { return !catalogue.librarySearch("squash", {}).isEmpty(); }));
+    EXPECT_TRUE(catalogue.librarySearch("pumpkin soup", {}).isEmpty());
+    ASSERT_TRUE(store->update("recipes", {{"id", cake}, {"isDeleted", 1.0}}));
+    ASSERT_TRUE(waitFor([&] { return catalogue.getSummary(cake) == nullptr; }));
+    EXPECT_TRUE(catalogue.librarySearch("carrot", {}).isEmpty());
+    EXPECT_EQ(catalogue.recipeIdsByTitle(), QStringList{soup});
+}
+
+} // namespace
