@@ -1,7 +1,9 @@
 #include "app/interface.h"
 
 #include "frame/ui/icon_provider.h"
+#include "store/store.h"
 
+#include <QDebug>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -18,6 +20,29 @@ Interface::Interface(frame::PreferenceAccess prefs)
 }
 
 Interface::~Interface() = default;
+
+void Interface::attachStore(store::Store& store)
+{
+    m_frame.setRestore(
+        [&store](const QString& phrase) { return store.restoreFromMnemonic(phrase); });
+    m_frame.setCreateRecipe([&store]() -> std::optional<QString> {
+        const store::Values values{{QStringLiteral("title"), QStringLiteral("New Recipe")},
+                                   {QStringLiteral("method"), QString()},
+                                   {QStringLiteral("rating"), 0.0}};
+        const auto id = store.insert(QStringLiteral("recipes"), values);
+        if (!id) {
+            qWarning().noquote() << "[store]" << id.error().toString();
+            return std::nullopt;
+        }
+        return id.value();
+    });
+    QObject::connect(&store, &store::Store::reloadRequested, &m_frame,
+                     &frame::FrameController::reloadInterface);
+    QObject::connect(&store, &store::Store::errorOccurred, &m_frame,
+                     [](const store::StoreError& error) {
+                         qWarning().noquote() << "[store]" << error.toString();
+                     });
+}
 
 QQuickWindow* Interface::load(const QString& startAddress, QObject* updater)
 {

@@ -11,6 +11,10 @@
 class QQmlApplicationEngine;
 class QQuickWindow;
 
+namespace pantrel::store {
+class Store;
+}
+
 namespace pantrel::app {
 
 class Interface {
@@ -21,6 +25,10 @@ public:
     frame::Router& router() { return m_router; }
     frame::ToastModel& toasts() { return m_toasts; }
     frame::FrameController& frame() { return m_frame; }
+
+    // Connects the one store: restores from sync links, the sidebar's "Add Recipe",
+    // interface reloads after restore or reset, store errors on the console.
+    void attachStore(store::Store& store);
 
     // Loads the window at `startAddress` ("/" comes back to the remembered page).
     // Returns the window, or null when the interface failed to load.

@@ -6,10 +6,14 @@
 #include "dialogs/dialog_service.h"
 #include "host_services.h"
 #include "prefs/preferences.h"
+#include "store/credentials.h"
+#include "store/store.h"
 #include "updater/update_controller.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 using namespace pantrel;
 
@@ -42,6 +46,20 @@ int main(int argc, char** argv)
         [&services](const QString& text, std::function<void(bool)> answer) {
             services.dialogs()->confirm(text, std::move(answer));
         });
+
+    // The one local store; its worker owns the database and the owner's keys.
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dataFolder);
+    store::StoreConfig storeConfig;
+    storeConfig.databaseFolder = dataFolder;
+    storeConfig.relayUrlPreference =
+        services.preferences()->text(QStringLiteral("pantrel-relay-url")).value_or(QString());
+    storeConfig.defaultRelayUrl = QStringLiteral(PANTREL_DEFAULT_RELAY_URL);
+    store::Store store(storeConfig,
+                       store::makeKeychainCredentialStore(
+                           config.identifier, dataFolder + QStringLiteral("/credentials.json")));
+    interface.attachStore(store);
+    store.start();
 
     QQuickWindow* window = interface.load(QStringLiteral("/"), services.updateBanner());
     if (!window) {

@@ -3,6 +3,8 @@
 #include "app/interface.h"
 #include "http_test_server.h"
 #include "net/http_client.h"
+#include "store/credentials.h"
+#include "store/store.h"
 #include "updater/update_controller.h"
 #include "updater/updater.h"
 
@@ -10,6 +12,7 @@
 #include <QMap>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -138,6 +141,40 @@ TEST(MainWindow, MoreSheetToastsAndErrorPanel)
     // "Go Home" draws the interface afresh on the library, not the remembered page.
     QMetaObject::invokeMethod(boundary, "goHome");
     EXPECT_EQ(w.interface.router().path(), QStringLiteral("/recipes"));
+}
+
+TEST(MainWindow, AddRecipeInsertsARowAndOpensIt)
+{
+    QTemporaryDir dir;
+    store::StoreConfig config;
+    config.databaseFolder = dir.path();
+    store::Store store(config, std::make_unique<store::MemoryCredentialStore>());
+    Window w(QStringLiteral("/menus?x=1"));
+    ASSERT_NE(w.window, nullptr);
+    w.interface.attachStore(store);
+    store.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isReady(); }, 10000));
+
+    QQuickItem* button = w.item("addRecipeButton");
+    ASSERT_NE(button, nullptr);
+    QTest::qWait(20);
+    EXPECT_TRUE(button->isVisible());
+    w.maybeSave(QStringLiteral("sidebar-add-recipe-1200"));
+    QMetaObject::invokeMethod(button, "clicked");
+    const QString id = w.interface.router().queryValue(QStringLiteral("recipeId"));
+    ASSERT_EQ(id.size(), 22);
+    EXPECT_EQ(w.interface.router().queryValue(QStringLiteral("x")), QStringLiteral("1"));
+
+    auto query = store.createQuery(QStringLiteral("select title, rating from recipes where id = ?"),
+                                   {store::Value(id)});
+    ASSERT_TRUE(query.ok());
+    bool loaded = false;
+    store.loadQuery(query.value(), [&](const store::QueryRows& rows) {
+        ASSERT_EQ(rows.rows.size(), 1u);
+        EXPECT_EQ(std::get<QString>(rows.rows[0][0]), QStringLiteral("New Recipe"));
+        loaded = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
 }
 
 TEST(UpdateBanner, ShowsAnAvailableUpdateFromTheFeed)
