@@ -4,6 +4,7 @@
 #include "store/sync/sync_error.h"
 
 #include <QDebug>
+#include <QTimer>
 
 #ifndef PANTREL_DEFAULT_RELAY_URL
 #define PANTREL_DEFAULT_RELAY_URL ""
@@ -33,7 +34,12 @@ SyncExtension::~SyncExtension()
         return;
     if (m_transport->isOpen())
         sendOrDrop(m_session.unsubscribeRequest());
-    m_transport->removeUser(m_worker.owner().idBytes);
+    // The connection outlives this owner briefly: it flushes the Unsubscribe and closes
+    // itself 100 ms after its last owner left.
+    RelayTransport* transport = m_transport.release();
+    transport->disconnect(this);
+    transport->removeUser(m_worker.owner().idBytes);
+    QTimer::singleShot(200, transport, &QObject::deleteLater);
 }
 
 void SyncExtension::report(const QString& name, const QString& detail)
