@@ -52,6 +52,12 @@ private:
     QString m_path;
 };
 
+// The credential file of a command-line profile folder (beside its database).
+inline QString profileCredentialFile(const QString& profileDir)
+{
+    return profileDir + QStringLiteral("/credentials.json");
+}
+
 // The OS credential store (QtKeychain) under the service name; when no keyring answers,
 // falls back to a FileCredentialStore at fallbackPath and logs a warning once.
 // Must be used from a thread with an event loop (the worker's).

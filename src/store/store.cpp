@@ -381,6 +381,38 @@ void Store::onError(const StoreError& error)
     emit errorOccurred(error);
 }
 
+void Store::saveRelayToken(const QString& token)
+{
+    runOnWorker([token](StoreWorker& worker) {
+        try {
+            if (token.isEmpty())
+                worker.credentials().remove(credential_keys::relayToken);
+            else
+                worker.credentials().write(credential_keys::relayToken, token.toUtf8());
+        } catch (const StoreException& e) {
+            worker.reportError(e.error());
+        }
+    });
+}
+
+void Store::relayToken(std::function<void(const QString&)> done)
+{
+    // The store outlives every call queued to the worker: its destructor waits for the
+    // worker to shut down, and a destroyed object's posted calls are discarded.
+    Store* self = this;
+    runOnWorker([self, done](StoreWorker& worker) {
+        QString token;
+        try {
+            token = QString::fromUtf8(
+                worker.credentials().read(credential_keys::relayToken).value_or(QByteArray()));
+        } catch (const StoreException& e) {
+            worker.reportError(e.error());
+        }
+        QMetaObject::invokeMethod(
+            self, [done, token] { done(token); }, Qt::QueuedConnection);
+    });
+}
+
 void Store::runOnWorker(std::function<void(StoreWorker&)> fn)
 {
     QMetaObject::invokeMethod(

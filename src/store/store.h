@@ -73,6 +73,11 @@ public:
     Q_INVOKABLE bool restoreFromMnemonic(const QString& phrase);
     // The address the relay connection was opened with (known once started).
     QString relayAddress() const { return m_relayAddress; }
+    // The relay token is a credential: kept in the credential store by the worker. An
+    // empty token removes the entry. Takes effect at the next start (after a reload).
+    void saveRelayToken(const QString& token);
+    // Calls done with the stored token (empty when none).
+    void relayToken(std::function<void(const QString&)> done);
 
     // ---- errors ----
     std::optional<StoreError> lastError() const { return m_lastError; }
