@@ -1,6 +1,8 @@
 #include "app/interface.h"
 
+#include "app/category_model.h"
 #include "frame/ui/icon_provider.h"
+#include "recipes/categories/category_store.h"
 #include "store/store.h"
 
 #include <QDebug>
@@ -13,6 +15,38 @@ Q_IMPORT_QML_PLUGIN(Pantrel_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_FramePlugin)
 
 namespace pantrel::app {
+
+namespace {
+
+constexpr const char* kInterfaceProperty = "pantrelInterface";
+
+// The singletons of "Pantrel.App" belong to the Interface that made the engine, so several
+// interfaces (tests) can live one after another in one process. Registered once.
+template <class Getter> void registerSingleton(const char* name, Getter getter)
+{
+    qmlRegisterSingletonType<QObject>(
+        "Pantrel.App", 1, 0, name, [getter](QQmlEngine* engine, QJSEngine*) -> QObject* {
+            auto* self = reinterpret_cast<Interface*>(
+                engine->property(kInterfaceProperty).value<quintptr>());
+            QObject* object = getter(*self);
+            QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+            return object;
+        });
+}
+
+void registerSingletons()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    registerSingleton("Router", [](Interface& i) -> QObject* { return &i.router(); });
+    registerSingleton("Toasts", [](Interface& i) -> QObject* { return &i.toasts(); });
+    registerSingleton("Frame", [](Interface& i) -> QObject* { return &i.frame(); });
+    registerSingleton("Categories", [](Interface& i) -> QObject* { return i.categoriesObject(); });
+}
+
+} // namespace
 
 Interface::Interface(frame::PreferenceAccess prefs)
     : m_router(std::move(prefs)), m_frame(&m_router, &m_toasts)
@@ -36,6 +70,8 @@ void Interface::attachStore(store::Store& store)
         }
         return id.value();
     });
+    m_categories = std::make_unique<recipes::CategoryStore>(store);
+    m_categoryModel = std::make_unique<CategoryModel>(*m_categories, m_router);
     QObject::connect(&store, &store::Store::reloadRequested, &m_frame,
                      &frame::FrameController::reloadInterface);
     QObject::connect(&store, &store::Store::errorOccurred, &m_frame,
@@ -48,13 +84,11 @@ QQuickWindow* Interface::load(const QString& startAddress, QObject* updater)
 {
     if (QQuickStyle::name().isEmpty())
         QQuickStyle::setStyle(QStringLiteral("Basic"));
-    qmlRegisterSingletonInstance("Pantrel.App", 1, 0, "Router", &m_router);
-    qmlRegisterSingletonInstance("Pantrel.App", 1, 0, "Toasts", &m_toasts);
-    qmlRegisterSingletonInstance("Pantrel.App", 1, 0, "Frame", &m_frame);
-
+    registerSingletons();
     m_router.navigate(startAddress);
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->setProperty(kInterfaceProperty, QVariant::fromValue(quintptr(this)));
     // Qt 6.4 does not search the default resource prefix of QML modules by itself.
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine->addImageProvider(QStringLiteral("icon"), new ui::IconProvider);

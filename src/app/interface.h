@@ -5,6 +5,7 @@
 #include "frame/core/router.h"
 #include "frame/core/toast_model.h"
 
+#include <QAbstractListModel>
 #include <QObject>
 #include <memory>
 
@@ -13,6 +14,9 @@ class QQuickWindow;
 
 namespace pantrel::store {
 class Store;
+}
+namespace pantrel::recipes {
+class CategoryStore;
 }
 
 namespace pantrel::app {
@@ -25,6 +29,12 @@ public:
     frame::Router& router() { return m_router; }
     frame::ToastModel& toasts() { return m_toasts; }
     frame::FrameController& frame() { return m_frame; }
+    QAbstractListModel* categories() { return m_categoryModel.get(); } // null before attachStore
+    // What QML's "Categories" is: the model, or an empty object without a store.
+    QObject* categoriesObject()
+    {
+        return m_categoryModel ? m_categoryModel.get() : &m_noCategories;
+    }
 
     // Connects the one store: restores from sync links, the sidebar's "Add Recipe",
     // interface reloads after restore or reset, store errors on the console.
@@ -39,6 +49,9 @@ private:
     frame::Router m_router;
     frame::ToastModel m_toasts;
     frame::FrameController m_frame;
+    QObject m_noCategories;
+    std::unique_ptr<recipes::CategoryStore> m_categories;
+    std::unique_ptr<QAbstractListModel> m_categoryModel;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 

@@ -34,8 +34,13 @@ struct Window {
     };
     QQuickWindow* window = nullptr;
 
-    explicit Window(const QString& start = QStringLiteral("/"), QObject* updater = nullptr)
+    explicit Window(const QString& start = QStringLiteral("/"), QObject* updater = nullptr,
+                    store::Store* store = nullptr)
     {
+        if (store) {
+            interface.attachStore(*store);
+            store->start();
+        }
         window = interface.load(start, updater);
         if (window) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -149,10 +154,8 @@ TEST(MainWindow, AddRecipeInsertsARowAndOpensIt)
     store::StoreConfig config;
     config.databaseFolder = dir.path();
     store::Store store(config, std::make_unique<store::MemoryCredentialStore>());
-    Window w(QStringLiteral("/menus?x=1"));
+    Window w(QStringLiteral("/menus?x=1"), nullptr, &store);
     ASSERT_NE(w.window, nullptr);
-    w.interface.attachStore(store);
-    store.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.isReady(); }, 10000));
 
     QQuickItem* button = w.item("addRecipeButton");
@@ -175,6 +178,42 @@ TEST(MainWindow, AddRecipeInsertsARowAndOpensIt)
         loaded = true;
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
+}
+
+TEST(MainWindow, CategoryTreeTogglesTheFilter)
+{
+    QTemporaryDir dir;
+    store::StoreConfig config;
+    config.databaseFolder = dir.path();
+    store::Store store(config, std::make_unique<store::MemoryCredentialStore>());
+    Window w(QStringLiteral("/recipes"), nullptr, &store);
+    ASSERT_NE(w.window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isReady(); }, 10000));
+    // Rows the sync would bring: a parent, its child and an orphan.
+    const auto parent = store.insert(QStringLiteral("categories"),
+                                     {{QStringLiteral("name"), QStringLiteral("Baking")}});
+    ASSERT_TRUE(parent.ok());
+    ASSERT_TRUE(store
+                    .insert(QStringLiteral("categories"),
+                            {{QStringLiteral("name"), QStringLiteral("Bread")},
+                             {QStringLiteral("parentId"), parent.value()}})
+                    .ok());
+    ASSERT_TRUE(store
+                    .insert(QStringLiteral("categories"),
+                            {{QStringLiteral("name"), QStringLiteral("Soups")},
+                             {QStringLiteral("parentId"), QStringLiteral("missing")}})
+                    .ok());
+    QAbstractItemModel* model = w.interface.categories();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount() == 3; }, 5000));
+    EXPECT_EQ(model->index(0, 0).data(Qt::UserRole + 2).toString(), QStringLiteral("Baking"));
+    EXPECT_EQ(model->index(1, 0).data(Qt::UserRole + 3).toInt(), 1);
+    w.maybeSave(QStringLiteral("sidebar-categories-1200"));
+
+    QMetaObject::invokeMethod(model, "choose", Q_ARG(QString, parent.value()));
+    EXPECT_EQ(w.interface.router().queryValue(QStringLiteral("category")), parent.value());
+    QMetaObject::invokeMethod(model, "choose", Q_ARG(QString, parent.value()));
+    EXPECT_EQ(w.interface.router().query(), QString());
 }
 
 TEST(UpdateBanner, ShowsAnAvailableUpdateFromTheFeed)

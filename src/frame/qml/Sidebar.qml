@@ -78,5 +78,38 @@ Rectangle {
             iconName: "plus"
             onClicked: Frame.addRecipe()
         }
+
+        // Categories, when there are any: the tree, indented; choosing toggles the filter.
+        Column {
+            width: parent.width
+            visible: Categories.count !== undefined && Categories.count > 0
+            Item { width: 1; height: Theme.space(3) }
+            Separator { x: Theme.space(2); width: parent.width - 2 * Theme.space(2) }
+            Text {
+                x: Theme.rem
+                topPadding: Theme.space(3)
+                bottomPadding: Theme.space(1)
+                text: "Categories"
+                font.family: Theme.sans
+                font.pixelSize: Theme.textXs
+                font.weight: Font.Medium
+                color: Theme.mutedForeground
+            }
+            Repeater {
+                model: Categories.count !== undefined ? Categories : null
+                delegate: NavEntry {
+                    required property string categoryId
+                    required property string name
+                    required property int depth
+                    x: Theme.space(2) + depth * Theme.rem
+                    width: root.width - 2 * Theme.space(2) - depth * Theme.rem
+                    height: 32
+                    label: name
+                    iconName: "folder"
+                    active: Router.queryValue("category") === categoryId && Router.query !== undefined
+                    onActivated: Categories.choose(categoryId)
+                }
+            }
+        }
     }
 }
