@@ -28,6 +28,8 @@ std::optional<ExtractedRecipe> extractRecipeFromHtml(const QByteArray& utf8)
     if (utf8.trimmed().isEmpty())
         return std::nullopt;
     const html::Document doc(utf8);
+    if (doc.refused())
+        return std::nullopt;
     try {
         if (auto recipe = detail::fromJsonLd(doc))
             return recipe;

@@ -2,6 +2,8 @@
 
 #include <gumbo.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -81,8 +83,10 @@ Document::Document(const QByteArray& utf8, Mode mode) : output_(std::make_unique
 {
     if (mode == Mode::Fragment)
         output_->options.fragment_context = GUMBO_TAG_DIV;
+    refused_ = estimatedNestingDepth(utf8) > kMaxNestingDepth;
+    const QByteArray& text = refused_ ? QByteArray() : utf8;
     output_->output =
-        gumbo_parse_with_options(&output_->options, utf8.constData(), size_t(utf8.size()));
+        gumbo_parse_with_options(&output_->options, text.constData(), size_t(text.size()));
     index();
 }
 
@@ -153,6 +157,63 @@ std::optional<QString> Document::attribute(int element, const char* name) const
 QString Document::textContent(int element) const
 {
     return html::textContent(elements_[size_t(element)].node);
+}
+
+int estimatedNestingDepth(const QByteArray& utf8)
+{
+    static const char* const shallow[] = {"area",  "base",  "br",   "col",  "embed",   "hr",
+                                          "img",   "input", "link", "meta", "param",   "source",
+                                          "track", "wbr",   "p",    "li",   "option",  "td",
+                                          "th",    "tr",    "dt",   "dd",   "!doctype"};
+    const QByteArray lower = utf8.toLower();
+    const char* data = lower.constData();
+    const qsizetype size = lower.size();
+    int depth = 0;
+    int deepest = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] != '<' || i + 1 >= size)
+            continue;
+        if (data[i + 1] == '!' && i + 3 < size && data[i + 2] == '-' && data[i + 3] == '-') {
+            const qsizetype end = lower.indexOf("-->", i + 4);
+            if (end < 0)
+                break;
+            i = end + 2;
+            continue;
+        }
+        const bool closing = data[i + 1] == '/';
+        qsizetype begin = i + (closing ? 2 : 1);
+        qsizetype end = begin;
+        while (end < size &&
+               (std::isalnum(uchar(data[end])) || data[end] == '!' || data[end] == '-'))
+            ++end;
+        if (end == begin || !(std::isalpha(uchar(data[begin])) || data[begin] == '!'))
+            continue;
+        const QByteArray name(data + begin, end - begin);
+        if (std::any_of(std::begin(shallow), std::end(shallow),
+                        [&](const char* s) { return name == s; }))
+            continue;
+        const qsizetype close = lower.indexOf('>', end);
+        if (close < 0)
+            break;
+        if (closing) {
+            depth = std::max(0, depth - 1);
+            i = close;
+            continue;
+        }
+        if (data[close - 1] == '/') { // <x/> opens nothing in foreign content
+            i = close;
+            continue;
+        }
+        deepest = std::max(deepest, ++depth);
+        i = close;
+        if (name == "script" || name == "style" || name == "textarea" || name == "title") {
+            const qsizetype endTag = lower.indexOf("</" + name, close);
+            if (endTag < 0)
+                break;
+            i = endTag - 1;
+        }
+    }
+    return deepest;
 }
 
 QString textContent(const GumboInternalNode* root)

@@ -21,6 +21,10 @@ public:
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
+    // True when the text nests elements so deeply that parsing it was refused (the
+    // document is then empty): the parser's time grows with the square of the depth.
+    bool refused() const { return refused_; }
+
     // All elements in document order; an element's descendants are the indices
     // (index, end(index)) of this list.
     int elementCount() const { return int(elements_.size()); }
@@ -46,7 +50,17 @@ private:
     struct Output;
     std::unique_ptr<Output> output_;
     std::vector<Element> elements_;
+    bool refused_ = false;
 };
+
+// Parsing is refused above this estimated nesting depth; real pages stay below a few
+// hundred, while ten thousand nested elements keep the parser busy for seconds.
+constexpr int kMaxNestingDepth = 2000;
+
+// A quick upper estimate of the element nesting of a text: start tags minus end tags, as
+// they come, leaving out void elements, elements that close themselves implicitly, and the
+// content of script, style and comments.
+int estimatedNestingDepth(const QByteArray& utf8);
 
 // DOM textContent of any node (iterative).
 QString textContent(const GumboInternalNode* node);

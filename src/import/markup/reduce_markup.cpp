@@ -5,6 +5,7 @@
 #include <gumbo.h>
 
 #include <QRegularExpression>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -61,11 +62,24 @@ bool blockContainer(const GumboNode* node)
     case GUMBO_TAG_BODY:
     case GUMBO_TAG_UL:
     case GUMBO_TAG_OL:
+    case GUMBO_TAG_LI:
     case GUMBO_TAG_BLOCKQUOTE:
         return true;
     default:
         return false;
     }
+}
+
+bool isLineBreakOnly(const char* text)
+{
+    bool lineBreak = false;
+    for (const char* c = text; *c; ++c) {
+        if (*c == '\n')
+            lineBreak = true;
+        else if (*c != ' ' && *c != '\t' && *c != '\r')
+            return false;
+    }
+    return lineBreak;
 }
 
 void appendEscaped(std::string& out, const char* text)
@@ -115,6 +129,16 @@ QString reduceMethodMarkup(const QString& markup)
     if (markup.isEmpty())
         return markup;
     const html::Document doc(markup, html::Document::Mode::Fragment);
+    if (doc.refused()) {
+        // Too deeply nested to parse in reasonable time: keep the words, drop all markup.
+        static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+        QString text = markup;
+        text.remove(tags);
+        text.replace(u'&', QLatin1String("&amp;"))
+            .replace(u'<', QLatin1String("&lt;"))
+            .replace(u'>', QLatin1String("&gt;"));
+        return QLatin1String("<p>") + text + QLatin1String("</p>");
+    }
 
     // Iterative walk: a frame is a node whose closing tag (if any) is still owed.
     std::string out;
@@ -141,10 +165,9 @@ QString reduceMethodMarkup(const QString& markup)
         switch (child->type) {
         case GUMBO_NODE_TEXT:
         case GUMBO_NODE_CDATA:
-            appendEscaped(out, child->v.text.text);
-            break;
         case GUMBO_NODE_WHITESPACE:
-            if (!blockContainer(parent))
+            // Line breaks between blocks (as converters write them) carry nothing.
+            if (!(blockContainer(parent) && isLineBreakOnly(child->v.text.text)))
                 appendEscaped(out, child->v.text.text);
             break;
         case GUMBO_NODE_ELEMENT:

@@ -1,0 +1,213 @@
+#include "import/engine/insert_recipe.h"
+
+#include "import/images/compress_image.h"
+#include "import/markup/method_markup.h"
+#include "recipes/operations/recipe_operations.h"
+#include "recipes/text/recipe_title.h"
+#include "store/store.h"
+
+#include <QDebug>
+#include <QTimer>
+#include <memory>
+
+namespace pantrel::import {
+
+using store::Value;
+using store::Values;
+
+namespace {
+
+Value nullable(const std::optional<QString>& text)
+{
+    return text && !text->isEmpty() ? Value(*text) : Value();
+}
+
+void insertLinesAndTags(store::Store& store, const QString& recipeId,
+                        const QStringList& ingredients, const QStringList& categories)
+{
+    for (const QString& line : ingredients) {
+        if (recipes::isShortText(line))
+            store.insert(QStringLiteral("ingredients"),
+                         {{QStringLiteral("recipeId"), Value(recipeId)},
+                          {QStringLiteral("item"), Value(line)}});
+    }
+    for (const QString& tag : categories) {
+        if (recipes::isShortText(tag))
+            store.insert(QStringLiteral("recipeTags"),
+                         {{QStringLiteral("recipeId"), Value(recipeId)},
+                          {QStringLiteral("tag"), Value(tag)}});
+    }
+}
+
+// Stores a compressed image; when it is too large for one write, it is made smaller the
+// way the recompression pass does rather than lost.
+bool storeImage(store::Store& store, const QString& recipeId, const CompressedImage& compressed,
+                const QByteArray& source, double sortOrder)
+{
+    // Earlier writes go first as their own batch: a refused image must not discard them.
+    store.flush();
+    try {
+        recipes::addImage(store, QStringLiteral("recipes"), recipeId, compressed.dataUrl,
+                          sortOrder);
+        store.flush();
+        return true;
+    } catch (const recipes::RecipeError&) {
+    }
+    const CompressedImage smaller = compressImageBytes(source, {1280, 1280, 0.65});
+    try {
+        if (smaller.ok()) {
+            recipes::addImage(store, QStringLiteral("recipes"), recipeId, smaller.dataUrl,
+                              sortOrder);
+            store.flush();
+            return true;
+        }
+    } catch (const recipes::RecipeError& e) {
+        qWarning().noquote() << "[import] image refused:" << e.text();
+    }
+    store.flush(); // clears a refused write
+    return false;
+}
+
+} // namespace
+
+std::optional<QString> insertArchiveRecipe(store::Store& store, const ArchiveRecipe& recipe,
+                                           const ImportOptions& options)
+{
+    try {
+        QString title = recipe.title.value_or(QString());
+        if (options.trimRecipeName)
+            title = recipes::trimRecipeWord(title);
+        if (!recipes::isShortText(title)) {
+            qWarning().noquote() << "Invalid title:" << title;
+            return std::nullopt;
+        }
+        if (!recipe.directions) {
+            qWarning().noquote() << "Error inserting recipe: no directions for" << title;
+            return std::nullopt;
+        }
+        const Values values{
+            {QStringLiteral("title"), Value(title)},
+            {QStringLiteral("description"), nullable(recipe.description)},
+            {QStringLiteral("method"), Value(directionsToMethod(*recipe.directions))},
+            {QStringLiteral("rating"), Value(options.importRatings ? recipe.rating : 0.0)},
+            {QStringLiteral("url"), nullable(recipe.sourceUrl)},
+            {QStringLiteral("prepTime"), nullable(recipe.prepTime)},
+            {QStringLiteral("cookTime"), nullable(recipe.cookTime)},
+            {QStringLiteral("totalTime"), nullable(recipe.totalTime)},
+            {QStringLiteral("servings"), nullable(recipe.servings)},
+        };
+        // Whatever this turn holds so far goes as its own batch: a refused recipe row must
+        // not discard recipes inserted before it.
+        store.flush();
+        const auto id = store.insert(QStringLiteral("recipes"), values);
+        if (!id) {
+            qWarning().noquote() << "Failed to insert recipe:" << id.error().toString();
+            store.flush();
+            return std::nullopt;
+        }
+        insertLinesAndTags(store, id.value(), recipe.ingredients, recipe.categories);
+        if (recipe.imageData) {
+            const auto bytes =
+                dataUrlBytes(QStringLiteral("data:image/jpeg;base64,") + *recipe.imageData);
+            const CompressedImage compressed =
+                bytes ? compressImageBytes(*bytes) : CompressedImage{{}, "Failed to load image"};
+            if (!compressed.ok() || !storeImage(store, id.value(), compressed, *bytes, 0))
+                qWarning().noquote() << "Failed to compress image for recipe:" << title;
+        }
+        return id.value();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Error inserting recipe:" << e.what();
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+struct ImageTask {
+    store::Store* store;
+    QString recipeId;
+    QStringList references;
+    int next = 0;
+    ImageDownloader download;
+    std::function<void()> done;
+};
+
+void runImageTask(std::shared_ptr<ImageTask> task);
+
+void compressAndStore(const std::shared_ptr<ImageTask>& task, int position, const QByteArray& bytes)
+{
+    const CompressedImage compressed = compressImageBytes(bytes);
+    if (compressed.ok())
+        storeImage(*task->store, task->recipeId, compressed, bytes, position);
+    QTimer::singleShot(0, [task] { runImageTask(task); });
+}
+
+void runImageTask(std::shared_ptr<ImageTask> task)
+{
+    if (task->next >= task->references.size()) {
+        if (task->done)
+            task->done();
+        return;
+    }
+    const int position = task->next++;
+    const QString reference = task->references[position];
+    if (reference.startsWith(QLatin1String("data:"))) {
+        compressAndStore(task, position, dataUrlBytes(reference).value_or(QByteArray()));
+        return;
+    }
+    if (!task->download) {
+        QTimer::singleShot(0, [task] { runImageTask(task); });
+        return;
+    }
+    task->download(reference, [task, position](std::optional<QByteArray> body) {
+        if (body)
+            compressAndStore(task, position, *body);
+        else
+            QTimer::singleShot(0, [task] { runImageTask(task); });
+    });
+}
+
+} // namespace
+
+QString insertExtractedRecipe(store::Store& store, const ExtractedRecipe& recipe,
+                              const std::optional<QString>& sourceUrl, const ImportOptions& options,
+                              ImageDownloader download, std::function<void()> imagesDone)
+{
+    if (recipe.nonTextName)
+        throw InsertError("Failed to create recipe");
+    QString title = recipe.title.isEmpty() ? QStringLiteral("Imported Recipe") : recipe.title;
+    if (options.trimRecipeName)
+        title = recipes::trimRecipeWord(title);
+    if (title.size() > 1000)
+        throw InsertError("Failed to create recipe");
+    const Values values{
+        {QStringLiteral("title"), Value(title)},
+        {QStringLiteral("description"), nullable(recipe.description)},
+        {QStringLiteral("method"), Value(reduceMethodMarkup(recipe.instructions))},
+        {QStringLiteral("rating"), Value(options.importRatings ? recipe.rating : 0.0)},
+        {QStringLiteral("url"), nullable(sourceUrl)},
+        {QStringLiteral("prepTime"), nullable(recipe.prepTime)},
+        {QStringLiteral("cookTime"), nullable(recipe.cookTime)},
+        {QStringLiteral("totalTime"), nullable(recipe.totalTime)},
+        {QStringLiteral("servings"), nullable(recipe.servings)},
+    };
+    store.flush();
+    const auto id = store.insert(QStringLiteral("recipes"), values);
+    if (!id) {
+        store.flush();
+        throw InsertError("Failed to create recipe");
+    }
+    insertLinesAndTags(store, id.value(), recipe.ingredients, recipe.categories);
+    store.flush();
+    if (recipe.images.isEmpty()) {
+        if (imagesDone)
+            QTimer::singleShot(0, std::move(imagesDone));
+        return id.value();
+    }
+    auto task = std::make_shared<ImageTask>(ImageTask{&store, id.value(), recipe.images, 0,
+                                                      std::move(download), std::move(imagesDone)});
+    QTimer::singleShot(0, [task] { runImageTask(task); });
+    return id.value();
+}
+
+} // namespace pantrel::import

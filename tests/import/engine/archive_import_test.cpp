@@ -1,0 +1,168 @@
+// A whole file import into a real store: counts, progress, options, failures and photos.
+#include "fixtures/archive_builder.h"
+#include "import/engine/archive_import.h"
+#include "store_fixture.h"
+
+#include <QBuffer>
+#include <QImage>
+
+using namespace pantrel::import;
+using pantrel::import::testing::StoreFixture;
+
+namespace {
+
+QByteArray jpegPhoto(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+QByteArray recipeJson(const QString& name, const QString& extra = {})
+{
+    return QStringLiteral(
+               R"({"name":%1,"ingredients":"1 egg\n2 eggs","directions":"Mix.\nBake.","rating":4,
+        "categories":["Cakes"],"servings":"4"%2})")
+        .arg(name.isNull() ? QStringLiteral("null") : QStringLiteral("\"%1\"").arg(name), extra)
+        .toUtf8();
+}
+
+QByteArray archive(const QList<QByteArray>& recipes)
+{
+    QList<fixtures::ZipEntry> entries;
+    for (int i = 0; i < recipes.size(); ++i)
+        entries.append({QStringLiteral("r%1.paprikarecipe").arg(i), fixtures::gzip(recipes[i])});
+    return fixtures::zip(entries);
+}
+
+} // namespace
+
+class ArchiveImportTest : public StoreFixture {
+protected:
+    ImportResult run(const QString& fileName, const QByteArray& bytes, ImportOptions options = {})
+    {
+        std::optional<ImportResult> result;
+        progress.clear();
+        importArchiveFile(
+            *store, fileName, bytes, options,
+            [&](const ImportProgress& p) { progress.push_back(p); },
+            [&](const ImportResult& r) { result = r; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
+        return result.value_or(ImportResult{});
+    }
+    std::vector<ImportProgress> progress;
+};
+
+TEST_F(ArchiveImportTest, TwentySevenRecipesAllArrive)
+{
+    QList<QByteArray> recipes;
+    for (int i = 0; i < 27; ++i)
+        recipes << recipeJson(QStringLiteral("Cake %1").arg(i));
+    const ImportResult result = run(QStringLiteral("x.paprikarecipes"), archive(recipes));
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(result.imported, 27);
+    EXPECT_EQ(result.failed, 0);
+    EXPECT_EQ(column("SELECT count(*) FROM recipes"), QStringList{"27"});
+    EXPECT_EQ(column("SELECT count(*) FROM ingredients"), QStringList{"54"});
+    EXPECT_EQ(column("SELECT DISTINCT rating FROM recipes"), QStringList{"8"});
+    EXPECT_EQ(column("SELECT DISTINCT method FROM recipes"),
+              QStringList{"<p>Mix.</p><p>Bake.</p>"});
+    // Inserting reports every third recipe and once when the queue runs dry, with the total
+    // only known after the reader completed.
+    std::vector<int> inserted;
+    for (const auto& p : progress)
+        if (p.phase == QLatin1String("inserting"))
+            inserted.push_back(p.inserted);
+    ASSERT_FALSE(inserted.empty());
+    for (int n : inserted)
+        EXPECT_TRUE(n % 3 == 0 || n == 25 || n == 27) << n;
+    EXPECT_EQ(inserted.back(), 27);
+    EXPECT_EQ(progress.front().phase, QStringLiteral("extracting"));
+}
+
+TEST_F(ArchiveImportTest, FailedRecipesAreCountedAndNamed)
+{
+    const QByteArray kept =
+        R"({"name":"Kept","directions":"x","ingredients":"ok\n)" + QByteArray(1001, 'i') + "\"}";
+    const ImportResult result = run(QStringLiteral("x.paprikarecipes"),
+                                    archive({R"({"name":"","directions":"x","ingredients":""})",
+                                             kept, R"({"name":"No method","ingredients":""})",
+                                             R"({"name":")" + QByteArray(1001, 'x') +
+                                                 R"(","directions":"x","ingredients":""})"}));
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.imported, 1);
+    EXPECT_EQ(result.failed, 3);
+    ASSERT_FALSE(result.errors.isEmpty());
+    EXPECT_EQ(result.errors.first(), QStringLiteral("Failed to import: "));
+    EXPECT_EQ(column("SELECT title FROM recipes"), QStringList{"Kept"});
+    EXPECT_EQ(column("SELECT item FROM ingredients"),
+              QStringList{"ok"}); // the 1001-character line is skipped
+}
+
+TEST_F(ArchiveImportTest, OptionsTrimTitlesAndDropRatings)
+{
+    const ImportResult result =
+        run(QStringLiteral("x.paprikarecipes"), archive({recipeJson("Recipe: Pancakes")}),
+            ImportOptions{false, true});
+    EXPECT_EQ(result.imported, 1);
+    EXPECT_EQ(column("SELECT title || '/' || rating FROM recipes"), QStringList{"Pancakes/0"});
+}
+
+TEST_F(ArchiveImportTest, PhotosAreStoredFittedAndBrokenOnesDoNotFailTheRecipe)
+{
+    const QString photo = QString::fromLatin1(jpegPhoto({2400, 1200}).toBase64());
+    const ImportResult result =
+        run(QStringLiteral("x.paprikarecipes"),
+            archive({recipeJson("With photo", QStringLiteral(",\"photo_data\":\"%1\"").arg(photo)),
+                     recipeJson("Broken photo",
+                                QStringLiteral(",\"photo_data\":\"bm90IGFuIGltYWdl\""))}));
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(result.imported, 2);
+    const QStringList images =
+        column("SELECT image FROM images WHERE relation = 'recipes' AND sortOrder = 0");
+    ASSERT_EQ(images.size(), 1);
+    ASSERT_TRUE(images[0].startsWith(QLatin1String("data:image/jpeg;base64,")));
+    const QImage stored =
+        QImage::fromData(QByteArray::fromBase64(images[0].mid(23).toLatin1()), "JPEG");
+    EXPECT_EQ(stored.size(), QSize(1920, 960));
+}
+
+struct EndCase {
+    const char* name;
+    QByteArray bytes;
+    const char* fileName;
+    int failed;
+    const char* lastError; // prefix
+};
+
+class ArchiveImportEnds : public ArchiveImportTest,
+                          public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(ArchiveImportEnds, WithTheRightResult)
+{
+    const EndCase& c = GetParam();
+    const ImportResult result = run(QString::fromUtf8(c.fileName), c.bytes);
+    EXPECT_EQ(result.success, c.failed == 0 && QByteArray(c.lastError).isEmpty());
+    EXPECT_EQ(result.imported, 0);
+    EXPECT_EQ(result.failed, c.failed);
+    if (QByteArray(c.lastError).isEmpty())
+        EXPECT_TRUE(result.errors.isEmpty());
+    else
+        EXPECT_TRUE(!result.errors.isEmpty() &&
+                    result.errors.last().startsWith(QLatin1String(c.lastError)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArchiveImportEnds,
+    ::testing::Values(
+        EndCase{"no_entries", fixtures::zip({{"notes.txt", "x"}}), "a.paprikarecipes", 0, ""},
+        EndCase{"unsupported", "x", "a.zip", 0, "Unsupported file type: a.zip"},
+        EndCase{"damaged_archive", "garbage", "a.paprikarecipes", 1, "Not a zip archive"},
+        EndCase{"plain_json_single", "{}", "a.paprikarecipe", 1, "Failed to extract recipe: "}),
+    [](const auto& info) { return std::string(info.param.name); });

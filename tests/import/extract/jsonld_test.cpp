@@ -1,0 +1,245 @@
+// JSON-LD discovery and the field mapping, one small page per case.
+#include "import/extract/extract.h"
+
+#include <gtest/gtest.h>
+
+using namespace pantrel::import;
+
+namespace {
+
+QString page(const QString& json)
+{
+    return QStringLiteral("<html><head><script "
+                          "type=\"application/ld+json\">%1</script></head><body></body></html>")
+        .arg(json);
+}
+
+ExtractedRecipe extract(const QString& recipeMembers)
+{
+    const auto recipe =
+        extractRecipeFromHtml(page(QStringLiteral(R"({"@type":"Recipe",%1})").arg(recipeMembers)));
+    if (!recipe)
+        throw std::runtime_error("no recipe");
+    return *recipe;
+}
+
+} // namespace
+
+TEST(JsonLd, FirstRecipeNodeWinsOverMicrodataEvenWithoutIngredients)
+{
+    const auto r = extractRecipeFromHtml(QStringLiteral(R"(
+        <div itemscope itemtype="https://schema.org/Recipe"><h1 itemprop="name">Micro</h1>
+          <span itemprop="recipeIngredient">salt</span></div>
+        <script type="application/ld+json">{"@context":"https://schema.org","@graph":[
+          {"@type":"WebPage","name":"Page"},{"@type":["Recipe","NewsArticle"],"name":"First"}]}</script>
+        <script type="application/ld+json">{"@type":"Recipe","name":"Second"}</script>)"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->title, QStringLiteral("First"));
+    EXPECT_TRUE(r->ingredients.isEmpty());
+}
+
+struct DiscoveryCase {
+    const char* name;
+    const char* blocks;   // script contents joined with |
+    const char* expected; // title, or "" when JSON-LD finds nothing
+};
+
+class JsonLdDiscovery : public testing::TestWithParam<DiscoveryCase> {};
+
+TEST_P(JsonLdDiscovery, FindsOnlyTopLevelRecipeNodes)
+{
+    QString html = QStringLiteral("<h1>Fallback</h1><ul><li>x</li></ul>");
+    for (const QString& block : QString::fromUtf8(GetParam().blocks).split(u'|'))
+        html += QStringLiteral("<script type=\"application/ld+json\">%1</script>").arg(block);
+    const auto r = extractRecipeFromHtml(html);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->title, QString::fromUtf8(GetParam().expected).isEmpty()
+                            ? QStringLiteral("Fallback")
+                            : QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonLdDiscovery,
+    testing::Values(
+        DiscoveryCase{"invalid_block_skipped",
+                      R"({"@type":"Recipe",|{"@type":"Recipe","name":"B"})", "B"},
+        DiscoveryCase{"top_level_list", R"([{"@type":"Thing"},{"@type":"Recipe","name":"L"}])",
+                      "L"},
+        DiscoveryCase{"nested_under_webpage",
+                      R"({"@type":"WebPage","mainEntity":{"@type":"Recipe","name":"N"}})", ""},
+        DiscoveryCase{"graph_inside_list", R"([{"@graph":[{"@type":"Recipe","name":"G"}]}])", ""},
+        DiscoveryCase{"full_vocabulary_type", R"({"@type":"https://schema.org/Recipe","name":"V"})",
+                      ""},
+        DiscoveryCase{"lower_case_type", R"({"@type":"recipe","name":"V"})", ""},
+        DiscoveryCase{"graph_not_a_list",
+                      R"({"@graph":{"@type":"Recipe","name":"O"},"@type":"Recipe","name":"Top"})",
+                      ""},
+        DiscoveryCase{"empty_graph_reads_node", R"({"@graph":[],"@type":"Recipe","name":"Self"})",
+                      "Self"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonLd, TitleDescriptionAndImages)
+{
+    auto r = extract(
+        R"("description":"Rich &amp; dark","image":["a.jpg",{"url":"b.jpg"},{"url":""},7,{"x":1}])");
+    EXPECT_EQ(r.title, QStringLiteral("Untitled Recipe"));
+    EXPECT_EQ(r.description, QStringLiteral("Rich & dark"));
+    EXPECT_EQ(r.images, (QStringList{"a.jpg", "b.jpg"}));
+    r = extract(R"("name":"Fish &amp; Chips","description":"","image":{"url":"/rel.png"})");
+    EXPECT_EQ(r.title, QStringLiteral("Fish & Chips"));
+    EXPECT_FALSE(r.description);
+    EXPECT_EQ(r.images, QStringList{"/rel.png"});
+    EXPECT_EQ(extract(R"("name":"","image":"one.jpg")").title, QString());
+    EXPECT_EQ(extract(R"("image":"one.jpg")").images, QStringList{"one.jpg"});
+}
+
+struct FieldCase {
+    const char* name;
+    const char* members;
+    const char* field;
+    const char* expected; // text form; "<absent>" for an absent value
+};
+
+class JsonLdFields : public testing::TestWithParam<FieldCase> {};
+
+QString fieldText(const ExtractedRecipe& r, const std::string& field)
+{
+    auto opt = [](const std::optional<QString>& v) { return v ? *v : QStringLiteral("<absent>"); };
+    if (field == "servings")
+        return opt(r.servings);
+    if (field == "prepTime")
+        return opt(r.prepTime);
+    if (field == "cookTime")
+        return opt(r.cookTime);
+    if (field == "categories")
+        return r.categories.join(u'|');
+    if (field == "ingredients")
+        return r.ingredients.join(u'|');
+    if (field == "rating")
+        return QString::number(r.rating);
+    if (field == "instructions")
+        return r.instructions;
+    return {};
+}
+
+TEST_P(JsonLdFields, MapsAsTheRulesSay)
+{
+    const ExtractedRecipe r = extract(QString::fromUtf8(GetParam().members));
+    EXPECT_EQ(fieldText(r, GetParam().field), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Yields, JsonLdFields,
+    testing::Values(
+        FieldCase{"list_longest", R"("recipeYield":["4","4 servings"])", "servings", "4 servings"},
+        FieldCase{"list_first_of_equal", R"("recipeYield":[" ab ","cd"])", "servings", "ab"},
+        FieldCase{"number", R"("recipeYield":6)", "servings", "6"},
+        FieldCase{"fraction", R"("recipeYield":2.5)", "servings", "2.5"},
+        FieldCase{"blank_text", R"("recipeYield":"  ")", "servings", "<absent>"},
+        FieldCase{"empty_list", R"("recipeYield":[])", "servings", "<absent>"},
+        FieldCase{"null", R"("recipeYield":null)", "servings", "<absent>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, JsonLdFields,
+    testing::Values(FieldCase{"iso", R"("prepTime":"PT1H30M")", "prepTime", "1h 30m"},
+                    FieldCase{"perform_when_prep_null", R"("prepTime":null,"performTime":"PT15M")",
+                              "prepTime", "15 min"},
+                    FieldCase{"free_text", R"("cookTime":"about 30 minutes")", "cookTime",
+                              "about 30 minutes"},
+                    FieldCase{"zero", R"("cookTime":"PT0M")", "cookTime", "<absent>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Terms, JsonLdFields,
+    testing::Values(
+        FieldCase{"keywords_split", R"("keywords":"quick, easy,, dinner")", "categories",
+                  "quick|easy|dinner"},
+        FieldCase{
+            "category_and_keyword_once",
+            R"("recipeCategory":["Dinner","Soup"],"recipeCuisine":"Thai","keywords":"Soup, spicy")",
+            "categories", "Dinner|Soup|Thai|spicy"},
+        FieldCase{"decoded_after_dedup",
+                  R"("recipeCategory":["Mac &amp; Cheese","Mac &amp; Cheese"])", "categories",
+                  "Mac & Cheese"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Ratings, JsonLdFields,
+    testing::Values(
+        FieldCase{"half_up", R"("aggregateRating":{"ratingValue":4.5})", "rating", "9"},
+        FieldCase{"rounds_up", R"("aggregateRating":{"ratingValue":"4.75","bestRating":"5"})",
+                  "rating", "10"},
+        FieldCase{"ten_scale", R"("aggregateRating":{"ratingValue":3,"bestRating":10})", "rating",
+                  "3"},
+        FieldCase{"not_clamped", R"("aggregateRating":{"ratingValue":9})", "rating", "18"},
+        FieldCase{"leading_number", R"("aggregateRating":{"ratingValue":"4.5 stars"})", "rating",
+                  "9"},
+        FieldCase{"comma_stops", R"("aggregateRating":{"ratingValue":"4,5"})", "rating", "8"},
+        FieldCase{"not_numeric", R"("aggregateRating":{"ratingValue":"n/a"})", "rating", "0"},
+        FieldCase{"zero_scale", R"("aggregateRating":{"ratingValue":4,"bestRating":0})", "rating",
+                  "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Ingredients, JsonLdFields,
+                         testing::Values(FieldCase{
+                             "decoded_kept_as_is",
+                             R"("recipeIngredient":[" 1 cup &frac12; milk","salt","salt"])",
+                             "ingredients", " 1 cup \u00bd milk|salt|salt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, JsonLdFields,
+    testing::Values(
+        FieldCase{"two_paragraphs", R"("recipeInstructions":"Mix it.\n\nBake it.")", "instructions",
+                  "<p>Mix it.</p><p>Bake it.</p>"},
+        FieldCase{"markup_kept", R"("recipeInstructions":" <p>Mix</p> ")", "instructions",
+                  "<p>Mix</p>"},
+        FieldCase{"less_than_escaped", R"("recipeInstructions":"a < b & c")", "instructions",
+                  "<p>a &lt; b &amp; c</p>"},
+        FieldCase{
+            "steps",
+            R"("recipeInstructions":[{"@type":"HowToStep","text":" One "},"Two",{"name":"Three"},{"text":""}])",
+            "instructions", "<ol><li><p>One</p></li><li><p>Two</p></li><li><p>Three</p></li></ol>"},
+        FieldCase{
+            "sections",
+            R"("recipeInstructions":[{"@type":"HowToSection","name":"Sauce","itemListElement":[{"text":"Stir"},{"text":"Season"}]},{"@type":"HowToStep","text":"Serve"}])",
+            "instructions",
+            "<h3>Sauce</h3><ol><li><p>Stir</p></li><li><p>Season</p></li></ol><ol><li><p>Serve</"
+            "p></li></ol>"},
+        FieldCase{
+            "unnamed_section_and_other_elements",
+            R"("recipeInstructions":[{"@type":"HowToSection","itemListElement":["A"]},{"@type":"Thing","text":"skip"},"B"])",
+            "instructions", "<ol><li><p>A</p></li></ol><ol><li><p>B</p></li></ol>"},
+        FieldCase{"references_stay_literal", R"("recipeInstructions":["Salt &amp; pepper"])",
+                  "instructions", "<ol><li><p>Salt &amp;amp; pepper</p></li></ol>"},
+        FieldCase{"single_object", R"("recipeInstructions":{"text":"x"})", "instructions", ""},
+        FieldCase{"all_steps_empty", R"("recipeInstructions":[" ",{"text":""}])", "instructions",
+                  ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class JsonLdShapeFailures : public testing::TestWithParam<const char*> {};
+
+TEST_P(JsonLdShapeFailures, EndTheWholeExtraction)
+{
+    // The fallback strategies would find this page's heading and list; they are not tried.
+    const QString html = page(QStringLiteral(R"({"@type":"Recipe","name":"X",%1})")
+                                  .arg(QString::fromUtf8(GetParam()))) +
+                         QStringLiteral("<h1>Fallback</h1><ul><li>salt</li></ul>");
+    EXPECT_FALSE(extractRecipeFromHtml(html));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonLdShapeFailures,
+    testing::Values(R"("recipeIngredient":"salt")", R"("recipeIngredient":["salt",2])",
+                    R"("recipeCategory":{"x":1})", R"("recipeCuisine":[["Thai"]])",
+                    R"("keywords":["a","b"])", R"("description":5)", R"("name":{"x":1})",
+                    R"("cookTime":30)",
+                    R"("recipeInstructions":[{"@type":"HowToSection","itemListElement":"x"}])",
+                    R"("recipeInstructions":["a",null])"));
+
+TEST(JsonLd, ListNamePassesExtractionForInsertionToRefuse)
+{
+    const ExtractedRecipe r = extract(R"("name":["A","B"])");
+    EXPECT_TRUE(r.nonTextName);
+}
