@@ -62,9 +62,8 @@ std::optional<QByteArray> readEntry(zip_t* archive, zip_uint64_t index)
     return ok ? std::optional<QByteArray>(std::move(bytes)) : std::nullopt;
 }
 
-QList<ArchiveRecipe> readArchive(const QByteArray& buffer,
-                                 const std::function<void(ReaderMessage)>& send,
-                                 const std::atomic_bool* cancelled)
+int readArchive(const QByteArray& buffer, const std::function<void(ReaderMessage)>& send,
+                const std::atomic_bool* cancelled)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -100,11 +99,13 @@ QList<ArchiveRecipe> readArchive(const QByteArray& buffer,
     const int total = int(entries.size());
     send(progress(total, 0));
 
-    QList<ArchiveRecipe> all;
+    // Only the count is kept: the recipes themselves leave in batches, so the archive's
+    // photos are not held twice.
+    int read = 0;
     QList<ArchiveRecipe> current;
     for (int i = 0; i < total; ++i) {
         if (cancelled && cancelled->load())
-            return all;
+            return read;
         const Entry& entry = entries[size_t(i)];
         const auto bytes = readEntry(archive.get(), entry.index);
         if (!bytes)
@@ -117,7 +118,7 @@ QList<ArchiveRecipe> readArchive(const QByteArray& buffer,
             // part of real exports and skipped without a trace.
             continue;
         }
-        all.append(recipe);
+        ++read;
         current.append(std::move(recipe));
         if (current.size() == kReaderBatchSize)
             send(batch(std::exchange(current, {})));
@@ -125,11 +126,10 @@ QList<ArchiveRecipe> readArchive(const QByteArray& buffer,
     }
     if (!current.isEmpty())
         send(batch(std::move(current)));
-    return all;
+    return read;
 }
 
-QList<ArchiveRecipe> readSingle(const QByteArray& buffer,
-                                const std::function<void(ReaderMessage)>& send)
+int readSingle(const QByteArray& buffer, const std::function<void(ReaderMessage)>& send)
 {
     send(progress(1, 0));
     ArchiveRecipe recipe;
@@ -141,7 +141,7 @@ QList<ArchiveRecipe> readSingle(const QByteArray& buffer,
     }
     send(batch({recipe}));
     send(progress(1, 1));
-    return {recipe};
+    return 1;
 }
 
 } // namespace
@@ -159,7 +159,7 @@ void readPaprikaRequest(ReaderRequest request, const std::function<void(ReaderMe
         return error(QStringLiteral("Unsupported provider: ") + request.provider);
     const QString lower = request.fileName.toLower();
     try {
-        QList<ArchiveRecipe> recipes;
+        int recipes = 0;
         if (lower.endsWith(QLatin1String(".paprikarecipes")))
             recipes = readArchive(request.buffer, send, cancelled);
         else if (lower.endsWith(QLatin1String(".paprikarecipe")))
@@ -168,7 +168,7 @@ void readPaprikaRequest(ReaderRequest request, const std::function<void(ReaderMe
             return error(QStringLiteral("Unsupported file type: ") + request.fileName);
         ReaderMessage complete;
         complete.type = QStringLiteral("complete");
-        complete.totalRecipes = int(recipes.size());
+        complete.totalRecipes = recipes;
         send(std::move(complete));
     } catch (const paprika::ReadError& e) {
         error(QString::fromStdString(e.what()));
