@@ -89,6 +89,8 @@ std::optional<QString> textField(const Json& node, const char* key, bool& nonTex
         return std::nullopt;
     if (value->is_string())
         return str(*value);
+    if (value->is_boolean() && !value->get<bool>()) // false says "none", like null
+        return std::nullopt;
     if (value->is_array()) { // passed on; insertion refuses it
         nonText = true;
         return scriptText(*value);

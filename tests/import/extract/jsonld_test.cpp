@@ -243,3 +243,8 @@ TEST(JsonLd, ListNamePassesExtractionForInsertionToRefuse)
     const ExtractedRecipe r = extract(R"("name":["A","B"])");
     EXPECT_TRUE(r.nonTextName);
 }
+
+TEST(JsonLd, FalseDescriptionIsAbsent)
+{
+    EXPECT_FALSE(extract(R"("name":"X","description":false)").description);
+}
