@@ -325,9 +325,11 @@ TEST_F(SyncEndToEnd, RandomisedConvergence)
         }
         waitUntil([] { return false; }, int(rng() % 5));
     }
-    for (auto& d : devices)
-        if (!d->isOnline())
+    for (auto& d : devices) {
+        if (!d->isOnline()) {
             ASSERT_TRUE(d->goOnline());
+        }
+    }
     for (int pass = 0; pass < 2; ++pass)
         for (auto& d : devices)
             ASSERT_TRUE(d->reconcile())
