@@ -8,6 +8,7 @@
 #include "prefs/preferences.h"
 #include "store/credentials.h"
 #include "store/store.h"
+#include "store/sync/sync_extension.h"
 #include "updater/update_controller.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     const host::HostConfig config = host::loadHostConfig();
-    QApplication::setOrganizationName(config.productName);
+    // The identifier alone names the data folders (~/.local/share/app.pantrel.recipes).
     QApplication::setApplicationName(config.identifier);
     QApplication::setApplicationDisplayName(config.productName);
     QApplication::setApplicationVersion(config.version);
@@ -54,7 +55,8 @@ int main(int argc, char** argv)
     storeConfig.databaseFolder = dataFolder;
     storeConfig.relayUrlPreference =
         services.preferences()->text(QStringLiteral("pantrel-relay-url")).value_or(QString());
-    storeConfig.defaultRelayUrl = QStringLiteral(PANTREL_DEFAULT_RELAY_URL);
+    storeConfig.defaultRelayUrl = store::sync::defaultRelayUrl();
+    storeConfig.makeExtension = store::sync::makeSyncExtension;
     store::Store store(storeConfig,
                        store::makeKeychainCredentialStore(
                            config.identifier, dataFolder + QStringLiteral("/credentials.json")));
