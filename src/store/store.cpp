@@ -61,22 +61,21 @@ void Store::start()
 
 Result<QString> Store::insert(const QString& table, const Values& values)
 {
-    auto change = validateInsert(m_schema, table, values);
-    if (!change) {
-        enqueue(change);
-        return change.error();
-    }
-    const QString id = change.value().id;
-    enqueue(std::move(change));
-    return id;
+    return enqueueValidated(validateInsert(m_schema, table, values));
 }
 
 Result<QString> Store::update(const QString& table, const Values& values)
 {
-    auto change = validateUpdate(m_schema, table, values);
+    return enqueueValidated(validateUpdate(m_schema, table, values));
+}
+
+// A rejected change still joins the turn's batch, so the whole batch is discarded.
+Result<QString> Store::enqueueValidated(Result<Change> change)
+{
     if (!change) {
-        enqueue(change);
-        return change.error();
+        StoreError error = change.error();
+        enqueue(std::move(change));
+        return error;
     }
     const QString id = change.value().id;
     enqueue(std::move(change));

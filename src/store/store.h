@@ -107,6 +107,7 @@ private:
         std::vector<std::function<void(const QueryRows&)>> waiting;
     };
     void enqueue(Result<Change> change);
+    Result<QString> enqueueValidated(Result<Change> change);
     void scheduleFlush();
     void sendQueries();
     void onPatches(const QList<QueryPatches>& patches);

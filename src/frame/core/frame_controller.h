@@ -64,8 +64,6 @@ public:
     // Draws the whole interface afresh at `route` (error panel "Go Home", restore, reset).
     Q_INVOKABLE void reloadInterface(const QString& route);
 
-    bool syncQuestionPending() const { return m_asking; }
-
 Q_SIGNALS:
     void scrollToTopRequested();
     void interfaceReloadRequested();
