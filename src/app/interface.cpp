@@ -2,6 +2,9 @@
 
 #include "app/category_model.h"
 #include "frame/ui/icon_provider.h"
+#include "recipes/catalogue/catalogue.h"
+#include "recipes/catalogue/catalogue_feed.h"
+#include "recipes/catalogue/library_controller.h"
 #include "recipes/categories/category_store.h"
 #include "store/store.h"
 
@@ -13,6 +16,8 @@
 
 Q_IMPORT_QML_PLUGIN(Pantrel_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_FramePlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_LibraryPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_RecipeViewPlugin)
 
 namespace pantrel::app {
 
@@ -44,16 +49,40 @@ void registerSingletons()
     registerSingleton("Toasts", [](Interface& i) -> QObject* { return &i.toasts(); });
     registerSingleton("Frame", [](Interface& i) -> QObject* { return &i.frame(); });
     registerSingleton("Categories", [](Interface& i) -> QObject* { return i.categoriesObject(); });
+    registerSingleton("Library", [](Interface& i) -> QObject* { return i.libraryObject(); });
 }
 
 } // namespace
 
 Interface::Interface(frame::PreferenceAccess prefs)
-    : m_router(std::move(prefs)), m_frame(&m_router, &m_toasts)
+    : m_router(prefs), m_frame(&m_router, &m_toasts), m_prefs(std::move(prefs))
 {
+    m_services.router = &m_router;
+    m_services.toasts = &m_toasts;
+    m_services.frame = &m_frame;
+    m_services.prefs = &m_prefs;
 }
 
-Interface::~Interface() = default;
+Interface::~Interface()
+{
+    // The engine's objects use the services below; they go first.
+    m_engine.reset();
+}
+
+QObject* Interface::libraryObject()
+{
+    return m_library ? static_cast<QObject*>(m_library.get()) : &m_noLibrary;
+}
+
+void Interface::setImagePicker(decltype(frame::Services::pickImage) picker)
+{
+    m_services.pickImage = std::move(picker);
+}
+
+void Interface::setClipboard(decltype(frame::Services::copyText) copy)
+{
+    m_services.copyText = std::move(copy);
+}
 
 void Interface::attachStore(store::Store& store)
 {
@@ -72,6 +101,27 @@ void Interface::attachStore(store::Store& store)
     });
     m_categories = std::make_unique<recipes::CategoryStore>(store);
     m_categoryModel = std::make_unique<CategoryModel>(*m_categories, m_router);
+
+    m_catalogue = std::make_unique<recipes::RecipeCatalogue>();
+    m_feed = std::make_unique<recipes::CatalogueFeed>(store, *m_catalogue);
+    m_library = std::make_unique<recipes::LibraryController>(*m_catalogue);
+    // The library narrows by the address's "category" and the recipes linked to it.
+    auto followCategory = [this] {
+        const QString category = m_router.queryValue(QStringLiteral("category"));
+        m_library->setCategoryRecipeIds(
+            category.isEmpty() ? QStringList()
+                               : m_categories->recipesInCategory(std::optional<QString>(category)));
+        m_library->setCategory(category);
+    };
+    QObject::connect(&m_router, &frame::Router::locationChanged, m_library.get(), followCategory);
+    QObject::connect(m_categories.get(), &recipes::CategoryStore::linksChanged, m_library.get(),
+                     followCategory);
+    followCategory();
+
+    m_services.store = &store;
+    m_services.catalogue = m_catalogue.get();
+    m_services.library = m_library.get();
+    m_services.categories = m_categories.get();
     QObject::connect(&store, &store::Store::reloadRequested, &m_frame,
                      &frame::FrameController::reloadInterface);
     QObject::connect(&store, &store::Store::errorOccurred, &m_frame,
@@ -89,6 +139,7 @@ QQuickWindow* Interface::load(const QString& startAddress, QObject* updater)
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->setProperty(kInterfaceProperty, QVariant::fromValue(quintptr(this)));
+    m_engine->setProperty(frame::kServicesProperty, QVariant::fromValue(quintptr(&m_services)));
     // Qt 6.4 does not search the default resource prefix of QML modules by itself.
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine->addImageProvider(QStringLiteral("icon"), new ui::IconProvider);

@@ -3,6 +3,7 @@
 // handed to QML as singletons of the module "Pantrel.App".
 #include "frame/core/frame_controller.h"
 #include "frame/core/router.h"
+#include "frame/core/services.h"
 #include "frame/core/toast_model.h"
 
 #include <QAbstractListModel>
@@ -17,7 +18,10 @@ class Store;
 }
 namespace pantrel::recipes {
 class CategoryStore;
-}
+class CatalogueFeed;
+class LibraryController;
+class RecipeCatalogue;
+} // namespace pantrel::recipes
 
 namespace pantrel::app {
 
@@ -35,10 +39,21 @@ public:
     {
         return m_categoryModel ? m_categoryModel.get() : &m_noCategories;
     }
+    // What QML's "Library" is: the library page's state, or an empty object without a store.
+    QObject* libraryObject();
 
     // Connects the one store: restores from sync links, the sidebar's "Add Recipe",
-    // interface reloads after restore or reset, store errors on the console.
+    // interface reloads after restore or reset, store errors on the console; builds the
+    // recipe catalogue and the library's state over it.
     void attachStore(store::Store& store);
+
+    // Host hooks the pages use (the native image picker, the clipboard).
+    void setImagePicker(decltype(frame::Services::pickImage) picker);
+    void setClipboard(decltype(frame::Services::copyText) copy);
+
+    const frame::Services& services() const { return m_services; }
+    recipes::RecipeCatalogue* catalogue() { return m_catalogue.get(); }
+    recipes::LibraryController* library() { return m_library.get(); }
 
     // Loads the window at `startAddress` ("/" comes back to the remembered page).
     // Returns the window, or null when the interface failed to load.
@@ -49,9 +64,15 @@ private:
     frame::Router m_router;
     frame::ToastModel m_toasts;
     frame::FrameController m_frame;
+    frame::PreferenceAccess m_prefs;
     QObject m_noCategories;
+    QObject m_noLibrary;
     std::unique_ptr<recipes::CategoryStore> m_categories;
     std::unique_ptr<QAbstractListModel> m_categoryModel;
+    std::unique_ptr<recipes::RecipeCatalogue> m_catalogue;
+    std::unique_ptr<recipes::CatalogueFeed> m_feed;
+    std::unique_ptr<recipes::LibraryController> m_library;
+    frame::Services m_services;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 

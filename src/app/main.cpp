@@ -12,6 +12,7 @@
 #include "updater/update_controller.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -61,6 +62,16 @@ int main(int argc, char** argv)
                        store::makeKeychainCredentialStore(
                            config.identifier, dataFolder + QStringLiteral("/credentials.json")));
     interface.attachStore(store);
+    interface.setImagePicker([&services](auto done) {
+        services.dialogs()->pickImage([done](const std::optional<host::PickedFile>& file) {
+            if (file)
+                done(frame::PickedImage{file->name, file->bytes});
+            else
+                done(std::nullopt);
+        });
+    });
+    interface.setClipboard(
+        [](const QString& text) { QGuiApplication::clipboard()->setText(text); });
     store.start();
 
     QQuickWindow* window = interface.load(QStringLiteral("/"), services.updateBanner());

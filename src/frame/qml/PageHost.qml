@@ -1,6 +1,7 @@
 import QtQuick
 import Pantrel.Ui
 import Pantrel.App
+import Pantrel.Library
 
 // Shows the page of the current route inside a page-level error panel.
 Item {
@@ -19,7 +20,20 @@ Item {
         anchors.fill: parent
         level: "page"
         onGoHome: Frame.reloadInterface("/recipes")
-        sourceComponent: PlaceholderPage {
+        sourceComponent: Router.path === "/recipes" ? libraryPage : placeholderPage
+    }
+
+    Component {
+        id: libraryPage
+        LibraryPage {
+            topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: placeholderPage
+        PlaceholderPage {
             name: root.titles[Router.path] || ""
             topInset: root.topInset
             Component.onCompleted: root.ready()
