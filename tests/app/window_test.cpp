@@ -3,6 +3,7 @@
 #include "app/interface.h"
 #include "http_test_server.h"
 #include "net/http_client.h"
+#include "recipes/catalogue/library_controller.h"
 #include "store/credentials.h"
 #include "store/store.h"
 #include "updater/update_controller.h"
@@ -214,6 +215,48 @@ TEST(MainWindow, CategoryTreeTogglesTheFilter)
     EXPECT_EQ(w.interface.router().queryValue(QStringLiteral("category")), parent.value());
     QMetaObject::invokeMethod(model, "choose", Q_ARG(QString, parent.value()));
     EXPECT_EQ(w.interface.router().query(), QString());
+}
+
+TEST(MainWindow, CategoryInTheAddressNarrowsTheLibraryOnlyWhenItHasRecipes)
+{
+    QTemporaryDir dir;
+    store::StoreConfig config;
+    config.databaseFolder = dir.path();
+    store::Store store(config, std::make_unique<store::MemoryCredentialStore>());
+    Window w(QStringLiteral("/recipes"), nullptr, &store);
+    ASSERT_NE(w.window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isReady(); }, 10000));
+    auto recipe = [&](const QString& title) {
+        const auto id =
+            store.insert(QStringLiteral("recipes"), {{QStringLiteral("title"), title},
+                                                     {QStringLiteral("method"), QString()},
+                                                     {QStringLiteral("rating"), 0.0}});
+        EXPECT_TRUE(id.ok()) << id.error().toString().toStdString();
+        return id.value();
+    };
+    const QString soup = recipe(QStringLiteral("Soup"));
+    recipe(QStringLiteral("Bread"));
+    const auto linked = store.insert(QStringLiteral("categories"),
+                                     {{QStringLiteral("name"), QStringLiteral("Winter")}});
+    const auto empty = store.insert(QStringLiteral("categories"),
+                                    {{QStringLiteral("name"), QStringLiteral("Summer")}});
+    ASSERT_TRUE(linked.ok() && empty.ok());
+    ASSERT_TRUE(store
+                    .insert(QStringLiteral("recipeCategories"),
+                            {{QStringLiteral("recipeId"), soup},
+                             {QStringLiteral("categoryId"), linked.value()}})
+                    .ok());
+    auto* library = w.interface.library();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->count() == 2; }, 5000));
+
+    w.interface.router().setQueryValue(QStringLiteral("category"), linked.value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->count() == 1; }, 5000));
+    EXPECT_EQ(library->shownIds(), QStringList{soup});
+
+    w.interface.router().setQueryValue(QStringLiteral("category"), empty.value());
+    EXPECT_EQ(library->count(), 2);
+    w.interface.router().setQueryValue(QStringLiteral("category"), QString());
+    EXPECT_EQ(library->count(), 2);
 }
 
 TEST(UpdateBanner, ShowsAnAvailableUpdateFromTheFeed)
