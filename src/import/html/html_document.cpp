@@ -1,9 +1,12 @@
 #include "html_document.h"
 
+#include <QHash>
 #include <gumbo.h>
 
 #include <algorithm>
 #include <cctype>
+#include <csetjmp>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -30,63 +33,105 @@ bool isElement(const GumboNode* node)
     return node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE;
 }
 
-// gumbo frees its tree recursively, which a page with a few hundred thousand nested
-// elements turns into a stack overflow. Such trees are made flat before they are freed:
-// every node becomes a direct child of the document, so freeing recurses one level only.
-// gumbo's default allocator is malloc/free, which is what the new child list uses.
-void flattenForDestruction(GumboOutput* output)
-{
-    std::vector<GumboNode*> all;
-    std::vector<GumboNode*> stack{output->document};
-    while (!stack.empty()) {
-        GumboNode* node = stack.back();
-        stack.pop_back();
-        if (node != output->document)
-            all.push_back(node);
-        if (auto* children = const_cast<GumboVector*>(childrenOf(node))) {
-            for (unsigned i = 0; i < children->length; ++i)
-                stack.push_back(static_cast<GumboNode*>(children->data[i]));
-            if (node != output->document)
-                children->length = 0;
+// gumbo's allocations, each with a header linking it into a list, so that the whole tree is
+// freed by walking the list (gumbo's own free recurses, and a page with a few hundred
+// thousand nested elements overflows the stack there) and so that parsing can stop once a
+// page needs more memory than its budget. Some markup makes gumbo build a number of elements
+// that grows with the square of the text (formatting elements reopened again and again).
+struct Allocations {
+    struct alignas(std::max_align_t) Header {
+        Header* prev;
+        Header* next;
+        size_t size;
+    };
+    Header list{&list, &list, 0};
+    size_t live = 0;
+    size_t budget = 0;
+    std::jmp_buf overBudget;
+
+    void freeAll()
+    {
+        for (Header* h = list.next; h != &list;) {
+            Header* next = h->next;
+            std::free(h);
+            h = next;
         }
+        list.prev = list.next = &list;
+        live = 0;
     }
-    GumboVector& top = output->document->v.document.children;
-    auto** data = static_cast<void**>(std::malloc(sizeof(void*) * (all.size() + 1)));
-    if (!data)
+};
+
+void* allocate(void* userdata, size_t size)
+{
+    auto* a = static_cast<Allocations*>(userdata);
+    if (a->live + size > a->budget)
+        std::longjmp(a->overBudget, 1); // only gumbo's C frames lie between here and setjmp
+    auto* h = static_cast<Allocations::Header*>(std::malloc(sizeof(Allocations::Header) + size));
+    if (!h)
         std::abort();
-    std::memcpy(data, all.data(), sizeof(void*) * all.size());
-    std::free(top.data);
-    top.data = data;
-    top.length = unsigned(all.size());
-    top.capacity = unsigned(all.size() + 1);
+    h->size = size;
+    h->prev = a->list.prev;
+    h->next = &a->list;
+    a->list.prev->next = h;
+    a->list.prev = h;
+    a->live += size;
+    return h + 1;
 }
 
-constexpr int kFlattenDepth = 256;
+void deallocate(void* userdata, void* pointer)
+{
+    if (!pointer)
+        return;
+    auto* a = static_cast<Allocations*>(userdata);
+    auto* h = static_cast<Allocations::Header*>(pointer) - 1;
+    h->prev->next = h->next;
+    h->next->prev = h->prev;
+    a->live -= h->size;
+    std::free(h);
+}
+
+// Real pages stay below eight times their size in parsed form.
+constexpr size_t kParseBudgetBase = 32u * 1024 * 1024;
+constexpr size_t kParseBudgetPerByte = 16;
+
+// Nothing with a destructor may live in this frame: the allocator jumps back into it.
+GumboOutput* parseWithinBudget(GumboOptions* options, Allocations* allocations, const char* data,
+                               size_t size)
+{
+    if (setjmp(allocations->overBudget) != 0) {
+        allocations->freeAll();
+        return nullptr;
+    }
+    return gumbo_parse_with_options(options, data, size);
+}
 
 } // namespace
 
 struct Document::Output {
     GumboOptions options = kGumboDefaultOptions;
+    Allocations allocations;
     GumboOutput* output = nullptr;
-    int maxDepth = 0;
-    ~Output()
-    {
-        if (!output)
-            return;
-        if (maxDepth > kFlattenDepth)
-            flattenForDestruction(output);
-        gumbo_destroy_output(&options, output);
-    }
+    ~Output() { allocations.freeAll(); }
 };
 
 Document::Document(const QByteArray& utf8, Mode mode) : output_(std::make_unique<Output>())
 {
+    GumboOptions& options = output_->options;
     if (mode == Mode::Fragment)
-        output_->options.fragment_context = GUMBO_TAG_DIV;
+        options.fragment_context = GUMBO_TAG_DIV;
+    options.allocator = allocate;
+    options.deallocator = deallocate;
+    options.userdata = &output_->allocations;
+    options.max_errors = 0; // parse errors are never read; gumbo copies its stack into each
+    output_->allocations.budget = kParseBudgetBase + kParseBudgetPerByte * size_t(utf8.size());
     refused_ = estimatedNestingDepth(utf8) > kMaxNestingDepth;
-    const QByteArray& text = refused_ ? QByteArray() : utf8;
-    output_->output =
-        gumbo_parse_with_options(&output_->options, text.constData(), size_t(text.size()));
+    if (!refused_) {
+        output_->output = parseWithinBudget(&options, &output_->allocations, utf8.constData(),
+                                            size_t(utf8.size()));
+        refused_ = !output_->output;
+    }
+    if (refused_)
+        output_->output = gumbo_parse_with_options(&options, "", 0);
     index();
 }
 
@@ -124,7 +169,6 @@ void Document::index()
         if (isElement(child)) {
             elements_.push_back({child, 0});
             stack.push_back({child, 0, int(elements_.size()) - 1});
-            output_->maxDepth = std::max(output_->maxDepth, int(stack.size()));
         }
     }
 }
@@ -168,6 +212,7 @@ int estimatedNestingDepth(const QByteArray& utf8)
     const QByteArray lower = utf8.toLower();
     const char* data = lower.constData();
     const qsizetype size = lower.size();
+    QHash<QByteArray, int> open; // open elements by name
     int depth = 0;
     int deepest = 0;
     for (qsizetype i = 0; i < size; ++i) {
@@ -196,7 +241,12 @@ int estimatedNestingDepth(const QByteArray& utf8)
         if (close < 0)
             break;
         if (closing) {
-            depth = std::max(0, depth - 1);
+            // Only an end tag whose element is open closes anything; a stray one (</x> with
+            // no x open) leaves the parser's nesting as it is.
+            if (int& count = open[name]; count > 0) {
+                --count;
+                depth = std::max(0, depth - 1);
+            }
             i = close;
             continue;
         }
@@ -204,6 +254,7 @@ int estimatedNestingDepth(const QByteArray& utf8)
             i = close;
             continue;
         }
+        ++open[name];
         deepest = std::max(deepest, ++depth);
         i = close;
         if (name == "script" || name == "style" || name == "textarea" || name == "title") {

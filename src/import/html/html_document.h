@@ -21,8 +21,9 @@ public:
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
-    // True when the text nests elements so deeply that parsing it was refused (the
-    // document is then empty): the parser's time grows with the square of the depth.
+    // True when parsing the text was refused (the document is then empty): it nests
+    // elements so deeply that the parser's time grows with the square of the depth, or its
+    // parsed form would outgrow a memory budget of a few times the text's size.
     bool refused() const { return refused_; }
 
     // All elements in document order; an element's descendants are the indices
@@ -57,9 +58,9 @@ private:
 // hundred, while ten thousand nested elements keep the parser busy for seconds.
 constexpr int kMaxNestingDepth = 2000;
 
-// A quick upper estimate of the element nesting of a text: start tags minus end tags, as
-// they come, leaving out void elements, elements that close themselves implicitly, and the
-// content of script, style and comments.
+// A quick upper estimate of the element nesting of a text: start tags minus the end tags of
+// elements still open, as they come, leaving out void elements, elements that close
+// themselves implicitly, and the content of script, style and comments.
 int estimatedNestingDepth(const QByteArray& utf8);
 
 // DOM textContent of any node (iterative).

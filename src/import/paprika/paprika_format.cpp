@@ -1,6 +1,10 @@
 #include "import/paprika/paprika_format.h"
 
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
 #include <zlib.h>
 
 namespace pantrel::import::paprika {
@@ -55,20 +59,6 @@ QString decodeUtf8(const QByteArray& bytes)
 
 namespace {
 
-std::optional<QString> text(const Json& object, const char* key)
-{
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_string())
-        return std::nullopt;
-    return QString::fromStdString(it->get_ref<const std::string&>());
-}
-
-std::optional<QString> nonEmptyText(const Json& object, const char* key)
-{
-    auto value = text(object, key);
-    return value && value->isEmpty() ? std::nullopt : value;
-}
-
 QStringList ingredientLines(const QString& ingredients)
 {
     QStringList lines;
@@ -80,40 +70,163 @@ QStringList ingredientLines(const QString& ingredients)
     return lines;
 }
 
-ArchiveRecipe map(const Json& object)
-{
-    if (!object.is_object())
-        throw ReadError(QStringLiteral("TypeError"), QStringLiteral("recipe is not a JSON object"));
-    const auto ingredients = text(object, "ingredients");
-    if (!ingredients)
-        throw ReadError(QStringLiteral("TypeError"),
-                        QStringLiteral("ingredients is missing or not text"));
-    ArchiveRecipe recipe;
-    recipe.title = text(object, "name");
-    recipe.directions = text(object, "directions");
-    if (const auto rating = object.find("rating"); rating != object.end() && rating->is_number())
-        recipe.rating = rating->get<double>() * 2;
-    recipe.sourceUrl = nonEmptyText(object, "source_url");
-    recipe.prepTime = nonEmptyText(object, "prep_time");
-    recipe.cookTime = nonEmptyText(object, "cook_time");
-    recipe.totalTime = nonEmptyText(object, "total_time");
-    recipe.ingredients = ingredientLines(*ingredients);
-    if (const auto categories = object.find("categories");
-        categories != object.end() && categories->is_array()) {
-        for (const Json& category : *categories) {
-            if (category.is_string())
-                recipe.categories << QString::fromStdString(category.get_ref<const std::string&>());
-        }
+// The recipe read straight from the parser's events: only the top-level values the mapping
+// takes are kept, so an entry of millions of numbers or brackets costs no memory beyond the
+// parser's own stack. A key given twice counts with its last value, as in a parsed object.
+class RecipeEvents {
+public:
+    bool null() { return other(); }
+    bool boolean(bool) { return other(); }
+    bool number_integer(Json::number_integer_t value) { return number(double(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return number(double(value)); }
+    bool number_float(Json::number_float_t value, const std::string&) { return number(value); }
+    bool binary(Json::binary_t&) { return other(); }
+    bool string(std::string& value)
+    {
+        if (depth_ == 1 && key_ < kTextKeys)
+            texts_[key_] = QString::fromStdString(value);
+        else if (depth_ == 2 && inCategories_)
+            categories_ << QString::fromStdString(value);
+        else
+            return other();
+        return true;
     }
-    recipe.imageData = nonEmptyText(object, "photo_data");
-    recipe.description = nonEmptyText(object, "description");
-    recipe.servings = nonEmptyText(object, "servings");
-    return recipe;
-}
+    bool start_object(std::size_t)
+    {
+        if (depth_ == 0)
+            object_ = true;
+        else
+            other();
+        ++depth_;
+        return true;
+    }
+    bool key(std::string& name)
+    {
+        if (depth_ == 1)
+            key_ = keyIndex(name);
+        return true;
+    }
+    bool end_object()
+    {
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t)
+    {
+        if (depth_ == 1 && key_ == kCategories) {
+            categories_.clear();
+            inCategories_ = true;
+        } else {
+            other();
+        }
+        ++depth_;
+        return true;
+    }
+    bool end_array()
+    {
+        if (--depth_ == 1)
+            inCategories_ = false;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e)
+    {
+        throw ReadError(QStringLiteral("SyntaxError"), QString::fromUtf8(e.what()));
+    }
 
-Json parse(const char* begin, const char* end)
+    ArchiveRecipe recipe() const
+    {
+        if (!object_)
+            throw ReadError(QStringLiteral("TypeError"),
+                            QStringLiteral("recipe is not a JSON object"));
+        if (!texts_[kIngredients])
+            throw ReadError(QStringLiteral("TypeError"),
+                            QStringLiteral("ingredients is missing or not text"));
+        auto nonEmpty = [this](int key) {
+            return texts_[key] && !texts_[key]->isEmpty() ? texts_[key] : std::nullopt;
+        };
+        ArchiveRecipe recipe;
+        recipe.title = texts_[kName];
+        recipe.directions = texts_[kDirections];
+        recipe.rating = rating_;
+        recipe.sourceUrl = nonEmpty(kSourceUrl);
+        recipe.prepTime = nonEmpty(kPrepTime);
+        recipe.cookTime = nonEmpty(kCookTime);
+        recipe.totalTime = nonEmpty(kTotalTime);
+        recipe.ingredients = ingredientLines(*texts_[kIngredients]);
+        recipe.categories = categories_;
+        recipe.imageData = nonEmpty(kPhotoData);
+        recipe.description = nonEmpty(kDescription);
+        recipe.servings = nonEmpty(kServings);
+        return recipe;
+    }
+
+private:
+    enum Key {
+        kName,
+        kDirections,
+        kIngredients,
+        kSourceUrl,
+        kPrepTime,
+        kCookTime,
+        kTotalTime,
+        kPhotoData,
+        kDescription,
+        kServings,
+        kTextKeys,
+        kRating = kTextKeys,
+        kCategories,
+        kOther,
+    };
+
+    static int keyIndex(const std::string& name)
+    {
+        static const char* const names[] = {
+            "name",       "directions", "ingredients", "source_url", "prep_time", "cook_time",
+            "total_time", "photo_data", "description", "servings",   "rating",    "categories"};
+        for (int i = 0; i < int(std::size(names)); ++i) {
+            if (name == names[i])
+                return i;
+        }
+        return kOther;
+    }
+
+    bool number(double value)
+    {
+        if (depth_ == 1 && key_ == kRating)
+            rating_ = value * 2;
+        else
+            return other();
+        return true;
+    }
+
+    // A value of a shape the key does not take: the key counts as absent.
+    bool other()
+    {
+        if (depth_ == 1) {
+            if (key_ < kTextKeys)
+                texts_[key_].reset();
+            else if (key_ == kRating)
+                rating_ = 0;
+            else if (key_ == kCategories)
+                categories_.clear();
+        }
+        return true;
+    }
+
+    int depth_ = 0;
+    int key_ = kOther;
+    bool object_ = false;
+    bool inCategories_ = false;
+    std::optional<QString> texts_[kTextKeys];
+    double rating_ = 0;
+    QStringList categories_;
+};
+
+ArchiveRecipe parse(const char* begin, const char* end)
 {
-    return Json::parse(begin, end);
+    RecipeEvents events;
+    Json::sax_parse(begin, end, &events);
+    return events.recipe();
 }
 
 } // namespace
@@ -121,27 +234,29 @@ Json parse(const char* begin, const char* end)
 ArchiveRecipe mapRecipe(const QString& json)
 {
     const QByteArray utf8 = json.toUtf8();
-    try {
-        return map(parse(utf8.constBegin(), utf8.constEnd()));
-    } catch (const Json::exception& e) {
-        throw ReadError(QStringLiteral("SyntaxError"), QString::fromUtf8(e.what()));
-    }
+    return parse(utf8.constBegin(), utf8.constEnd());
 }
 
 ArchiveRecipe readRecipe(const QByteArray& gzipped)
 {
-    const QByteArray bytes = gunzip(gzipped);
+    QByteArray bytes = gunzip(gzipped);
     // Valid UTF-8 (nearly every export) is parsed in place; only text with broken sequences
     // or a byte-order mark takes the slower route through replacement characters.
     const bool bom = bytes.startsWith("\xEF\xBB\xBF");
     if (!bom) {
         try {
-            return map(parse(bytes.constBegin(), bytes.constEnd()));
-        } catch (const Json::exception&) {
+            return parse(bytes.constBegin(), bytes.constEnd());
+        } catch (const ReadError& e) {
+            if (e.kind != QLatin1String("SyntaxError"))
+                throw;
             // fall through: decoding may repair what the parser refused
         }
     }
-    return mapRecipe(decodeUtf8(bytes));
+    // Each form goes once the next exists, so a large entry is not held three times over.
+    QString text = decodeUtf8(bytes);
+    bytes = QByteArray();
+    const QByteArray utf8 = std::exchange(text, QString()).toUtf8();
+    return parse(utf8.constBegin(), utf8.constEnd());
 }
 
 } // namespace pantrel::import::paprika

@@ -157,3 +157,24 @@ TEST(Extraction, HostileNestingIsRefusedQuickly)
         "<h1>Flat</h1><ul><li>x</li></ul>" + QByteArray("<p><br><img src=a>").repeated(50'000);
     EXPECT_TRUE(extractRecipeFromHtml(flat));
 }
+
+TEST(Extraction, HostileMarkupBeyondTheNestingCountIsRefused)
+{
+    const QByteArray recipe = "<h1>Deep</h1><ul><li>x</li></ul>";
+    QByteArray reopened = recipe;
+    for (int i = 0; i < 3000; ++i)
+        reopened += "<p><b id=" + QByteArray::number(i) + "></p>";
+    const struct {
+        const char* name;
+        QByteArray html;
+    } cases[] = {
+        // End tags of elements never opened leave the parser's nesting as it is.
+        {"stray end tags", recipe + QByteArray("<div></x>").repeated(30'000)},
+        // Each new formatting element reopens all earlier ones: elements by the million.
+        {"reopened formatting elements", reopened},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(extractRecipeFromHtml(c.html)) << c.name;
+    // Closing what is open keeps a long page flat.
+    EXPECT_TRUE(extractRecipeFromHtml(recipe + QByteArray("<div><b>x</b></div>").repeated(50'000)));
+}

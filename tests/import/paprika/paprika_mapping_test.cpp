@@ -109,3 +109,28 @@ TEST(PaprikaMapping, RefusesRecipesThatDecompressBeyondTheCap)
     EXPECT_EQ(paprika::gunzip(bomb, 1 << 20).size(), 1 << 20);
     EXPECT_THROW(paprika::gunzip(bomb, (1 << 20) - 1), paprika::ReadError);
 }
+
+TEST(PaprikaMapping, ValuesOfOtherShapesCountAsAbsentAndTheLastOfTwinKeysWins)
+{
+    const ArchiveRecipe r = read(R"({"name":"First","name":"Second","directions":{"a":"b"},
+        "rating":"5","servings":4,"description":null,"ingredients":"x",
+        "categories":["Soups",["Nested"],{"name":"Object"},7,"Winter"],
+        "extra":{"name":"Not mine","categories":["No"]}})");
+    EXPECT_EQ(r.title, QStringLiteral("Second"));
+    EXPECT_FALSE(r.directions.has_value());
+    EXPECT_EQ(r.rating, 0);
+    EXPECT_FALSE(r.servings.has_value());
+    EXPECT_FALSE(r.description.has_value());
+    EXPECT_EQ(r.categories, (QStringList{"Soups", "Winter"}));
+    EXPECT_TRUE(read(R"({"ingredients":"x","categories":"Soups"})").categories.isEmpty());
+}
+
+TEST(PaprikaMapping, BulkyValuesTheMappingDoesNotTakeAreSkipped)
+{
+    // Held as parsed values these took gigabytes: millions of numbers and of nested lists.
+    const int n = 4'000'000;
+    const QByteArray json = R"({"ingredients":"x","numbers":[)" + QByteArray("0,").repeated(n) +
+                            R"(0],"lists":)" + QByteArray(n, '[') + QByteArray(n, ']') +
+                            R"(,"name":"Kept"})";
+    EXPECT_EQ(read(json).title, QStringLiteral("Kept"));
+}
