@@ -33,64 +33,82 @@ bool isElement(const GumboNode* node)
     return node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE;
 }
 
-// gumbo's allocations, each with a header linking it into a list, so that the whole tree is
-// freed by walking the list (gumbo's own free recurses, and a page with a few hundred
-// thousand nested elements overflows the stack there) and so that parsing can stop once a
-// page needs more memory than its budget. Some markup makes gumbo build a number of elements
-// that grows with the square of the text (formatting elements reopened again and again).
+// gumbo's memory: an arena that hands out pieces of larger chunks and frees them all at once
+// with the document. Freeing is then a walk over a few chunks (gumbo's own free recurses, and
+// a page with a few hundred thousand nested elements overflows the stack there), the many
+// small allocations of parsing cost next to nothing, and parsing stops once a page needs
+// more memory than its budget: some markup makes gumbo build a number of elements that grows
+// with the square of the text (formatting elements reopened again and again). Pieces gumbo
+// gives back stay in the arena until the end; real pages waste a third at most.
 struct Allocations {
-    struct alignas(std::max_align_t) Header {
-        Header* prev;
-        Header* next;
-        size_t size;
+    struct alignas(std::max_align_t) Chunk {
+        Chunk* previous;
     };
-    Header list{&list, &list, 0};
-    size_t live = 0;
+    static constexpr size_t kAlign = alignof(std::max_align_t);
+    static constexpr size_t kFirstChunk = 16 * 1024;
+    static constexpr size_t kLargestChunk = 1024 * 1024;
+
+    Chunk* last = nullptr;
+    char* cursor = nullptr;
+    size_t left = 0;
+    size_t nextChunk = kFirstChunk;
+    size_t used = 0;
     size_t budget = 0;
     std::jmp_buf overBudget;
 
+    char* newChunk(size_t size)
+    {
+        auto* chunk = static_cast<Chunk*>(std::malloc(sizeof(Chunk) + size));
+        if (!chunk)
+            std::abort();
+        chunk->previous = last;
+        last = chunk;
+        return reinterpret_cast<char*>(chunk + 1);
+    }
+
+    void* take(size_t size)
+    {
+        size = (size + kAlign - 1) & ~(kAlign - 1);
+        if (used + size > budget)
+            std::longjmp(overBudget, 1); // only gumbo's C frames lie between here and setjmp
+        used += size;
+        if (size > left) {
+            if (size > nextChunk / 4)
+                return newChunk(size); // a piece of its own; the current chunk stays open
+            cursor = newChunk(nextChunk);
+            left = nextChunk;
+            nextChunk = std::min(nextChunk * 2, kLargestChunk);
+        }
+        void* piece = cursor;
+        cursor += size;
+        left -= size;
+        return piece;
+    }
+
     void freeAll()
     {
-        for (Header* h = list.next; h != &list;) {
-            Header* next = h->next;
-            std::free(h);
-            h = next;
+        while (last) {
+            Chunk* previous = last->previous;
+            std::free(last);
+            last = previous;
         }
-        list.prev = list.next = &list;
-        live = 0;
+        cursor = nullptr;
+        left = 0;
+        used = 0;
+        nextChunk = kFirstChunk;
     }
 };
 
 void* allocate(void* userdata, size_t size)
 {
-    auto* a = static_cast<Allocations*>(userdata);
-    if (a->live + size > a->budget)
-        std::longjmp(a->overBudget, 1); // only gumbo's C frames lie between here and setjmp
-    auto* h = static_cast<Allocations::Header*>(std::malloc(sizeof(Allocations::Header) + size));
-    if (!h)
-        std::abort();
-    h->size = size;
-    h->prev = a->list.prev;
-    h->next = &a->list;
-    a->list.prev->next = h;
-    a->list.prev = h;
-    a->live += size;
-    return h + 1;
+    return static_cast<Allocations*>(userdata)->take(size);
 }
 
-void deallocate(void* userdata, void* pointer)
+void deallocate(void*, void*)
 {
-    if (!pointer)
-        return;
-    auto* a = static_cast<Allocations*>(userdata);
-    auto* h = static_cast<Allocations::Header*>(pointer) - 1;
-    h->prev->next = h->next;
-    h->next->prev = h->prev;
-    a->live -= h->size;
-    std::free(h);
 }
 
-// Real pages stay below eight times their size in parsed form.
+// Real pages stay below ten times their size in parsed form.
 constexpr size_t kParseBudgetBase = 32u * 1024 * 1024;
 constexpr size_t kParseBudgetPerByte = 16;
 
