@@ -42,10 +42,14 @@ void BM_StoreBatch(benchmark::State& state)
         QEventLoop loop;
         QObject::connect(&store, &Store::readyChanged, &loop, &QEventLoop::quit);
         loop.exec();
+        // Built untimed, as for the plain table.
+        std::vector<Values> rows;
+        for (int i = 0; i < kRows; ++i)
+            rows.push_back(recipe(i));
         state.ResumeTiming();
 
-        for (int i = 0; i < kRows; ++i)
-            store.insert("recipes", recipe(i));
+        for (const Values& row : rows)
+            store.insert("recipes", row);
         QObject::connect(&store, &Store::batchApplied, &loop, &QEventLoop::quit);
         loop.exec();
     }

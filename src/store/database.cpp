@@ -71,6 +71,22 @@ Statement& Statement::bind(int index, const QString& text)
     return *this;
 }
 
+Statement& Statement::bindBorrowedUtf8(int index, const QByteArray& utf8)
+{
+    if (sqlite3_bind_text64(m_stmt, index, utf8.isNull() ? "" : utf8.constData(),
+                            sqlite3_uint64(utf8.size()), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK)
+        throwSqlite(m_db, QStringLiteral("Cannot bind a value"));
+    return *this;
+}
+
+Statement& Statement::bindBorrowed(int index, const QByteArray& blob)
+{
+    if (sqlite3_bind_blob64(m_stmt, index, blob.isNull() ? "" : blob.constData(),
+                            sqlite3_uint64(blob.size()), SQLITE_STATIC) != SQLITE_OK)
+        throwSqlite(m_db, QStringLiteral("Cannot bind a value"));
+    return *this;
+}
+
 Statement& Statement::bind(int index, qint64 integer)
 {
     if (sqlite3_bind_int64(m_stmt, index, integer) != SQLITE_OK)
@@ -216,10 +232,9 @@ std::unique_ptr<Statement> Database::prepare(const QString& sql)
 
 Statement& Database::cached(const QString& sql)
 {
-    const std::string key = sql.toStdString();
-    auto it = m_cache.find(key);
+    auto it = m_cache.find(sql);
     if (it == m_cache.end())
-        it = m_cache.emplace(key, prepare(sql)).first;
+        it = m_cache.emplace(sql, prepare(sql)).first;
     return it->second->reset();
 }
 

@@ -3,6 +3,7 @@
 // StoreException("SqliteError", ...). Prepared statements are cached by their SQL text.
 #include "store/value.h"
 
+#include <QHashFunctions> // std::hash<QString>
 #include <QString>
 #include <memory>
 #include <unordered_map>
@@ -24,6 +25,10 @@ public:
     Statement& bind(int index, const Value& value); // 1-based
     Statement& bind(int index, const QByteArray& blob);
     Statement& bind(int index, const QString& text);
+    // Without SQLite's own copy: the bytes must stay alive and unchanged until the
+    // statement has run (the hot paths of the merge bind the same buffers many times).
+    Statement& bindBorrowedUtf8(int index, const QByteArray& utf8);
+    Statement& bindBorrowed(int index, const QByteArray& blob);
     Statement& bind(int index, qint64 integer);
     Statement& bindNull(int index);
     // True while a row is available.
@@ -74,7 +79,8 @@ private:
     void rollbackAfter(const std::exception& cause);
     sqlite3* m_db = nullptr;
     bool m_owned = true;
-    std::unordered_map<std::string, std::unique_ptr<Statement>> m_cache;
+    // Keyed by the SQL as given: hashing it is far cheaper than converting it each call.
+    std::unordered_map<QString, std::unique_ptr<Statement>> m_cache;
 };
 
 template <class Fn> auto Database::transaction(Fn&& fn) -> decltype(fn())

@@ -95,6 +95,29 @@ QString typeName(ColumnType type)
 }
 
 // Shared checks of both shapes: known keys, typed values, size limit.
+bool isSafeInteger(double d)
+{
+    return std::isfinite(d) && std::trunc(d) == d && std::fabs(d) <= 9007199254740991.0;
+}
+
+// Whether the values encode to more than kMaxMutationBytes. A bound that takes every
+// header at its widest and every UTF-16 unit as 3 UTF-8 bytes (the most one can need)
+// settles almost every write without encoding it.
+bool exceedsMutationLimit(const Values& values)
+{
+    qsizetype bound = 5;
+    for (const auto& [name, value] : values) {
+        bound += 5 + 3 * name.size();
+        if (const QString* s = std::get_if<QString>(&value))
+            bound += 5 + 3 * s->size();
+        else if (const QByteArray* b = std::get_if<QByteArray>(&value))
+            bound += 5 + b->size();
+        else
+            bound += 9;
+    }
+    return bound > kMaxMutationBytes && messagePackSize(values) > kMaxMutationBytes;
+}
+
 std::optional<StoreError> checkValues(const TableDef& table, const Values& values, bool isUpdate)
 {
     for (const auto& [name, value] : values) {
@@ -120,15 +143,10 @@ std::optional<StoreError> checkValues(const TableDef& table, const Values& value
         for (size_t j = i + 1; j < values.size(); ++j)
             if (values[i].first == values[j].first)
                 return validationError(QStringLiteral("%1 is given twice").arg(values[i].first));
-    if (messagePackSize(values) > kMaxMutationBytes)
+    if (exceedsMutationLimit(values))
         return validationError(
             QStringLiteral("The values of this write exceed %1 bytes").arg(kMaxMutationBytes));
     return std::nullopt;
-}
-
-bool isSafeInteger(double d)
-{
-    return std::isfinite(d) && std::trunc(d) == d && std::fabs(d) <= 9007199254740991.0;
 }
 
 } // namespace
@@ -316,8 +334,24 @@ QString toTimeText(qint64 ms)
     rest %= 60000;
     const int ss = int(rest / 1000);
     const int sss = int(rest % 1000);
-    return QString::asprintf("%04lld-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<long long>(y), m,
-                             d, hh, mm, ss, sss);
+    if (y < 0 || y > 9999)
+        return QString::asprintf("%04lld-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<long long>(y),
+                                 m, d, hh, mm, ss, sss);
+    // Written digit by digit: every change of every write is stamped with one.
+    char16_t out[24] = {u'0', u'0', u'0', u'0', u'-', u'0', u'0', u'-', u'0', u'0', u'T', u'0',
+                        u'0', u':', u'0', u'0', u':', u'0', u'0', u'.', u'0', u'0', u'0', u'Z'};
+    auto put = [&out](int at, int width, unsigned value) {
+        for (int i = at + width - 1; i >= at; --i, value /= 10)
+            out[i] = char16_t(u'0' + value % 10);
+    };
+    put(0, 4, unsigned(y));
+    put(5, 2, m);
+    put(8, 2, d);
+    put(11, 2, unsigned(hh));
+    put(14, 2, unsigned(mm));
+    put(17, 2, unsigned(ss));
+    put(20, 3, unsigned(sss));
+    return QString(reinterpret_cast<const QChar*>(out), 24);
 }
 
 std::optional<qint64> parseTimeText(const QString& text)

@@ -109,6 +109,7 @@ void StoreWorker::openDatabase()
     db->exec(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
     db->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    db->exec(QStringLiteral("PRAGMA cache_size = -65536"));
     m_db = std::move(db);
 }
 
@@ -348,23 +349,22 @@ void StoreWorker::retryQuarantine()
                 Held{st->blob(0), st->blob(1), st->blob(3), table, column, st->value(5)});
         }
     }
-    for (const Held& h : ready) {
-        Change change;
-        change.table = h.table;
-        change.id = idFromBytes(h.id);
-        change.values.emplace_back(h.column, h.value);
-        applyValues(timestampFromBlob(h.timestamp), change.table, change.id, change.values,
-                    h.owner);
-        db.cached(QStringLiteral(
-                      "DELETE FROM store_message_quarantine WHERE ownerId = ?1 AND timestamp = ?2 "
-                      "AND \"table\" = ?3 AND id = ?4 AND \"column\" = ?5"))
-            .bind(1, h.owner)
-            .bind(2, h.timestamp)
-            .bind(3, h.table)
-            .bind(4, h.id)
-            .bind(5, h.column)
-            .run();
-    }
+    mergeBatch([&] {
+        for (const Held& h : ready) {
+            const Values values{{h.column, h.value}};
+            applyValues(timestampFromBlob(h.timestamp), h.table, idFromBytes(h.id), values, {},
+                        h.owner);
+            db.cached(QStringLiteral("DELETE FROM store_message_quarantine WHERE ownerId = ?1 AND "
+                                     "timestamp = ?2 AND \"table\" = ?3 AND id = ?4 AND "
+                                     "\"column\" = ?5"))
+                .bind(1, h.owner)
+                .bind(2, h.timestamp)
+                .bind(3, h.table)
+                .bind(4, h.id)
+                .bind(5, h.column)
+                .run();
+        }
+    });
 }
 
 void StoreWorker::saveClock()
@@ -375,105 +375,300 @@ void StoreWorker::saveClock()
         .run();
 }
 
+namespace {
+
+// A column value a merge records: its index in the row (application columns, then the
+// store-managed ones) and its text as UTF-8, converted once for both statements.
+struct MergeColumn {
+    const std::pair<QString, Value>* kv;
+    int index;
+    QByteArray utf8;
+    bool wins;
+};
+
+} // namespace
+
+// State of one merge batch inside the caller's transaction.
+struct StoreWorker::MergeBatch {
+    // Newest history timestamp of the application owner (inner nullopt: no history);
+    // read on first need, then raised by every change recorded.
+    std::optional<std::optional<Timestamp>> newest;
+    QByteArray appOwnerText; // UTF-8
+    // Timestamps for each owner's set, in the order applied.
+    std::vector<std::pair<QByteArray, std::vector<Timestamp>>> timestamps;
+    // History inserts by number of rows; row upserts by table and column sequence.
+    std::vector<Statement*> historyInserts;
+    QHash<std::pair<qsizetype, quint64>, Statement*> upserts;
+    std::vector<MergeColumn> columns; // reused from change to change
+    // Table and column names as UTF-8, by table and column index, converted once.
+    std::vector<QByteArray> tableNames;
+    std::vector<std::vector<QByteArray>> columnNames;
+};
+
+namespace {
+
+void bindColumnValue(Statement& st, int index, const MergeColumn& column)
+{
+    if (std::holds_alternative<QString>(column.kv->second))
+        st.bindBorrowedUtf8(index, column.utf8);
+    else if (const QByteArray* bytes = std::get_if<QByteArray>(&column.kv->second))
+        st.bindBorrowed(index, *bytes);
+    else
+        st.bind(index, column.kv->second);
+}
+
+// The store-managed columns follow the application columns of a table.
+int storeManagedIndex(const TableDef& def, const QString& column)
+{
+    const int n = int(def.columns.size());
+    if (column == QLatin1String("createdAt"))
+        return n;
+    if (column == QLatin1String("updatedAt"))
+        return n + 1;
+    if (column == QLatin1String("isDeleted"))
+        return n + 2;
+    return -1;
+}
+
+QString historyInsertSql(size_t rows)
+{
+    // ?1 owner, ?2 table, ?3 id, ?4 timestamp; then column and value of each row.
+    QString sql = QStringLiteral("INSERT INTO store_history (ownerId, \"table\", id, \"column\", "
+                                 "timestamp, value) VALUES ");
+    for (size_t i = 0; i < rows; ++i) {
+        if (i > 0)
+            sql += QStringLiteral(", ");
+        sql += QStringLiteral("(?1, ?2, ?3, ?%1, ?4, ?%2)").arg(5 + 2 * i).arg(6 + 2 * i);
+    }
+    return sql + QStringLiteral(" ON CONFLICT DO NOTHING");
+}
+
+} // namespace
+
+void StoreWorker::mergeBatch(const std::function<void()>& applyAll)
+{
+    if (m_merge) {
+        applyAll();
+        return;
+    }
+    MergeBatch merge;
+    struct Scope {
+        MergeBatch*& slot;
+        ~Scope() { slot = nullptr; }
+    } scope{m_merge};
+    m_merge = &merge;
+    applyAll();
+    m_merge = nullptr;
+    for (const auto& [owner, timestamps] : merge.timestamps) {
+        if (owner == m_owner.idBytes)
+            timestampSet().insertAll(timestamps);
+        else
+            TimestampSet(database(), owner).insertAll(timestamps);
+    }
+}
+
 void StoreWorker::applyChange(const Timestamp& timestamp, const Change& change,
                               const QByteArray& ownerId)
 {
-    Values completed = change.values;
-    completed.emplace_back(change.isInsert ? QStringLiteral("createdAt")
-                                           : QStringLiteral("updatedAt"),
-                           toTimeText(qint64(timestamp.millis)));
+    Values completion;
+    completion.emplace_back(change.isInsert ? QStringLiteral("createdAt")
+                                            : QStringLiteral("updatedAt"),
+                            toTimeText(qint64(timestamp.millis)));
     if (change.isDelete)
-        completed.emplace_back(QStringLiteral("isDeleted"), *change.isDelete ? 1.0 : 0.0);
-    applyValues(timestamp, change.table, change.id, completed, ownerId);
+        completion.emplace_back(QStringLiteral("isDeleted"), *change.isDelete ? 1.0 : 0.0);
+    applyValues(timestamp, change.table, change.id, change.values, completion, ownerId);
 }
 
 void StoreWorker::applyValues(const Timestamp& timestamp, const QString& table, const QString& id,
-                              const Values& values, const QByteArray& ownerId)
+                              const Values& values, const Values& completion,
+                              const QByteArray& ownerId)
 {
+    if (!m_merge) {
+        mergeBatch([&] { applyValues(timestamp, table, id, values, completion, ownerId); });
+        return;
+    }
+    MergeBatch& merge = *m_merge;
     Database& db = *m_db;
     const QByteArray stamp = bytesOf(timestamp);
     const QByteArray idBytes = rowIdBytes(id);
     const TableDef* def = findTable(m_config.schema, table);
+    const bool appOwner = ownerId == m_owner.idBytes;
 
-    // A row without any history (every fresh insert) needs no per-column lookups.
-    bool hasHistory = false;
-    if (def) {
-        Statement& any = db.cached(QStringLiteral("SELECT 1 FROM store_history WHERE ownerId = ?1 "
-                                                  "AND \"table\" = ?2 AND id = ?3 LIMIT 1"));
-        any.bind(1, ownerId).bind(2, table).bind(3, idBytes);
-        hasHistory = any.step();
-        any.reset();
-    }
-
-    std::vector<const std::pair<QString, Value>*> winners;
-    for (const auto& kv : values) {
-        const QString& column = kv.first;
-        if (!def || (!def->column(column) && !isStoreManagedColumn(column))) {
-            db.cached(QStringLiteral("INSERT INTO store_message_quarantine (ownerId, timestamp, "
+    // Known columns are recorded, each once (a repeat in the same change has the same
+    // timestamp, so the first stays); others go to quarantine.
+    auto& columns = merge.columns;
+    columns.clear();
+    for (const Values* part : {&values, &completion}) {
+        for (const auto& kv : *part) {
+            const QString& column = kv.first;
+            int index = -1;
+            if (def) {
+                if (const ColumnDef* c = def->column(column))
+                    index = int(c - def->columns.data());
+                else
+                    index = storeManagedIndex(*def, column);
+            }
+            if (index < 0) {
+                db.cached(
+                      QStringLiteral("INSERT INTO store_message_quarantine (ownerId, timestamp, "
                                      "\"table\", id, \"column\", value) "
                                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO NOTHING"))
-                .bind(1, ownerId)
-                .bind(2, stamp)
-                .bind(3, table)
-                .bind(4, idBytes)
-                .bind(5, column)
-                .bind(6, kv.second)
-                .run();
-            continue;
+                    .bind(1, ownerId)
+                    .bind(2, stamp)
+                    .bind(3, table)
+                    .bind(4, idBytes)
+                    .bind(5, column)
+                    .bind(6, kv.second)
+                    .run();
+                continue;
+            }
+            if (std::any_of(columns.begin(), columns.end(),
+                            [index](const MergeColumn& c) { return c.index == index; }))
+                continue;
+            const QString* text = std::get_if<QString>(&kv.second);
+            columns.push_back({&kv, index, text ? text->toUtf8() : QByteArray(), true});
         }
-        bool wins = true;
-        if (hasHistory) {
-            Statement& newest =
-                db.cached(QStringLiteral("SELECT timestamp FROM store_history WHERE ownerId = ?1 "
-                                         "AND \"table\" = ?2 AND id = ?3 "
-                                         "AND \"column\" = ?4 ORDER BY timestamp DESC LIMIT 1"));
-            newest.bind(1, ownerId).bind(2, table).bind(3, idBytes).bind(4, column);
-            if (newest.step())
-                wins = newest.blob(0) < stamp;
-            newest.reset();
-        }
-        if (wins)
-            winners.push_back(&kv);
-        db
-            .cached(QStringLiteral(
-                "INSERT INTO store_history (ownerId, \"table\", id, \"column\", timestamp, value) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO NOTHING"))
-            .bind(1, ownerId)
-            .bind(2, table)
-            .bind(3, idBytes)
-            .bind(4, column)
-            .bind(5, stamp)
-            .bind(6, kv.second)
-            .run();
     }
 
-    if (!winners.empty()) {
+    if (!columns.empty()) {
+        // A column loses when store_history holds a value for it at or above this
+        // timestamp. Nothing can when the owner's newest stored timestamp is below it
+        // (every local change, whose clock is past all it has seen).
+        bool mayLose = true;
+        if (appOwner) {
+            if (!merge.newest) {
+                Statement& st = db.cached(
+                    QStringLiteral("SELECT timestamp FROM store_history WHERE ownerId = ?1 "
+                                   "ORDER BY timestamp DESC LIMIT 1"));
+                st.bind(1, ownerId);
+                merge.newest.emplace();
+                if (st.step())
+                    *merge.newest = timestampFromBlob(st.blob(0));
+                st.reset();
+            }
+            mayLose = merge.newest->has_value() && !(**merge.newest < timestamp);
+        }
+        if (mayLose) {
+            // A row without any history (a fresh row) needs no per-column lookups.
+            Statement& any =
+                db.cached(QStringLiteral("SELECT 1 FROM store_history WHERE ownerId = ?1 "
+                                         "AND \"table\" = ?2 AND id = ?3 LIMIT 1"));
+            any.bind(1, ownerId).bind(2, table).bind(3, idBytes);
+            mayLose = any.step();
+            any.reset();
+        }
+        if (mayLose) {
+            for (auto& c : columns) {
+                Statement& newest = db.cached(
+                    QStringLiteral("SELECT timestamp FROM store_history WHERE ownerId = ?1 "
+                                   "AND \"table\" = ?2 AND id = ?3 "
+                                   "AND \"column\" = ?4 ORDER BY timestamp DESC LIMIT 1"));
+                newest.bind(1, ownerId).bind(2, table).bind(3, idBytes).bind(4, c.kv->first);
+                if (newest.step())
+                    c.wins = newest.blob(0) < stamp;
+                newest.reset();
+            }
+        }
+
+        // Every value is recorded, winning or not (a record already there stays).
+        const size_t n = columns.size();
+        if (merge.historyInserts.size() <= n)
+            merge.historyInserts.resize(n + 1, nullptr);
+        Statement*& cachedHistory = merge.historyInserts[n];
+        if (!cachedHistory)
+            cachedHistory = &db.cached(historyInsertSql(n));
+        const auto tableIndex = size_t(def - m_config.schema.data());
+        if (merge.tableNames.size() <= tableIndex) {
+            merge.tableNames.resize(m_config.schema.size());
+            merge.columnNames.resize(m_config.schema.size());
+        }
+        if (merge.tableNames[tableIndex].isEmpty())
+            merge.tableNames[tableIndex] = table.toUtf8();
+        auto& names = merge.columnNames[tableIndex];
+        Statement& history = *cachedHistory;
+        history.bindBorrowed(1, ownerId)
+            .bindBorrowedUtf8(2, merge.tableNames[tableIndex])
+            .bindBorrowed(3, idBytes)
+            .bindBorrowed(4, stamp);
+        for (size_t i = 0; i < n; ++i) {
+            const auto index = size_t(columns[i].index);
+            if (names.size() <= index)
+                names.resize(def->columns.size() + 3);
+            if (names[index].isEmpty())
+                names[index] = columns[i].kv->first.toUtf8();
+            history.bindBorrowedUtf8(int(5 + 2 * i), names[index]);
+            bindColumnValue(history, int(6 + 2 * i), columns[i]);
+        }
+        history.run();
+
+        writeWinners(merge, *def, id, ownerId, appOwner);
+        if (appOwner && (!*merge.newest || **merge.newest < timestamp))
+            *merge.newest = timestamp;
+    }
+
+    auto owner = std::find_if(merge.timestamps.begin(), merge.timestamps.end(),
+                              [&](const auto& entry) { return entry.first == ownerId; });
+    if (owner == merge.timestamps.end())
+        owner = merge.timestamps.insert(owner, {ownerId, {}});
+    owner->second.push_back(timestamp);
+}
+
+void StoreWorker::writeWinners(MergeBatch& merge, const TableDef& def, const QString& id,
+                               const QByteArray& ownerId, bool appOwner)
+{
+    // The statement is cached by table and by the sequence of winning columns (4 bits
+    // each, index + 1), which covers every table of the schema; wider ones build it.
+    quint64 sequence = 0;
+    int winners = 0;
+    bool cacheable = true;
+    for (const auto& c : merge.columns) {
+        if (!c.wins)
+            continue;
+        ++winners;
+        if (c.index + 1 > 15 || winners > 15)
+            cacheable = false;
+        else
+            sequence = (sequence << 4) | quint64(c.index + 1);
+    }
+    if (winners == 0)
+        return;
+    const std::pair<qsizetype, quint64> key{&def - m_config.schema.data(), sequence};
+    Statement* upsert = cacheable ? merge.upserts.value(key) : nullptr;
+    if (!upsert) {
         QString columns = QStringLiteral("\"ownerId\", \"id\"");
         QString params = QStringLiteral("?1, ?2");
         QString sets;
         int n = 3;
-        for (const auto* kv : winners) {
-            columns += QStringLiteral(", ") + quoted(kv->first);
+        for (const auto& c : merge.columns) {
+            if (!c.wins)
+                continue;
+            const QString name = quoted(c.kv->first);
+            columns += QStringLiteral(", ") + name;
             params += QStringLiteral(", ?%1").arg(n++);
             if (!sets.isEmpty())
                 sets += QStringLiteral(", ");
-            sets += QStringLiteral("%1 = excluded.%1").arg(quoted(kv->first));
+            sets += QStringLiteral("%1 = excluded.%1").arg(name);
         }
-        Statement& upsert = db.cached(
+        upsert = &m_db->cached(
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (\"ownerId\", \"id\") "
                            "DO UPDATE SET %4")
-                .arg(quoted(table), columns, params, sets));
-        upsert.bind(1, idFromBytes(ownerId)).bind(2, id);
-        n = 3;
-        for (const auto* kv : winners)
-            upsert.bind(n++, kv->second);
-        upsert.run();
+                .arg(quoted(def.name), columns, params, sets));
+        if (cacheable)
+            merge.upserts.insert(key, upsert);
     }
-
-    if (ownerId == m_owner.idBytes)
-        timestampSet().insert(timestamp);
-    else
-        TimestampSet(db, ownerId).insert(timestamp);
+    if (appOwner) {
+        if (merge.appOwnerText.isEmpty())
+            merge.appOwnerText = idFromBytes(ownerId).toUtf8();
+        upsert->bindBorrowedUtf8(1, merge.appOwnerText);
+    } else {
+        upsert->bind(1, idFromBytes(ownerId));
+    }
+    upsert->bind(2, id);
+    int n = 3;
+    for (const auto& c : merge.columns)
+        if (c.wins)
+            bindColumnValue(*upsert, n++, c);
+    upsert->run();
 }
 
 ChangeBatch StoreWorker::mutate(const std::vector<Change>& changes)
@@ -486,11 +681,13 @@ ChangeBatch StoreWorker::mutate(const std::vector<Change>& changes)
     batch.reserve(changes.size());
     try {
         m_db->transaction([&] {
-            for (const Change& change : changes) {
-                const Timestamp t = m_clock.send();
-                applyChange(t, change, m_owner.idBytes);
-                batch.emplace_back(t, change);
-            }
+            mergeBatch([&] {
+                for (const Change& change : changes) {
+                    const Timestamp t = m_clock.send();
+                    applyChange(t, change, m_owner.idBytes);
+                    batch.emplace_back(t, change);
+                }
+            });
             saveClock();
         });
     } catch (...) {
@@ -514,8 +711,10 @@ void StoreWorker::applyReceived(const ChangeBatch& batch)
         database().transaction([&] {
             for (const auto& [t, change] : batch)
                 m_clock.receive(t);
-            for (const auto& [t, change] : batch)
-                applyChange(t, change, m_owner.idBytes);
+            mergeBatch([&] {
+                for (const auto& [t, change] : batch)
+                    applyChange(t, change, m_owner.idBytes);
+            });
             saveClock();
         });
     } catch (const StoreException& e) {

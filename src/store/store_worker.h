@@ -94,6 +94,10 @@ public:
     void applyReceived(const ChangeBatch& batch);
     // Merge of one stamped change (no transaction of its own).
     void applyChange(const Timestamp& timestamp, const Change& change, const QByteArray& ownerId);
+    // Runs applyAll (which calls applyChange) as one batch of the caller's transaction:
+    // statements are resolved once, changes above every stored timestamp of the owner skip
+    // the per-column lookups, and the timestamps join the sets at the end, in order.
+    void mergeBatch(const std::function<void()>& applyAll);
     void saveClock();
     // Reports an error of the sync code as the store's error.
     void reportError(const StoreError& error) { emit failed(error); }
@@ -125,8 +129,13 @@ private:
     void storeSecrets(const Owner& owner);
     void removeSecrets();
     bool guard(const std::function<void()>& fn);
+    struct MergeBatch;
+    // The change's own values, then the store-managed ones it completes them with.
     void applyValues(const Timestamp& timestamp, const QString& table, const QString& id,
-                     const Values& values, const QByteArray& ownerId);
+                     const Values& values, const Values& completion, const QByteArray& ownerId);
+    // The row upsert of the columns that won, with one statement per shape of batch.
+    void writeWinners(MergeBatch& merge, const TableDef& def, const QString& id,
+                      const QByteArray& ownerId, bool appOwner);
 
     StoreConfig m_config;
     std::unique_ptr<CredentialStore> m_credentials;
@@ -139,6 +148,7 @@ private:
     bool m_ready = false;
     bool m_failed = false;
     QHash<QueryKey, std::vector<Row>> m_lastRows;
+    MergeBatch* m_merge = nullptr; // while mergeBatch runs
 };
 
 } // namespace pantrel::store

@@ -4,6 +4,7 @@
 #include "store/result.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <random>
 #include <sodium.h>
@@ -156,6 +157,56 @@ Aggregate descend(Database& db, const QByteArray& owner, int topLevel, Bounds& b
 
 } // namespace
 
+namespace {
+
+// Sum of the spans strictly between lo and hi (open ends when absent), all of whose nodes
+// are below `belowLevel`.
+Aggregate spanBetween(Database& db, const QByteArray& owner, std::optional<QByteArray> lo,
+                      std::optional<QByteArray> hi, int belowLevel)
+{
+    Bounds b{std::move(lo), std::move(hi)};
+    Aggregate acc;
+    for (int l = belowLevel - 1; l >= 1; --l)
+        forLevel(db, owner, l, b, [&](const QByteArray& nt, const Fingerprint& f, std::int64_t c) {
+            acc.add(f, c);
+            b.lo = nt;
+            return true;
+        });
+    return acc;
+}
+
+// What a new node of `level` (> 1) at `key` covers besides itself: every timestamp after
+// the previous node of its level or higher.
+Aggregate spanBefore(Database& db, const QByteArray& owner, const QByteArray& key, int level,
+                     bool prepends)
+{
+    if (prepends)
+        return spanBetween(db, owner, std::nullopt, key, level);
+    std::optional<QByteArray> previous;
+    for (int l = level; l <= kMaxLevel; ++l) {
+        Statement& st = db.cached(QStringLiteral("SELECT t FROM store_timestamp WHERE ownerId = ?1 "
+                                                 "AND l = ?2 AND t < ?3 ORDER BY t DESC LIMIT 1"));
+        st.bind(1, owner).bind(2, qint64(l)).bind(3, key);
+        if (st.step()) {
+            const QByteArray pt = st.blob(0);
+            if (!previous || pt > *previous)
+                previous = pt;
+        }
+        st.reset();
+    }
+    return spanBetween(db, owner, previous, key, level);
+}
+
+int drawLevel(const std::function<double()>& uniform01)
+{
+    int level = 1;
+    while (level < kMaxLevel && uniform01() <= 0.25)
+        ++level;
+    return level;
+}
+
+} // namespace
+
 std::int64_t TimestampSet::count()
 {
     Bounds b;
@@ -279,31 +330,67 @@ void TimestampSet::walk(std::int64_t begin, std::int64_t end,
             break;
 }
 
+namespace {
+
+struct Usage {
+    std::optional<QByteArray> first, last;
+};
+
+Usage readUsage(Database& db, const QByteArray& owner)
+{
+    Statement& st = db.cached(
+        QStringLiteral("SELECT firstTimestamp, lastTimestamp FROM store_usage WHERE ownerId = ?1"));
+    st.bind(1, owner);
+    Usage usage;
+    if (st.step()) {
+        if (!st.isNull(0))
+            usage.first = st.blob(0);
+        if (!st.isNull(1))
+            usage.last = st.blob(1);
+    }
+    st.reset();
+    return usage;
+}
+
+void writeUsage(Database& db, const QByteArray& owner, const QByteArray& first,
+                const QByteArray& last)
+{
+    db.cached(QStringLiteral("INSERT INTO store_usage (ownerId, storedBytes, firstTimestamp, "
+                             "lastTimestamp) VALUES (?1, 1, ?2, ?3) "
+                             "ON CONFLICT (ownerId) DO UPDATE SET firstTimestamp = ?2, "
+                             "lastTimestamp = ?3"))
+        .bind(1, owner)
+        .bind(2, first)
+        .bind(3, last)
+        .run();
+}
+
+void writeNode(Database& db, const QByteArray& owner, const QByteArray& key, const Aggregate& span,
+               int level)
+{
+    Statement& st = db.cached(QStringLiteral(
+        "INSERT INTO store_timestamp (ownerId, t, h1, h2, c, l) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
+    st.bind(1, owner).bind(2, key).bind(3, half(span.fp, 0)).bind(4, half(span.fp, 6));
+    st.bind(5, qint64(span.count)).bind(6, qint64(level));
+    st.run();
+}
+
+} // namespace
+
 bool TimestampSet::insert(const Timestamp& t)
 {
     const QByteArray key = bytesOf(t);
     const Fingerprint own = timestampFingerprint(t);
 
     // Where does it go? store_usage knows the smallest and largest timestamps.
-    Statement& usage = m_db.cached(
-        QStringLiteral("SELECT firstTimestamp, lastTimestamp FROM store_usage WHERE ownerId = ?1"));
-    usage.bind(1, m_owner);
-    std::optional<QByteArray> first, last;
-    if (usage.step()) {
-        if (!usage.isNull(0))
-            first = usage.blob(0);
-        if (!usage.isNull(1))
-            last = usage.blob(1);
-    }
-    usage.reset();
+    const Usage usage = readUsage(m_db, m_owner);
+    const auto& [first, last] = usage;
     const bool appends = !last || key > *last;
     const bool prepends = first && key < *first;
     if (!appends && contains(t))
         return false;
 
-    int level = 1;
-    while (level < kMaxLevel && m_random() <= 0.25)
-        ++level;
+    const int level = drawLevel(m_random);
 
     // The nodes whose spans the new timestamp enters: for each level m, the first node
     // after it with level >= m. Appends have none.
@@ -335,42 +422,10 @@ bool TimestampSet::insert(const Timestamp& t)
         }
     }
 
-    // Sum of the spans strictly between lo and hi, all of whose nodes are below `level`.
-    auto spanBetween = [&](std::optional<QByteArray> lo, const QByteArray& hi, int belowLevel) {
-        Bounds b{std::move(lo), hi};
-        Aggregate acc;
-        for (int l = belowLevel - 1; l >= 1; --l)
-            forLevel(m_db, m_owner, l, b,
-                     [&](const QByteArray& nt, const Fingerprint& f, std::int64_t c) {
-                         acc.add(f, c);
-                         b.lo = nt;
-                         return true;
-                     });
-        return acc;
-    };
-
     // The new node's own span: after the previous node of its level or higher.
     Aggregate mine;
-    if (level > 1) {
-        std::optional<QByteArray> previous;
-        if (!prepends) {
-            for (int l = level; l <= kMaxLevel; ++l) {
-                Statement& st =
-                    m_db.cached(QStringLiteral("SELECT t FROM store_timestamp WHERE ownerId = ?1 "
-                                               "AND l = ?2 AND t < ?3 ORDER BY t DESC LIMIT 1"));
-                st.bind(1, m_owner).bind(2, qint64(l)).bind(3, key);
-                if (st.step()) {
-                    const QByteArray pt = st.blob(0);
-                    if (!previous || pt > *previous)
-                        previous = pt;
-                }
-                st.reset();
-            }
-            mine = spanBetween(previous, key, level);
-        } else {
-            mine = spanBetween(std::nullopt, key, level);
-        }
-    }
+    if (level > 1)
+        mine = spanBefore(m_db, m_owner, key, level, prepends);
     mine.add(own, 1);
 
     // Lower nodes first: a recomputed span sums the (already updated) nodes below it.
@@ -386,7 +441,7 @@ bool TimestampSet::insert(const Timestamp& t)
             updated.add(own, 1);
         } else if (node.level > 1) {
             // The node's span now starts after the new timestamp.
-            updated = spanBetween(key, node.t, node.level);
+            updated = spanBetween(m_db, m_owner, key, node.t, node.level);
             updated.add(timestampFingerprint(timestampOf(node.t)), 1);
         } else {
             continue; // a level-1 node covers itself alone
@@ -399,21 +454,59 @@ bool TimestampSet::insert(const Timestamp& t)
         update.run();
     }
 
-    Statement& insert = m_db.cached(QStringLiteral(
-        "INSERT INTO store_timestamp (ownerId, t, h1, h2, c, l) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
-    insert.bind(1, m_owner).bind(2, key).bind(3, half(mine.fp, 0)).bind(4, half(mine.fp, 6));
-    insert.bind(5, qint64(mine.count)).bind(6, qint64(level));
-    insert.run();
-
-    Statement& save = m_db.cached(QStringLiteral(
-        "INSERT INTO store_usage (ownerId, storedBytes, firstTimestamp, lastTimestamp) VALUES (?1, "
-        "1, ?2, ?3) "
-        "ON CONFLICT (ownerId) DO UPDATE SET firstTimestamp = ?2, lastTimestamp = ?3"));
-    save.bind(1, m_owner);
-    save.bind(2, !first || key < *first ? key : *first);
-    save.bind(3, appends ? key : *last);
-    save.run();
+    writeNode(m_db, m_owner, key, mine, level);
+    writeUsage(m_db, m_owner, !first || key < *first ? key : *first, appends ? key : *last);
     return true;
+}
+
+void TimestampSet::insertAll(const std::vector<Timestamp>& timestamps)
+{
+    // tail[l]: what lies after the last node of level l or higher, that is what a node of
+    // level l appended now would cover besides itself. Read from the table when first
+    // needed, then kept up to date by each append.
+    std::array<std::optional<Aggregate>, kMaxLevel + 1> tail;
+    std::optional<Usage> usage;
+    bool usageChanged = false;
+    auto saveUsage = [&] {
+        if (usageChanged)
+            writeUsage(m_db, m_owner, *usage->first, *usage->last);
+        usageChanged = false;
+    };
+    for (const Timestamp& t : timestamps) {
+        if (!usage)
+            usage = readUsage(m_db, m_owner);
+        const QByteArray key = bytesOf(t);
+        if (usage->last && key <= *usage->last) {
+            // Not an append: the general insert, which reads and writes the usage itself
+            // and may change what lies after the last nodes.
+            saveUsage();
+            insert(t);
+            usage.reset();
+            tail.fill(std::nullopt);
+            continue;
+        }
+        const int level = drawLevel(m_random);
+        Aggregate mine;
+        if (level > 1) {
+            if (!tail[size_t(level)])
+                tail[size_t(level)] = spanBefore(m_db, m_owner, key, level, false);
+            mine = *tail[size_t(level)];
+        }
+        const Fingerprint own = timestampFingerprint(t);
+        mine.add(own, 1);
+        writeNode(m_db, m_owner, key, mine, level);
+        for (int l = 1; l <= kMaxLevel; ++l) {
+            if (l <= level)
+                tail[size_t(l)] = Aggregate{}; // the new node is now the last of level >= l
+            else if (tail[size_t(l)])
+                tail[size_t(l)]->add(own, 1);
+        }
+        if (!usage->first)
+            usage->first = key;
+        usage->last = key;
+        usageChanged = true;
+    }
+    saveUsage();
 }
 
 } // namespace pantrel::store

@@ -42,6 +42,11 @@ public:
 
     // Adds a timestamp; returns false when it was already present (nothing changes).
     bool insert(const Timestamp& t);
+    // Adds the timestamps in order, with the same result as insert() for each. A run of
+    // appends (each above the largest so far: every batch of local changes) costs one row
+    // each: the spans of appended nodes come from running aggregates, and store_usage is
+    // written once per run.
+    void insertAll(const std::vector<Timestamp>& timestamps);
     bool contains(const Timestamp& t);
 
     std::int64_t count();

@@ -151,6 +151,45 @@ TEST_F(TimestampSetTest, AppendsAndPrependsMatchASortedVector)
     checkAnswers();
 }
 
+// insertAll keeps running aggregates over a run of appends and falls back to insert for
+// anything else; each batch starts from the set the previous ones left.
+TEST_F(TimestampSetTest, InsertAllMatchesASortedVector)
+{
+    auto appends = [](std::uint64_t from, int n) {
+        std::vector<Timestamp> out;
+        for (int i = 0; i < n; ++i)
+            out.push_back(Timestamp{from + std::uint64_t(i / 3), std::uint16_t(i % 3), {}});
+        return out;
+    };
+    const std::vector<std::vector<Timestamp>> batches{
+        appends(20000, 400), // into the empty set
+        appends(30000, 300), // after what is there
+        {Timestamp{30500, 0, {}}, Timestamp{25000, 0, {}}, Timestamp{30501, 0, {}},
+         Timestamp{30501, 0, {}}, Timestamp{100, 0, {}}, Timestamp{30502, 0, {}}},
+        // an in-between timestamp and a duplicate in the middle of a run of appends
+    };
+    for (const auto& batch : batches) {
+        db->transaction([&] { set->insertAll(batch); });
+        for (const Timestamp& t : batch)
+            if (!std::binary_search(model.begin(), model.end(), t))
+                model.insert(std::lower_bound(model.begin(), model.end(), t), t);
+        checkAggregates();
+        checkAnswers();
+    }
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Timestamp> mixed;
+        for (int i = 0; i < 120; ++i)
+            mixed.push_back(i % 4 == 0 ? randomTimestamp()
+                                       : Timestamp{40000 + std::uint64_t(round * 200 + i), 0, {}});
+        db->transaction([&] { set->insertAll(mixed); });
+        for (const Timestamp& t : mixed)
+            if (!std::binary_search(model.begin(), model.end(), t))
+                model.insert(std::lower_bound(model.begin(), model.end(), t), t);
+        checkAggregates();
+        checkAnswers();
+    }
+}
+
 TEST_F(TimestampSetTest, FingerprintIsTheTruncatedSha256)
 {
     // SHA-256 of sixteen zero bytes starts 374708fff7719dd5979ec875d56cd228...

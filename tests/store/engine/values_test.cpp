@@ -172,16 +172,19 @@ TEST(InsertShape, MessagePackSizeLimit)
 {
     // images: fixmap(1) + relation(9+8) + relationId(11+23) + image key(6) + str32 header(5)
     // + sortOrder(10+1): 74 bytes around the picture.
-    auto image = [](int n) {
+    auto image = [](int n, char16_t c = u'a') {
         return Values{{"relation", QStringLiteral("recipes")},
                       {"relationId", QStringLiteral("AAAAAAAAAAAAAAAAAAAAAA")},
-                      {"image", QString(n, u'a')},
+                      {"image", QString(n, QChar(c))},
                       {"sortOrder", 0.0}};
     };
     const int atLimit = int(kMaxMutationBytes) - 74;
     EXPECT_EQ(messagePackSize(image(atLimit)), kMaxMutationBytes);
     EXPECT_TRUE(validateInsert(appSchema(), "images", image(atLimit)));
     EXPECT_FALSE(validateInsert(appSchema(), "images", image(atLimit + 1)));
+    // Counted in UTF-8 bytes: two per character here.
+    EXPECT_TRUE(validateInsert(appSchema(), "images", image(atLimit / 2, u'\u00e9')));
+    EXPECT_FALSE(validateInsert(appSchema(), "images", image(atLimit / 2 + 1, u'\u00e9')));
 }
 
 TEST(VariantBridge, ConvertsOnlyStoreValues)

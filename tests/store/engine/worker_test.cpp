@@ -178,6 +178,52 @@ TEST_F(WorkerTest, ReadChangesGivesBackWhatWasApplied)
     EXPECT_TRUE(read[1].second.values.empty());
 }
 
+// Within one batch the same row and column can be written more than once: the later
+// change wins whether the row is new in the batch, stored before, or the changes arrive
+// newest first.
+TEST_F(WorkerTest, RepeatedColumnsInOneBatchKeepTheNewestValue)
+{
+    auto worker = startWorker();
+    auto title = [&](const QString& id) {
+        auto st = worker->database().prepare("SELECT title, rating FROM recipes WHERE id = ?1");
+        st->bind(1, id);
+        EXPECT_TRUE(st->step());
+        return std::make_pair(st->text(0), st->value(1));
+    };
+    const Change fresh = insertChange("recipes", recipeValues("First"));
+    worker->mutate(
+        {fresh, updateChange("recipes", {{"id", fresh.id}, {"title", QStringLiteral("Second")}}),
+         updateChange("recipes", {{"id", fresh.id}, {"rating", 3.0}})});
+    EXPECT_EQ(title(fresh.id), std::make_pair(QStringLiteral("Second"), Value(3.0)));
+
+    worker->mutate(
+        {updateChange("recipes", {{"id", fresh.id}, {"title", QStringLiteral("Third")}}),
+         updateChange("recipes", {{"id", fresh.id}, {"title", QStringLiteral("Fourth")}})});
+    EXPECT_EQ(title(fresh.id).first, "Fourth");
+    EXPECT_EQ(scalar(worker->database(), "SELECT count(*) FROM store_history WHERE "
+                                         "\"column\" = 'title'"),
+              4);
+
+    const QString received = newRowId();
+    const std::uint64_t now = std::uint64_t(Clock::wallClockMs());
+    auto stamped = [&](std::uint64_t millis, const QString& value) {
+        Change c;
+        c.table = "recipes";
+        c.id = received;
+        c.values = {{"title", value}, {"rating", 1.0}};
+        Timestamp t;
+        t.millis = millis;
+        t.node.fill(5);
+        return StampedChange{t, c};
+    };
+    worker->applyReceived({stamped(now + 20, "Newest"), stamped(now + 10, "Older")});
+    EXPECT_EQ(title(received).first, "Newest");
+    worker->mutate(
+        {updateChange("recipes", {{"id", received}, {"title", QStringLiteral("Local")}})});
+    EXPECT_EQ(title(received).first, "Local") << "a local change is newer than all it has seen";
+    EXPECT_EQ(worker->timestampSet().count(), 8);
+}
+
 TEST_F(WorkerTest, AFailingChangeRollsBackTheWholeBatch)
 {
     auto worker = startWorker();
