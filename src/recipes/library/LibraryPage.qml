@@ -1,8 +1,12 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Pantrel.Ui
 import Pantrel.App
+import Pantrel.Library
 
-// The recipe library: search, filters, sort and the grid or list of recipes.
+// The recipe library: search, filters, sort and the grid or list of recipes. The header
+// stays at the top while the recipes scroll under it; the open recipe lies over the page.
 Item {
     id: root
     objectName: "page"
@@ -10,4 +14,416 @@ Item {
     property real topInset: 0
     Accessible.role: Accessible.Pane
     Accessible.name: name
+
+    // Page state that the address does not carry.
+    property string view: "grid"
+    property bool advancedOpen: false
+
+    readonly property string openRecipeId: {
+        Router.query // re-read on every change of the address
+        return Router.queryValue("recipeId")
+    }
+    readonly property bool filtered: Library.query.trim() !== "" || Library.anyFilter
+    readonly property Flickable activeView: view === "grid" ? grid : list
+
+    function openRecipe(id) {
+        if (id !== "")
+            Router.setQueryValue("recipeId", id)
+    }
+
+    LibraryRecipeModel {
+        id: recipes
+        objectName: "libraryRecipeModel"
+    }
+
+    Connections {
+        target: Frame
+        function onScrollToTopRequested() {
+            scrollAnimation.target = root.activeView
+            scrollAnimation.from = root.activeView.contentY
+            scrollAnimation.to = root.activeView.originY - root.activeView.topMargin
+            scrollAnimation.restart()
+        }
+    }
+    NumberAnimation {
+        id: scrollAnimation
+        property: "contentY"
+        duration: 400
+        easing.type: Easing.OutCubic
+    }
+
+    // ---- header ----
+    ColumnLayout {
+        id: header
+        objectName: "libraryHeader"
+        x: 24
+        y: root.topInset
+        width: root.width - 48
+        spacing: 16
+        z: 2
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            AppTextField {
+                id: searchField
+                objectName: "searchField"
+                Layout.fillWidth: true
+                leftPadding: 36
+                rightPadding: clearButton.visible ? 36 : 12
+                placeholderText: "Search recipes..."
+                text: Library.query
+                onTextEdited: {
+                    suggestionBox.dismissed = false
+                    Library.query = text
+                }
+                Accessible.name: "Search recipes"
+                Keys.onEscapePressed: suggestionBox.dismissed = true
+                Keys.onDownPressed: suggestionBox.move(1)
+                Keys.onUpPressed: suggestionBox.move(-1)
+                Keys.onReturnPressed: suggestionBox.pickHighlighted()
+                onActiveFocusChanged: {
+                    if (activeFocus) {
+                        hideTimer.stop()
+                        suggestionBox.focused = true
+                    } else {
+                        hideTimer.restart()
+                    }
+                }
+                Connections {
+                    target: Library
+                    function onQueryChanged() {
+                        if (searchField.text !== Library.query)
+                            searchField.text = Library.query
+                    }
+                }
+                Icon {
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "search"
+                    size: 16
+                    color: Theme.mutedForeground
+                }
+                AppButton {
+                    id: clearButton
+                    objectName: "searchClearButton"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 32
+                    height: 32
+                    variant: "ghost"
+                    iconName: "x"
+                    iconSize: 14
+                    label: "Clear search"
+                    visible: Library.query !== "" || Library.highRated || Library.quickMeals
+                    onClicked: {
+                        Library.clearSearchAndQuickFilters()
+                        searchField.forceActiveFocus()
+                    }
+                }
+                // The field's suggestions hide 200 ms after it loses focus, so a click on
+                // one still lands.
+                Timer {
+                    id: hideTimer
+                    interval: 200
+                    onTriggered: suggestionBox.focused = false
+                }
+            }
+            ToggleButton {
+                objectName: "highRatedToggle"
+                iconName: "star"
+                text: "High Rated"
+                checked: Library.highRated
+                onToggled: Library.highRated = checked
+            }
+            ToggleButton {
+                objectName: "quickMealsToggle"
+                iconName: "clock"
+                text: "Quick Meals"
+                checked: Library.quickMeals
+                onToggled: Library.quickMeals = checked
+            }
+            ToggleButton {
+                objectName: "advancedToggle"
+                iconName: "sliders-horizontal"
+                label: "Advanced filters"
+                checked: root.advancedOpen
+                onToggled: root.advancedOpen = checked
+            }
+        }
+
+        AdvancedFilters {
+            objectName: "advancedPanel"
+            Layout.fillWidth: true
+            visible: root.advancedOpen
+            allTags: recipes.allTags
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Text {
+                text: "All Recipes"
+                color: Theme.foreground
+                font.family: Theme.serif
+                font.pixelSize: Theme.text2xl
+                font.weight: Font.Bold
+            }
+            Text {
+                objectName: "recipeCount"
+                Layout.alignment: Qt.AlignBaseline
+                Layout.leftMargin: 4
+                text: Library.count + (Library.count === 1 ? " recipe" : " recipes")
+                color: Theme.mutedForeground
+                font.family: Theme.sans
+                font.pixelSize: Theme.textSm
+            }
+            Item { Layout.fillWidth: true }
+            AppSelect {
+                objectName: "sortSelect"
+                model: [{ text: "Alphabetical", value: "alphabetical" },
+                        { text: "Rating", value: "rating" },
+                        { text: "Recently Added", value: "recent" },
+                        { text: "Cook Time", value: "cook-time" }]
+                value: Library.sortKey
+                onPicked: value => Library.sortKey = value
+            }
+            AppButton {
+                objectName: "sortDirectionButton"
+                variant: "outline"
+                iconName: Library.descending ? "arrow-down-wide-narrow" : "arrow-up-narrow-wide"
+                label: Library.descending ? "Descending" : "Ascending"
+                onClicked: Library.reverseDirection()
+            }
+            Row {
+                spacing: 0
+                Layout.leftMargin: 4
+                AppButton {
+                    objectName: "gridViewButton"
+                    variant: root.view === "grid" ? "secondary" : "ghost"
+                    iconName: "layout-grid"
+                    label: "Grid view"
+                    onClicked: root.view = "grid"
+                }
+                AppButton {
+                    objectName: "listViewButton"
+                    variant: root.view === "list" ? "secondary" : "ghost"
+                    iconName: "list"
+                    label: "List view"
+                    onClicked: root.view = "list"
+                }
+            }
+        }
+    }
+
+    // The title suggestions under the search field.
+    Rectangle {
+        id: suggestionBox
+        objectName: "suggestions"
+        property bool focused: false
+        property bool dismissed: false
+        property int highlighted: -1
+        readonly property var titles: Library.query.trim() === "" ? []
+                                      : Library.suggestions(Library.query).slice(0, 5)
+        onTitlesChanged: highlighted = -1
+
+        function move(step) {
+            if (visible)
+                highlighted = Math.max(-1, Math.min(titles.length - 1, highlighted + step))
+        }
+        function pick(title) {
+            Library.query = title
+            dismissed = true
+        }
+        function pickHighlighted() {
+            if (visible && highlighted >= 0)
+                pick(titles[highlighted])
+        }
+
+        visible: focused && !dismissed && titles.length > 0
+        x: header.x
+        y: header.y + searchField.height + 4
+        z: 5
+        width: searchField.width
+        height: suggestionColumn.implicitHeight + 8
+        radius: Theme.radius
+        color: Theme.popover
+        border.width: 1
+        border.color: Theme.border
+
+        Column {
+            id: suggestionColumn
+            x: 4
+            y: 4
+            width: parent.width - 8
+            Repeater {
+                model: suggestionBox.titles
+                delegate: Rectangle {
+                    id: suggestion
+                    required property string modelData
+                    required property int index
+                    width: suggestionColumn.width
+                    height: 34
+                    radius: Theme.radius - 4
+                    color: area.containsMouse || suggestionBox.highlighted === index ? Theme.muted
+                                                                                       : "transparent"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData
+                    Row {
+                        x: 10
+                        spacing: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "search"
+                            size: 14
+                            color: Theme.mutedForeground
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: suggestion.width - 44
+                            text: suggestion.modelData
+                            elide: Text.ElideRight
+                            color: Theme.foreground
+                            font.family: Theme.sans
+                            font.pixelSize: Theme.textSm
+                        }
+                    }
+                    MouseArea {
+                        id: area
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: suggestionBox.pick(suggestion.modelData)
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- content ----
+    Item {
+        id: content
+        anchors.top: header.bottom
+        anchors.topMargin: 16
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+
+        GridView {
+            id: grid
+            objectName: "recipeGrid"
+            readonly property int columns: root.width < 768 ? 2 : root.width < 1024 ? 3
+                                         : root.width < 1280 ? 4 : root.width < 1536 ? 5 : 6
+            anchors.fill: parent
+            anchors.leftMargin: 24 - 8
+            anchors.rightMargin: 24 - 8
+            visible: root.view === "grid" && recipes.count > 0
+            clip: true
+            model: root.view === "grid" ? recipes : null
+            cacheBuffer: 600
+            bottomMargin: 24
+            cellWidth: Math.floor(width / columns)
+            cellHeight: cellWidth - 16 + 96
+            boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
+            ScrollBar.vertical: ThinScrollBar {}
+            delegate: Item {
+                id: cell
+                required property string recipeId
+                required property string title
+                required property int rating
+                required property string imageId
+                required property bool loaded
+                width: grid.cellWidth
+                height: grid.cellHeight
+                RecipeCard {
+                    objectName: "recipeCard"
+                    x: 8
+                    y: 8
+                    width: cell.width - 16
+                    height: cell.height - 16
+                    recipeId: cell.recipeId
+                    title: cell.title
+                    rating: cell.rating
+                    imageId: cell.imageId
+                    loaded: cell.loaded
+                    onOpen: root.openRecipe(cell.recipeId)
+                    onRate: value => recipes.setRating(cell.recipeId, value)
+                }
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "recipeList"
+            anchors.fill: parent
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            visible: root.view === "list" && !emptyState.visible
+            clip: true
+            model: root.view === "list" ? recipes : null
+            cacheBuffer: 600
+            bottomMargin: 24
+            boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
+            ScrollBar.vertical: ThinScrollBar {}
+            delegate: RecipeListRow {
+                id: row
+                objectName: "recipeRow"
+                required property string recipeId
+                required property string title
+                required property int rating
+                required property string imageId
+                required property string timeText
+                required property var tags
+                required property bool loaded
+                width: list.width
+                onOpen: root.openRecipe(row.recipeId)
+                onRate: value => recipes.setRating(row.recipeId, value)
+            }
+            // The rows sit in one card.
+            Rectangle {
+                parent: list.contentItem
+                z: -1
+                y: list.originY
+                width: list.width
+                height: list.contentHeight
+                radius: Theme.radius
+                color: Theme.card
+                border.width: 1
+                border.color: Theme.border
+            }
+            Text {
+                anchors.centerIn: parent
+                visible: list.count === 0 && recipes.ready
+                text: "No recipes found"
+                color: Theme.mutedForeground
+                font.family: Theme.sans
+                font.pixelSize: Theme.textSm
+            }
+        }
+
+        EmptyLibrary {
+            id: emptyState
+            objectName: "emptyState"
+            anchors.fill: parent
+            anchors.bottomMargin: 48
+            visible: recipes.ready && recipes.count === 0
+            filtered: root.filtered
+        }
+    }
+
+    // The open recipe (RecipePanel of Pantrel.RecipeView), over the whole page. Loaded by
+    // address so that a failure inside the recipe view leaves the library working.
+    Loader {
+        id: recipePanel
+        objectName: "recipePanelLoader"
+        anchors.fill: parent
+        z: 10
+        active: root.openRecipeId !== ""
+        source: "qrc:/qt/qml/Pantrel/RecipeView/RecipePanel.qml"
+        onLoaded: item.recipeId = Qt.binding(() => root.openRecipeId)
+    }
 }

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Pantrel.Ui
+import Pantrel.App
+
+// What the library shows when no recipe passes: with a search or filter set, a way to clear
+// them; with no recipes at all, the ways to add the first.
+Item {
+    id: root
+    property bool filtered: false
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 32, 440)
+        spacing: 12
+
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            width: 64
+            height: 64
+            radius: 32
+            color: Theme.muted
+            Icon {
+                anchors.centerIn: parent
+                name: root.filtered ? "search-x" : "chef-hat"
+                size: 28
+                color: Theme.mutedForeground
+            }
+        }
+        Text {
+            objectName: "emptyTitle"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            horizontalAlignment: Text.AlignHCenter
+            text: root.filtered ? "No matching recipes" : "No recipes yet"
+            color: Theme.foreground
+            font.family: Theme.serif
+            font.pixelSize: Theme.textXl
+            font.weight: Font.DemiBold
+        }
+        Text {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.filtered ? "Try adjusting your search or filters to find what you're looking for"
+                                : "Get started by adding your first recipe or importing from another app"
+            color: Theme.mutedForeground
+            font.family: Theme.sans
+            font.pixelSize: Theme.textSm
+        }
+        AppButton {
+            objectName: "clearFiltersButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 8
+            visible: root.filtered
+            variant: "outline"
+            text: "Clear Filters"
+            onClicked: Library.clearFilters()
+        }
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 8
+            visible: !root.filtered
+            spacing: 8
+            AppButton {
+                objectName: "importUrlButton"
+                variant: "outline"
+                iconName: "link"
+                text: "Import from URL"
+                onClicked: Router.navigate("/import")
+            }
+            AppButton {
+                objectName: "importFileButton"
+                variant: "outline"
+                iconName: "file-up"
+                text: "Import File"
+                onClicked: Router.navigate("/import")
+            }
+            AppButton {
+                objectName: "emptyAddRecipeButton"
+                iconName: "plus"
+                text: "Add Recipe"
+                onClicked: Frame.addRecipe()
+            }
+        }
+    }
+}

@@ -1,0 +1,198 @@
+#include "recipes/library/library_recipe_model.h"
+
+#include "frame/core/services.h"
+#include "recipes/catalogue/catalogue.h"
+#include "recipes/catalogue/library_controller.h"
+#include "recipes/operations/recipe_operations.h"
+#include "store/store.h"
+
+#include <QDebug>
+#include <QQmlEngine>
+#include <QTimer>
+
+namespace pantrel::recipes {
+
+LibraryRecipeModel::LibraryRecipeModel(QObject* parent) : QAbstractListModel(parent)
+{
+}
+
+void LibraryRecipeModel::componentComplete()
+{
+    if (catalogue_)
+        return;
+    const frame::Services* services = frame::servicesOf(qmlEngine(this));
+    if (services && services->catalogue && services->library)
+        attach(services->catalogue, services->library);
+}
+
+void LibraryRecipeModel::attach(RecipeCatalogue* catalogue, LibraryController* library)
+{
+    if (catalogue_)
+        disconnect(catalogue_, nullptr, this, nullptr);
+    if (library_)
+        disconnect(library_, nullptr, this, nullptr);
+    catalogue_ = catalogue;
+    library_ = library;
+    connect(library_, &LibraryController::shownIdsChanged, this, &LibraryRecipeModel::follow);
+    // The controller rebuilds its ids on the same change; rows whose ids stay still need
+    // their new titles, ratings and images.
+    connect(catalogue_, &RecipeCatalogue::changed, this, [this] {
+        refreshRows();
+        emit allTagsChanged();
+    });
+    follow();
+    emit allTagsChanged();
+
+    // The catalogue signals its first load, even an empty one; a tracker kept on it remembers
+    // that load for pages made later.
+    auto* tracker = catalogue_->findChild<QObject*>(QStringLiteral("libraryLoadTracker"));
+    if (!tracker) {
+        tracker = new QObject(catalogue_);
+        tracker->setObjectName(QStringLiteral("libraryLoadTracker"));
+        connect(catalogue_, &RecipeCatalogue::changed, tracker,
+                [tracker] { tracker->setProperty("loaded", true); });
+    }
+    if (tracker->property("loaded").toBool() || !catalogue_->recipeIdsByTitle().isEmpty()) {
+        setReady();
+        return;
+    }
+    connect(catalogue_, &RecipeCatalogue::changed, this, &LibraryRecipeModel::setReady);
+    // A catalogue that loaded empty before the tracker existed never signals again.
+    const frame::Services* services = frame::servicesOf(qmlEngine(this));
+    if (services && services->store && services->store->isReady())
+        QTimer::singleShot(1000, this, &LibraryRecipeModel::setReady);
+}
+
+void LibraryRecipeModel::setReady()
+{
+    if (ready_)
+        return;
+    ready_ = true;
+    emit readyChanged();
+}
+
+LibraryRecipeModel::Row LibraryRecipeModel::rowFor(const QString& id) const
+{
+    Row row;
+    row.id = id;
+    const RecipeSummary* s = catalogue_ ? catalogue_->getSummary(id) : nullptr;
+    if (!s)
+        return row;
+    row.loaded = true;
+    row.title = s->title;
+    row.rating = s->rating;
+    row.imageId = s->imageIds.value(0);
+    row.timeText = s->totalTime.value_or(s->cookTime.value_or(QString()));
+    row.tags = s->tags;
+    return row;
+}
+
+void LibraryRecipeModel::follow()
+{
+    if (!library_)
+        return;
+    const QStringList target = library_->shownIds();
+    QStringList current;
+    current.reserve(rows_.size());
+    for (const Row& r : std::as_const(rows_))
+        current.append(r.id);
+    const int before = int(rows_.size());
+    for (const IdListEdit& edit : diffIdLists(current, target)) {
+        if (edit.kind == IdListEdit::Remove) {
+            beginRemoveRows({}, edit.first, edit.first + edit.count - 1);
+            rows_.remove(edit.first, edit.count);
+            endRemoveRows();
+        } else {
+            beginInsertRows({}, edit.first, edit.first + int(edit.ids.size()) - 1);
+            QList<Row> inserted;
+            inserted.reserve(edit.ids.size());
+            for (const QString& id : edit.ids)
+                inserted.append(rowFor(id));
+            rows_.insert(edit.first, inserted.size(), Row());
+            std::move(inserted.begin(), inserted.end(), rows_.begin() + edit.first);
+            endInsertRows();
+        }
+    }
+    refreshRows();
+    if (rows_.size() != before)
+        emit countChanged();
+}
+
+void LibraryRecipeModel::refreshRows()
+{
+    // One signal per run of changed rows.
+    int runStart = -1;
+    auto closeRun = [&](int end) {
+        if (runStart >= 0)
+            emit dataChanged(index(runStart), index(end - 1));
+        runStart = -1;
+    };
+    for (int i = 0; i < rows_.size(); ++i) {
+        Row fresh = rowFor(rows_[i].id);
+        if (fresh == rows_[i]) {
+            closeRun(i);
+            continue;
+        }
+        rows_[i] = std::move(fresh);
+        if (runStart < 0)
+            runStart = i;
+    }
+    closeRun(int(rows_.size()));
+}
+
+int LibraryRecipeModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant LibraryRecipeModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size())
+        return {};
+    const Row& row = rows_[index.row()];
+    switch (role) {
+    case RecipeIdRole:
+        return row.id;
+    case Qt::DisplayRole:
+    case TitleRole:
+        return row.title;
+    case RatingRole:
+        return row.rating;
+    case ImageIdRole:
+        return row.imageId;
+    case TimeTextRole:
+        return row.timeText;
+    case TagsRole:
+        return row.tags;
+    case LoadedRole:
+        return row.loaded;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> LibraryRecipeModel::roleNames() const
+{
+    return {{RecipeIdRole, "recipeId"}, {TitleRole, "title"},       {RatingRole, "rating"},
+            {ImageIdRole, "imageId"},   {TimeTextRole, "timeText"}, {TagsRole, "tags"},
+            {LoadedRole, "loaded"}};
+}
+
+QStringList LibraryRecipeModel::allTags() const
+{
+    return catalogue_ ? catalogue_->allTags() : QStringList();
+}
+
+bool LibraryRecipeModel::setRating(const QString& recipeId, int rating)
+{
+    const frame::Services* services = frame::servicesOf(qmlEngine(this));
+    if (!services || !services->store)
+        return false;
+    const bool ok = updateRecipe(*services->store, recipeId,
+                                 {{QStringLiteral("rating"), double(qBound(0, rating, 10))}});
+    if (!ok)
+        qWarning().noquote() << "[library] the rating of" << recipeId << "was not stored";
+    return ok;
+}
+
+} // namespace pantrel::recipes

@@ -1,0 +1,131 @@
+#include "recipes/library/recipe_image_provider.h"
+
+#include "frame/core/services.h"
+#include "recipes/library/recipe_image_response.h"
+#include "recipes/library/thumbnail_cache.h"
+#include "store/database.h"
+#include "store/store.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QThreadPool>
+
+namespace pantrel::recipes {
+
+namespace {
+
+QString cacheKey(const QString& id, const QSize& size)
+{
+    return id + u'@' + QString::number(size.width()) + u'x' + QString::number(size.height());
+}
+
+QSize coveringSize(const QSize& full, const QSize& requested)
+{
+    if (full.isEmpty() || (requested.width() <= 0 && requested.height() <= 0))
+        return full;
+    QSize target;
+    if (requested.width() > 0 && requested.height() > 0)
+        target = full.scaled(requested, Qt::KeepAspectRatioByExpanding);
+    else if (requested.width() > 0)
+        target = QSize(requested.width(),
+                       qMax(1, int(qint64(full.height()) * requested.width() / full.width())));
+    else
+        target = QSize(qMax(1, int(qint64(full.width()) * requested.height() / full.height())),
+                       requested.height());
+    return target.width() >= full.width() ? full : target;
+}
+
+} // namespace
+
+QImage decodeImageAddress(const QString& address, const QSize& requested, QString* error)
+{
+    const qsizetype comma = address.indexOf(u',');
+    if (!address.startsWith(QStringLiteral("data:"), Qt::CaseInsensitive) || comma < 0 ||
+        !address.left(comma).endsWith(QStringLiteral(";base64"), Qt::CaseInsensitive)) {
+        *error = QStringLiteral("Not an image data address");
+        return {};
+    }
+    QByteArray bytes = QByteArray::fromBase64(QStringView(address).mid(comma + 1).toLatin1());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    const QSize target = coveringSize(full, requested);
+    if (target.isValid() && target != full)
+        reader.setScaledSize(target);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        *error = QStringLiteral("Unreadable image: %1").arg(reader.errorString());
+        return {};
+    }
+    // Readers that ignore the scaled size (those without a header size) are scaled here.
+    if (!full.isValid() && (requested.width() > 0 || requested.height() > 0)) {
+        const QSize scaled = coveringSize(image.size(), requested);
+        if (scaled != image.size())
+            image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image;
+}
+
+RecipeImageProvider::RecipeImageProvider(const frame::Services* services, qsizetype cacheBytes)
+    : services_(services), cache_(std::make_shared<ThumbnailCache>(cacheBytes))
+{
+}
+
+RecipeImageProvider::~RecipeImageProvider() = default;
+
+QQuickImageResponse* RecipeImageProvider::requestImageResponse(const QString& id,
+                                                               const QSize& requestedSize)
+{
+    auto job = std::make_shared<ImageJob>();
+    auto* response = new RecipeImageResponse(job);
+    const QString key = cacheKey(id, requestedSize);
+    auto finish = [job](const QImage& image, const QString& error) {
+        emit job->done(image, error);
+    };
+
+    if (std::optional<QImage> cached = cache_->find(key)) {
+        QThreadPool::globalInstance()->start([finish, image = *cached] { finish(image, {}); });
+        return response;
+    }
+    store::Store* store = services_ ? services_->store : nullptr;
+    if (!store) {
+        QThreadPool::globalInstance()->start(
+            [finish] { finish({}, QStringLiteral("The recipe store is not open")); });
+        return response;
+    }
+    store->runOnWorker([job, finish, id, key, requestedSize,
+                        cache = cache_](store::StoreWorker& worker) {
+        if (job->cancelled)
+            return finish({}, QStringLiteral("Cancelled"));
+        QString address;
+        try {
+            if (!worker.isReady())
+                return finish({}, QStringLiteral("The recipe store is not open"));
+            store::Statement& read =
+                worker.database().cached(QStringLiteral("select image from images where id = ?"));
+            read.bind(1, id);
+            if (read.step() && !read.isNull(0))
+                address = read.text(0);
+            read.reset();
+        } catch (const std::exception& e) {
+            return finish({}, QString::fromUtf8(e.what()));
+        }
+        if (address.isEmpty())
+            return finish({}, QStringLiteral("No image %1").arg(id));
+        QThreadPool::globalInstance()->start(
+            [job, finish, key, requestedSize, cache, address = std::move(address)] {
+                if (job->cancelled)
+                    return finish({}, QStringLiteral("Cancelled"));
+                QString error;
+                const QImage image = decodeImageAddress(address, requestedSize, &error);
+                if (!image.isNull())
+                    cache->insert(key, image);
+                finish(image, error);
+            });
+    });
+    return response;
+}
+
+} // namespace pantrel::recipes

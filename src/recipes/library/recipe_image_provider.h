@@ -1,0 +1,43 @@
+#pragma once
+// "image://recipe-image/<image row id>": a recipe image scaled to the requested size. The
+// image's data address is read on the store's worker (never in the GUI thread), decoded and
+// scaled on the thread pool, and the scaled result kept in a byte-bounded cache, so a grid
+// of thousands of photos only ever holds small thumbnails.
+#include <QQuickAsyncImageProvider>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+namespace pantrel::frame {
+struct Services;
+}
+
+namespace pantrel::recipes {
+
+class ThumbnailCache;
+
+// The image of a "data:" address, scaled (never enlarged) to cover `requested`; a requested
+// side of 0 follows the other. Null with `error` set when the address is not a readable image.
+QImage decodeImageAddress(const QString& address, const QSize& requested, QString* error);
+
+class RecipeImageProvider : public QQuickAsyncImageProvider {
+public:
+    static constexpr qsizetype kDefaultCacheBytes = 64 * 1024 * 1024;
+
+    // `services` belongs to the application's interface and outlives the engine; its store
+    // may be attached after the provider is made.
+    explicit RecipeImageProvider(const frame::Services* services,
+                                 qsizetype cacheBytes = kDefaultCacheBytes);
+    ~RecipeImageProvider() override;
+
+    QQuickImageResponse* requestImageResponse(const QString& id,
+                                              const QSize& requestedSize) override;
+
+    const ThumbnailCache& cache() const { return *cache_; }
+
+private:
+    const frame::Services* services_;
+    std::shared_ptr<ThumbnailCache> cache_;
+};
+
+} // namespace pantrel::recipes
