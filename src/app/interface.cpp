@@ -6,6 +6,7 @@
 #include "recipes/catalogue/catalogue_feed.h"
 #include "recipes/catalogue/library_controller.h"
 #include "recipes/categories/category_store.h"
+#include "recipes/library/recipe_image_provider.h"
 #include "store/store.h"
 
 #include <QDebug>
@@ -143,6 +144,8 @@ QQuickWindow* Interface::load(const QString& startAddress, QObject* updater)
     // Qt 6.4 does not search the default resource prefix of QML modules by itself.
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine->addImageProvider(QStringLiteral("icon"), new ui::IconProvider);
+    m_engine->addImageProvider(QStringLiteral("recipe-image"),
+                               new recipes::RecipeImageProvider(&m_services));
     if (updater)
         m_engine->setInitialProperties({{QStringLiteral("updater"), QVariant::fromValue(updater)}});
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Pantrel/Frame/Main.qml")));
