@@ -7,6 +7,10 @@ AppDialog {
     property string cancelText: "Cancel"
     property bool destructive: false
     signal answered(bool yes)
+    // Escape and clicks outside answer "no"; the buttons answer before closing.
+    property bool settled: false
+    onOpened: settled = false
+    onClosed: if (!settled) answered(false)
 
     function ask(question: string) {
         description = question
@@ -17,13 +21,12 @@ AppDialog {
         AppButton {
             text: root.cancelText
             variant: "outline"
-            onClicked: { root.close(); root.answered(false) }
+            onClicked: { root.settled = true; root.close(); root.answered(false) }
         },
         AppButton {
             text: root.confirmText
             variant: root.destructive ? "destructive" : "primary"
-            onClicked: { root.close(); root.answered(true) }
+            onClicked: { root.settled = true; root.close(); root.answered(true) }
         }
     ]
-    onRejected: answered(false)
 }

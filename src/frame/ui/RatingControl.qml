@@ -18,6 +18,7 @@ Item {
     property int hoverValue: -1
     readonly property int shownValue: hoverValue >= 0 ? hoverValue : value
 
+    readonly property alias starsWidth: row.width
     implicitWidth: row.width + 6 + label.implicitWidth
     implicitHeight: Math.max(starSize, label.implicitHeight)
 

@@ -1,9 +1,165 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Pantrel.Ui
+import Pantrel.RecipeView
 import Pantrel.App
 
 // The open recipe: a panel sliding in from the right over the library, itself the editor.
+// Closing slides it out and, 300 ms later, removes the recipe from the address unless the
+// address has meanwhile named another recipe.
 Item {
     id: root
+    objectName: "recipePanel"
     property string recipeId
+    property bool closing: false
+    property string closingId
+    property bool shown: false
+    readonly property real windowWidth: Window.width > 0 ? Window.width : width
+    readonly property RecipeEditorModel editor: model
+
+    function close() {
+        if (closing || recipeId === "")
+            return
+        model.cancelPendingWrites()
+        closingId = recipeId
+        closing = true
+        closeTimer.restart()
+    }
+
+    onRecipeIdChanged: {
+        closeTimer.stop()
+        closing = false
+        imageDialog.close()
+    }
+    Component.onCompleted: shown = true
+    Component.onDestruction: model.cancelPendingWrites()
+
+    Timer {
+        id: closeTimer
+        interval: 300
+        onTriggered: {
+            if (Router.queryValue("recipeId") === root.closingId)
+                Router.setQueryValue("recipeId", "")
+        }
+    }
+
+    RecipeEditorModel {
+        id: model
+        recipeId: root.recipeId
+        onRecipeRemoved: root.close()
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        enabled: root.recipeId !== "" && !root.closing && !imageDialog.visible
+        onActivated: root.close()
+    }
+
+    // The dimmed page; a click on it closes the view.
+    Rectangle {
+        id: overlay
+        anchors.fill: parent
+        color: "#80000000"
+        opacity: root.shown && !root.closing ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.close()
+        }
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "recipePanelSheet"
+        width: root.windowWidth < 1024 ? root.width : Math.min(768, root.width)
+        height: root.height
+        x: root.shown && !root.closing ? root.width - width : root.width
+        Behavior on x { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+        color: Theme.background
+        Accessible.role: Accessible.Dialog
+        Accessible.name: "Edit Recipe"
+
+        Rectangle {
+            width: 1
+            height: parent.height
+            color: Theme.border
+        }
+        // Presses that reach the panel itself end editing in the field that has focus.
+        MouseArea {
+            anchors.fill: parent
+            onPressed: focusSink.forceActiveFocus()
+        }
+        Item {
+            id: focusSink
+            activeFocusOnTab: false
+        }
+
+        // Header row.
+        Item {
+            id: header
+            width: parent.width
+            height: 56
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.space(4)
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                AppButton {
+                    id: moreButton
+                    objectName: "moreOptionsButton"
+                    variant: "outline"
+                    iconName: "ellipsis"
+                    label: "More options"
+                    enabled: model.ready
+                    onClicked: moreMenu.popup(moreButton, moreButton.width - moreMenu.width,
+                                              moreButton.height + 4)
+                }
+            }
+            AppMenu {
+                id: moreMenu
+                objectName: "moreOptionsMenu"
+                AppMenuItem { iconName: "printer"; text: "Print Recipe"; onTriggered: model.printRecipe() }
+                AppMenuItem { iconName: "copy"; text: "Copy as Text"; onTriggered: model.copyAsText() }
+                AppMenuSeparator {}
+                AppMenuItem {
+                    iconName: "trash-2"
+                    text: "Delete Recipe"
+                    destructive: true
+                    onTriggered: root.deleteRecipe()
+                }
+            }
+            Separator { anchors.bottom: parent.bottom; width: parent.width }
+        }
+
+        RecipeSkeleton {
+            anchors.top: header.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Theme.space(6)
+            visible: !model.ready
+        }
+
+        Loader {
+            id: bodyLoader
+            anchors.top: header.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            active: model.ready
+            sourceComponent: RecipeBody {
+                editor: model
+                onManageImages: imageDialog.open()
+            }
+        }
+    }
+
+    ImageDialog {
+        id: imageDialog
+        editor: model
+    }
+
+    function deleteRecipe() {
+        model.deleteRecipe()
+        close()
+    }
 }

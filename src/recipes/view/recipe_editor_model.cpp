@@ -1,0 +1,482 @@
+#include "recipes/view/recipe_editor_model.h"
+
+#include "frame/core/preference_access.h"
+#include "frame/core/services.h"
+#include "frame/core/toast_model.h"
+#include "import/images/compress_image.h"
+#include "recipes/catalogue/catalogue.h"
+#include "recipes/export/print_recipe.h"
+#include "recipes/export/recipe_export.h"
+#include "recipes/ingredients/scaling.h"
+#include "recipes/operations/recipe_operations.h"
+#include "recipes/view/quiet_writer.h"
+#include "store/store.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QQmlEngine>
+#include <QThread>
+#include <memory>
+
+namespace pantrel::recipes {
+
+namespace {
+
+const QString kUploadFailed = QStringLiteral(
+    "Failed to upload image. The file may be too large or in an unsupported format.");
+
+const QStringList kTextColumns{"title",    "description", "url",      "method",
+                               "servings", "prepTime",    "cookTime", "totalTime"};
+
+QString recipeSql()
+{
+    return QStringLiteral(
+        "SELECT r.title, r.description, r.url, r.method, r.servings, r.prepTime, r.cookTime, "
+        "r.totalTime, r.rating, "
+        "(SELECT json_group_array(json_object('id', id, 'sortOrder', sortOrder)) FROM "
+        "  (SELECT id, sortOrder FROM images WHERE relation = 'recipes' AND relationId = r.id "
+        "   AND image IS NOT NULL AND isDeleted IS NOT 1 ORDER BY sortOrder, createdAt)) "
+        "  AS images, "
+        "(SELECT json_group_array(item) FROM (SELECT item FROM ingredients "
+        "  WHERE recipeId = r.id AND item IS NOT NULL AND isDeleted IS NOT 1 "
+        "  ORDER BY createdAt, id)) AS ingredients, "
+        "(SELECT json_group_array(json_object('id', id, 'tag', tag)) FROM (SELECT id, tag "
+        "  FROM recipeTags WHERE recipeId = r.id AND tag IS NOT NULL AND isDeleted IS NOT 1 "
+        "  ORDER BY createdAt, id)) AS tags "
+        "FROM recipes r WHERE r.id = ? AND r.isDeleted IS NOT 1");
+}
+
+QJsonArray jsonArray(const store::Value& value)
+{
+    const QString* text = std::get_if<QString>(&value);
+    return text ? QJsonDocument::fromJson(text->toUtf8()).array() : QJsonArray();
+}
+
+} // namespace
+
+RecipeEditorModel::RecipeEditorModel(QObject* parent) : QObject(parent)
+{
+    const QStringList fields = kTextColumns + QStringList{QStringLiteral("ingredients")};
+    for (const QString& field : fields) {
+        writers_.insert(field, new QuietWriter(
+                                   [this, field](const QString& value) { writeText(field, value); },
+                                   this));
+    }
+}
+
+RecipeEditorModel::~RecipeEditorModel()
+{
+    cancelPendingWrites();
+    unbind();
+}
+
+void RecipeEditorModel::componentComplete()
+{
+    complete_ = true;
+    bind();
+}
+
+frame::Services* RecipeEditorModel::services()
+{
+    if (!services_)
+        services_ = frame::servicesOf(qmlEngine(this));
+    return services_;
+}
+
+void RecipeEditorModel::setRecipeId(const QString& id)
+{
+    if (id == recipeId_)
+        return;
+    // Another recipe (or none): edits still waiting belonged to the one being left.
+    cancelPendingWrites();
+    unbind();
+    recipeId_ = id;
+    emit recipeIdChanged();
+    if (complete_)
+        bind();
+}
+
+void RecipeEditorModel::unbind()
+{
+    if (unsubscribe_)
+        unsubscribe_();
+    unsubscribe_ = nullptr;
+    QObject::disconnect(catalogueConnection_);
+    const bool wasReady = isReady();
+    loaded_ = present_ = live_ = false;
+    texts_.clear();
+    rating_ = 0;
+    lines_.clear();
+    tags_.clear();
+    images_.clear();
+    if (wasReady)
+        emit readyChanged();
+    emit recipeChanged();
+}
+
+void RecipeEditorModel::bind()
+{
+    frame::Services* s = services();
+    if (recipeId_.isEmpty() || !s || !s->store)
+        return;
+    if (s->catalogue) {
+        catalogueConnection_ = connect(s->catalogue, &RecipeCatalogue::changed, this,
+                                       &RecipeEditorModel::updateLive);
+    }
+    updateLive();
+    const auto key = s->store->createQuery(recipeSql(), {store::Value(recipeId_)});
+    if (!key) {
+        qWarning().noquote() << "[recipe view] query refused:" << key.error().toString();
+        return;
+    }
+    queryKey_ = key.value();
+    unsubscribe_ = s->store->subscribeQuery(queryKey_, [this] { onRows(); });
+}
+
+void RecipeEditorModel::updateLive()
+{
+    frame::Services* s = services();
+    const bool before = isReady();
+    live_ = s && s->catalogue && s->catalogue->recipeIdsByTitle().contains(recipeId_);
+    if (before != isReady())
+        emit readyChanged();
+}
+
+void RecipeEditorModel::onRows()
+{
+    frame::Services* s = services();
+    if (!s || !s->store)
+        return;
+    const bool readyBefore = isReady();
+    const bool firstLoad = !loaded_;
+    const bool wasPresent = present_;
+    const store::QueryRows& rows = s->store->getQueryRows(queryKey_);
+    loaded_ = true;
+    present_ = !rows.rows.empty();
+    if (present_) {
+        const store::Row& row = rows.rows.front();
+        auto column = [&](const QString& name) -> const store::Value& {
+            static const store::Value null;
+            const int i = rows.columnIndex(name);
+            return i >= 0 ? row[i] : null;
+        };
+        for (const QString& name : kTextColumns) {
+            const QString* text = std::get_if<QString>(&column(name));
+            texts_.insert(name, text ? *text : QString());
+        }
+        const double* rating = std::get_if<double>(&column(QStringLiteral("rating")));
+        rating_ = rating ? int(*rating) : 0;
+
+        images_.clear();
+        for (const QJsonValue& v : jsonArray(column(QStringLiteral("images")))) {
+            const QJsonObject o = v.toObject();
+            ImageSlot slot{o.value(QStringLiteral("id")).toString(), std::nullopt};
+            if (o.value(QStringLiteral("sortOrder")).isDouble())
+                slot.sortOrder = o.value(QStringLiteral("sortOrder")).toDouble();
+            images_.push_back(slot);
+        }
+        lines_.clear();
+        for (const QJsonValue& v : jsonArray(column(QStringLiteral("ingredients"))))
+            lines_.append(v.toString());
+        tags_.clear();
+        for (const QJsonValue& v : jsonArray(column(QStringLiteral("tags")))) {
+            const QJsonObject o = v.toObject();
+            tags_.push_back(
+                {o.value(QStringLiteral("id")).toString(), o.value(QStringLiteral("tag")).toString()});
+        }
+    }
+    emit recipeChanged();
+    if (firstLoad && present_)
+        emit recipeLoaded();
+    if (readyBefore != isReady())
+        emit readyChanged();
+    if (wasPresent && !present_)
+        emit recipeRemoved();
+}
+
+QStringList RecipeEditorModel::displayLines() const
+{
+    auto* self = const_cast<RecipeEditorModel*>(this);
+    frame::Services* s = self->services();
+    const MeasurementSystem system =
+        s && s->prefs && s->prefs->read
+            ? measurementSystemFromPreference(s->prefs->read(QStringLiteral("pantrel-measurement-system")))
+            : MeasurementSystem::Original;
+    if (system == MeasurementSystem::Original)
+        return lines_;
+    QStringList out;
+    out.reserve(lines_.size());
+    for (const QString& line : lines_)
+        out.append(convertIngredientLine(line, system));
+    return out;
+}
+
+QVariantList RecipeEditorModel::tags() const
+{
+    QVariantList out;
+    for (const Tag& t : tags_)
+        out.append(QVariantMap{{QStringLiteral("id"), t.id}, {QStringLiteral("tag"), t.tag}});
+    return out;
+}
+
+QStringList RecipeEditorModel::tagTexts() const
+{
+    QStringList out;
+    for (const Tag& t : tags_)
+        out.append(t.tag);
+    return out;
+}
+
+QStringList RecipeEditorModel::dialogImageIds() const
+{
+    QStringList out;
+    for (const ImageSlot& slot : dialogOrder(images_))
+        out.append(slot.id);
+    return out;
+}
+
+void RecipeEditorModel::edit(const QString& field, const QString& value)
+{
+    QuietWriter* writer = writers_.value(field);
+    if (!writer) {
+        qWarning().noquote() << "[recipe view] no such field:" << field;
+        return;
+    }
+    if (recipeId_.isEmpty())
+        return;
+    writer->change(value);
+}
+
+bool RecipeEditorModel::hasPendingWrite(const QString& field) const
+{
+    QuietWriter* writer = writers_.value(field);
+    return writer && writer->isPending();
+}
+
+void RecipeEditorModel::cancelPendingWrites()
+{
+    for (QuietWriter* writer : std::as_const(writers_))
+        writer->cancel();
+}
+
+void RecipeEditorModel::writeText(const QString& field, const QString& value)
+{
+    frame::Services* s = services();
+    if (!s || !s->store || recipeId_.isEmpty())
+        return;
+    if (field == QLatin1String("ingredients")) {
+        saveIngredientLines(*s->store, recipeId_, editorLines(value));
+        return;
+    }
+    // An emptied description is stored as null; other texts exactly as typed.
+    const store::Value stored = field == QLatin1String("description") && value.isEmpty()
+                                    ? store::Value()
+                                    : store::Value(value);
+    if (!updateRecipe(*s->store, recipeId_, {{field, stored}}))
+        qInfo().noquote() << "[recipe view] change of" << field << "refused; stored value kept";
+}
+
+void RecipeEditorModel::setRating(int value)
+{
+    frame::Services* s = services();
+    if (!s || !s->store || recipeId_.isEmpty())
+        return;
+    updateRecipe(*s->store, recipeId_, {{QStringLiteral("rating"), double(qBound(0, value, 10))}});
+}
+
+bool RecipeEditorModel::canAddTag(const QString& text) const
+{
+    return acceptsTag(text, tagTexts());
+}
+
+bool RecipeEditorModel::addTag(const QString& text)
+{
+    frame::Services* s = services();
+    if (!s || !s->store || recipeId_.isEmpty() || !canAddTag(text))
+        return false;
+    try {
+        recipes::addRecipeTag(*s->store, recipeId_, text.trimmed());
+        // Shown at once; the live query confirms it on its next turn.
+        tags_.push_back({QString(), text.trimmed()});
+        emit recipeChanged();
+        return true;
+    } catch (const RecipeError& error) {
+        if (s->toasts)
+            s->toasts->error(error.text());
+        return false;
+    }
+}
+
+void RecipeEditorModel::removeTag(const QString& tagId)
+{
+    frame::Services* s = services();
+    if (s && s->store && !tagId.isEmpty())
+        removeRecipeTag(*s->store, tagId);
+}
+
+QStringList RecipeEditorModel::tagSuggestions(const QString& text) const
+{
+    auto* self = const_cast<RecipeEditorModel*>(this);
+    frame::Services* s = self->services();
+    const QStringList library = s && s->catalogue ? s->catalogue->allTags() : QStringList();
+    return recipes::tagSuggestions(library, tagTexts(), text);
+}
+
+QString RecipeEditorModel::sourceLabel(const QString& url) const
+{
+    return sourceDisplayText(url);
+}
+
+std::vector<ImageSlot> RecipeEditorModel::imageSlots() const
+{
+    return dialogOrder(images_);
+}
+
+void RecipeEditorModel::uploadFirstImage()
+{
+    pickAndAdd([] { return 0.0; });
+}
+
+void RecipeEditorModel::uploadImage()
+{
+    pickAndAdd([this] { return nextSortOrder(images_); });
+}
+
+void RecipeEditorModel::pickAndAdd(std::function<double()> sortOrder)
+{
+    frame::Services* s = services();
+    if (!s || !s->pickImage || recipeId_.isEmpty())
+        return;
+    QPointer<RecipeEditorModel> self(this);
+    const QString id = recipeId_;
+    s->pickImage([self, id, sortOrder](const std::optional<frame::PickedImage>& picked) {
+        if (!self || !picked || self->recipeId_ != id)
+            return;
+        self->addImageBytes(picked->bytes, sortOrder());
+    });
+}
+
+void RecipeEditorModel::addImageBytes(const QByteArray& bytes, double sortOrder)
+{
+    ++uploading_;
+    emit uploadingChanged();
+    auto result = std::make_shared<import::CompressedImage>();
+    // Decoding and encoding a camera photo takes long enough to freeze the window.
+    QThread* worker =
+        QThread::create([bytes, result] { *result = import::compressImageBytes(bytes); });
+    const QString id = recipeId_;
+    connect(worker, &QThread::finished, this, [this, result, sortOrder, id] {
+        --uploading_;
+        emit uploadingChanged();
+        frame::Services* s = services();
+        if (!result->ok() || !s || !s->store || id != recipeId_) {
+            uploadFailed();
+            return;
+        }
+        try {
+            recipes::addImage(*s->store, QStringLiteral("recipes"), id, result->dataUrl, sortOrder);
+            emit uploadFinished(true);
+        } catch (const RecipeError& error) {
+            qInfo().noquote() << "[recipe view] image refused:" << error.text();
+            uploadFailed();
+        }
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+void RecipeEditorModel::uploadFailed()
+{
+    frame::Services* s = services();
+    if (s && s->toasts)
+        s->toasts->error(kUploadFailed);
+    emit uploadFinished(false);
+}
+
+void RecipeEditorModel::moveImage(int from, int to)
+{
+    frame::Services* s = services();
+    if (!s || !s->store)
+        return;
+    const auto swap = swapSortOrders(imageSlots(), from, to);
+    if (!swap)
+        return;
+    updateImage(*s->store, swap->firstId, {{QStringLiteral("sortOrder"), swap->firstSortOrder}});
+    updateImage(*s->store, swap->secondId, {{QStringLiteral("sortOrder"), swap->secondSortOrder}});
+}
+
+void RecipeEditorModel::deleteImage(const QString& imageId)
+{
+    frame::Services* s = services();
+    if (s && s->store && !imageId.isEmpty())
+        removeImage(*s->store, imageId);
+}
+
+RecipeForExport RecipeEditorModel::exportForm() const
+{
+    RecipeForExport r;
+    r.title = title();
+    r.prepTime = prepTime();
+    r.cookTime = cookTime();
+    r.totalTime = totalTime();
+    r.servings = servings();
+    r.ingredients = lines_;
+    r.method = method();
+    r.tags = tagTexts();
+    r.url = url();
+    return r;
+}
+
+void RecipeEditorModel::copyAsText()
+{
+    frame::Services* s = services();
+    if (!s || !isReady())
+        return;
+    if (s->copyText)
+        s->copyText(recipeAsText(exportForm()));
+    if (s->toasts)
+        s->toasts->success(QStringLiteral("Recipe copied to clipboard"));
+}
+
+void RecipeEditorModel::printRecipe()
+{
+    frame::Services* s = services();
+    if (!s || !s->store || !isReady())
+        return;
+    const auto key = s->store->createQuery(
+        QStringLiteral("SELECT image FROM images WHERE relation = 'recipes' AND relationId = ? "
+                       "AND image IS NOT NULL AND isDeleted IS NOT 1 ORDER BY sortOrder, createdAt"),
+        {store::Value(recipeId_)});
+    if (!key)
+        return;
+    QPointer<RecipeEditorModel> self(this);
+    s->store->loadQuery(key.value(), [self](const store::QueryRows& rows) {
+        if (!self)
+            return;
+        RecipeForExport recipe = self->exportForm();
+        for (const store::Row& row : rows.rows) {
+            if (const QString* image = std::get_if<QString>(&row.front()))
+                recipe.images.append(*image);
+        }
+        QPrinter printer;
+        QPrintDialog dialog(&printer);
+        dialog.setWindowTitle(QStringLiteral("Print Recipe"));
+        if (dialog.exec() == QDialog::Accepted)
+            recipes::printRecipe(recipe, printer);
+    });
+}
+
+void RecipeEditorModel::deleteRecipe()
+{
+    frame::Services* s = services();
+    if (!s || !s->store || recipeId_.isEmpty())
+        return;
+    cancelPendingWrites();
+    recipes::deleteRecipe(*s->store, recipeId_);
+}
+
+} // namespace pantrel::recipes
