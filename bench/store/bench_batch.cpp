@@ -89,13 +89,17 @@ void BM_PlainTable(benchmark::State& state)
 
 } // namespace
 
+// CPU is that of the whole process (the worker thread included), steadier than the
+// wall time when the machine is busy.
 BENCHMARK(BM_StoreBatch)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_PlainTable)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly();

@@ -107,6 +107,7 @@ void StoreWorker::openDatabase()
     auto db = std::make_unique<Database>(path);
     // Read before writing anything: a damaged or foreign file fails here and stays untouched.
     db->exec(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+    db->exec(QStringLiteral("PRAGMA page_size = 16384"));
     db->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
     db->exec(QStringLiteral("PRAGMA cache_size = -65536"));
