@@ -107,9 +107,13 @@ void StoreWorker::openDatabase()
     auto db = std::make_unique<Database>(path);
     // Read before writing anything: a damaged or foreign file fails here and stays untouched.
     db->exec(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+    // Larger pages for a new file (an existing one keeps its own): a batch of thousands of
+    // rows writes and checkpoints a quarter as many WAL frames.
     db->exec(QStringLiteral("PRAGMA page_size = 16384"));
     db->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    // Up to 64 MiB, so that a large batch stays in memory until its commit instead of
+    // spilling pages to the WAL mid-transaction and reading them back.
     db->exec(QStringLiteral("PRAGMA cache_size = -65536"));
     m_db = std::move(db);
 }
