@@ -29,7 +29,7 @@ Button {
 
     implicitHeight: 36
     implicitWidth: iconOnly ? 36 : Math.max(64, contentItem.implicitWidth + leftPadding + rightPadding)
-    leftPadding: iconOnly ? 0 : 14
+    leftPadding: iconOnly ? Math.max(0, (width - iconSize) / 2) : 14
     rightPadding: iconOnly ? 0 : 14
     font.family: Theme.sans
     font.pixelSize: Theme.textSm

@@ -21,7 +21,9 @@ Item {
         textDocument: area.textDocument
         selectionStart: area.selectionStart
         selectionEnd: area.selectionEnd
-        onEdited: root.editor.edit("method", method.html())
+        // Only the user's changes are written: loading and the editor's own set-up also
+        // change the document.
+        onEdited: if (area.activeFocus) root.editor.edit("method", method.html())
     }
 
     function load() {

@@ -60,8 +60,7 @@ double nextSortOrder(const std::vector<ImageSlot>& images)
     return largest ? std::max(1.0, *largest + 1) : 1.0;
 }
 
-std::optional<SortOrderSwap> swapSortOrders(const std::vector<ImageSlot>& ordered, int from,
-                                            int to)
+std::optional<SortOrderSwap> swapSortOrders(const std::vector<ImageSlot>& ordered, int from, int to)
 {
     const int n = int(ordered.size());
     if (from < 0 || to < 0 || from >= n || to >= n || from == to)

@@ -62,8 +62,8 @@ RecipeEditorModel::RecipeEditorModel(QObject* parent) : QObject(parent)
 {
     const QStringList fields = kTextColumns + QStringList{QStringLiteral("ingredients")};
     for (const QString& field : fields) {
-        writers_.insert(field, new QuietWriter(
-                                   [this, field](const QString& value) { writeText(field, value); },
+        writers_.insert(
+            field, new QuietWriter([this, field](const QString& value) { writeText(field, value); },
                                    this));
     }
 }
@@ -124,8 +124,8 @@ void RecipeEditorModel::bind()
     if (recipeId_.isEmpty() || !s || !s->store)
         return;
     if (s->catalogue) {
-        catalogueConnection_ = connect(s->catalogue, &RecipeCatalogue::changed, this,
-                                       &RecipeEditorModel::updateLive);
+        catalogueConnection_ =
+            connect(s->catalogue, &RecipeCatalogue::changed, this, &RecipeEditorModel::updateLive);
     }
     updateLive();
     const auto key = s->store->createQuery(recipeSql(), {store::Value(recipeId_)});
@@ -185,8 +185,8 @@ void RecipeEditorModel::onRows()
         tags_.clear();
         for (const QJsonValue& v : jsonArray(column(QStringLiteral("tags")))) {
             const QJsonObject o = v.toObject();
-            tags_.push_back(
-                {o.value(QStringLiteral("id")).toString(), o.value(QStringLiteral("tag")).toString()});
+            tags_.push_back({o.value(QStringLiteral("id")).toString(),
+                             o.value(QStringLiteral("tag")).toString()});
         }
     }
     emit recipeChanged();
@@ -202,10 +202,10 @@ QStringList RecipeEditorModel::displayLines() const
 {
     auto* self = const_cast<RecipeEditorModel*>(this);
     frame::Services* s = self->services();
-    const MeasurementSystem system =
-        s && s->prefs && s->prefs->read
-            ? measurementSystemFromPreference(s->prefs->read(QStringLiteral("pantrel-measurement-system")))
-            : MeasurementSystem::Original;
+    const MeasurementSystem system = s && s->prefs && s->prefs->read
+                                         ? measurementSystemFromPreference(s->prefs->read(
+                                               QStringLiteral("pantrel-measurement-system")))
+                                         : MeasurementSystem::Original;
     if (system == MeasurementSystem::Original)
         return lines_;
     QStringList out;
@@ -448,8 +448,9 @@ void RecipeEditorModel::printRecipe()
     if (!s || !s->store || !isReady())
         return;
     const auto key = s->store->createQuery(
-        QStringLiteral("SELECT image FROM images WHERE relation = 'recipes' AND relationId = ? "
-                       "AND image IS NOT NULL AND isDeleted IS NOT 1 ORDER BY sortOrder, createdAt"),
+        QStringLiteral(
+            "SELECT image FROM images WHERE relation = 'recipes' AND relationId = ? "
+            "AND image IS NOT NULL AND isDeleted IS NOT 1 ORDER BY sortOrder, createdAt"),
         {store::Value(recipeId_)});
     if (!key)
         return;

@@ -37,8 +37,8 @@ QByteArray photoBytes(QColor colour, QSize size = {800, 600})
     gradient.setColorAt(1, colour.darker(180));
     painter.fillRect(image.rect(), gradient);
     painter.setBrush(QColor(255, 255, 255, 140));
-    painter.drawEllipse(QRect(size.width() / 4, size.height() / 4, size.width() / 2,
-                              size.height() / 2));
+    painter.drawEllipse(
+        QRect(size.width() / 4, size.height() / 4, size.width() / 2, size.height() / 2));
     painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -95,13 +95,13 @@ protected:
         config.databaseFolder = dir.path();
         store = std::make_unique<store::Store>(config,
                                                std::make_unique<store::MemoryCredentialStore>());
-        interface = std::make_unique<app::Interface>(frame::PreferenceAccess{
-            [this](const QString& k) { return prefs.value(k); },
-            [this](const QString& k, const QString& v) {
-                prefs.insert(k, v);
-                return true;
-            },
-            [this](const QString& k) { prefs.remove(k); }});
+        interface = std::make_unique<app::Interface>(
+            frame::PreferenceAccess{[this](const QString& k) { return prefs.value(k); },
+                                    [this](const QString& k, const QString& v) {
+                                        prefs.insert(k, v);
+                                        return true;
+                                    },
+                                    [this](const QString& k) { prefs.remove(k); }});
         interface->setClipboard([this](const QString& text) { copied.append(text); });
         interface->setImagePicker([this](auto done) {
             if (nextPick)
@@ -151,7 +151,8 @@ protected:
     QString newRecipe(const QString& title, int rating = 0)
     {
         const QString id = recipes::createRecipe(*store);
-        recipes::updateRecipe(*store, id, {{"title", Value(title)}, {"rating", Value(double(rating))}});
+        recipes::updateRecipe(*store, id,
+                              {{"title", Value(title)}, {"rating", Value(double(rating))}});
         return id;
     }
 
@@ -167,9 +168,23 @@ protected:
         QTest::qWait(350); // the slide-in
     }
 
+    // Searches the visual tree: delegates and popup contents are not QObject children.
+    static QQuickItem* findItem(QQuickItem* root, const std::function<bool(QQuickItem*)>& match)
+    {
+        if (match(root))
+            return root;
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = findItem(child, match))
+                return found;
+        }
+        return nullptr;
+    }
+
     QQuickItem* item(const char* name) const
     {
-        return host->findChild<QQuickItem*>(QString::fromLatin1(name));
+        const QString wanted = QString::fromLatin1(name);
+        return findItem(window->contentItem(),
+                        [&](QQuickItem* it) { return it->objectName() == wanted; });
     }
 
     QPointF centre(QQuickItem* it) const
@@ -253,8 +268,10 @@ TEST_F(RecipeView, TagsAddOnCommaAndIgnoreCaseDuplicates)
     ASSERT_NE(input, nullptr);
     ASSERT_TRUE(input->hasActiveFocus());
     typeText(QStringLiteral("Vegan,"));
-    Rows tags(*store, QStringLiteral("SELECT tag FROM recipeTags WHERE recipeId = ? AND isDeleted IS NOT 1"),
-              {Value(id)});
+    Rows tags(
+        *store,
+        QStringLiteral("SELECT tag FROM recipeTags WHERE recipeId = ? AND isDeleted IS NOT 1"),
+        {Value(id)});
     EXPECT_TRUE(QTest::qWaitFor([&] { return tags.column(0) == QStringList{"Vegan"}; }, 3000));
     EXPECT_EQ(input->property("text").toString(), QString());
     EXPECT_TRUE(input->hasActiveFocus());
@@ -277,15 +294,21 @@ TEST_F(RecipeView, TagsAddOnCommaAndIgnoreCaseDuplicates)
 TEST_F(RecipeView, ChangingOneIngredientLineMovesItToTheEnd)
 {
     const QString id = newRecipe(QStringLiteral("Bread"));
-    bool saved = false;
-    recipes::saveIngredientLines(*store, id, {"500 g flour", "10 g salt", "350 ml water"},
-                                 [&] { saved = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return saved; }, 5000));
+    // One line per turn, so their creation times tell their order.
+    QStringList seeded;
+    for (const QString& line : {"500 g flour", "10 g salt", "350 ml water"}) {
+        seeded.append(line);
+        bool saved = false;
+        recipes::saveIngredientLines(*store, id, seeded, [&] { saved = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return saved; }, 5000));
+        QTest::qWait(5);
+    }
     Rows lines(*store,
                QStringLiteral("SELECT id, item FROM ingredients WHERE recipeId = ? AND "
                               "isDeleted IS NOT 1 ORDER BY createdAt, id"),
                {Value(id)});
     ASSERT_TRUE(QTest::qWaitFor([&] { return lines.rows().rows.size() == 3; }, 5000));
+    ASSERT_EQ(lines.column(1), seeded);
     const QStringList idsBefore = lines.column(0);
     open(id);
 
@@ -294,7 +317,8 @@ TEST_F(RecipeView, ChangingOneIngredientLineMovesItToTheEnd)
     ASSERT_NE(area, nullptr);
     ASSERT_TRUE(area->hasActiveFocus());
     // Replace "10 g salt" by "12 g salt" and add a duplicate and a blank line.
-    area->setProperty("text", QStringLiteral("500 g flour\n12 g salt\n350 ml water\n\n500 g flour"));
+    area->setProperty("text",
+                      QStringLiteral("500 g flour\n12 g salt\n350 ml water\n\n500 g flour"));
     waitQuiet();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -357,7 +381,8 @@ TEST_F(RecipeView, ImagesAreReorderedBySwappingSortOrders)
     store->update(QStringLiteral("images"), {{"id", Value(a)}, {"sortOrder", Value()}});
     store->update(QStringLiteral("images"), {{"id", Value(c)}, {"sortOrder", Value()}});
     open(id);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor()->property("imageCount").toInt() == 3; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return editor()->property("imageCount").toInt() == 3; }, 5000));
     const QStringList first = editor()->property("dialogImageIds").toStringList();
     ASSERT_EQ(first.size(), 3);
     EXPECT_EQ(first[2], b);
@@ -414,11 +439,9 @@ TEST_F(RecipeView, DeletingFromTheMenuClosesTheView)
     open(id);
     click(item("moreOptionsButton"));
     QTest::qWait(200);
-    QQuickItem* deleteItem = nullptr;
-    for (QQuickItem* it : window->contentItem()->findChildren<QQuickItem*>()) {
-        if (it->property("text").toString() == QLatin1String("Delete Recipe") && it->isVisible())
-            deleteItem = it;
-    }
+    QQuickItem* deleteItem = findItem(window->contentItem(), [](QQuickItem* it) {
+        return it->isVisible() && it->property("text").toString() == QLatin1String("Delete Recipe");
+    });
     ASSERT_NE(deleteItem, nullptr);
     save(QStringLiteral("recipe-view-menu-1200"));
     click(deleteItem);
@@ -452,9 +475,13 @@ TEST_F(RecipeView, TheMethodIsWrittenBackAsTheSubset)
     const QString id = newRecipe(QStringLiteral("Risotto"));
     recipes::updateRecipe(
         *store, id,
-        {{"method", Value(QStringLiteral("<div class=\"x\"><p>Stir <span style=\"color:red\">"
-                                         "gently</span>.</p></div><ul><li><p>Rice</p></li></ul>"))}});
+        {{"method",
+          Value(QStringLiteral("<div class=\"x\"><p>Stir <span style=\"color:red\">"
+                               "gently</span>.</p></div><ul><li><p>Rice</p></li></ul>"))}});
     open(id);
+    // Opening does not rewrite what the editor would drop.
+    waitQuiet();
+    EXPECT_TRUE(stored(id, "method").startsWith(QStringLiteral("<div class=")));
     QQuickItem* method = item("methodEditor");
     ASSERT_NE(method, nullptr);
     click(method, QPointF(method->width() - 20, 18));
@@ -482,14 +509,14 @@ TEST_F(RecipeView, CopyAsTextAndUploads)
     // nothing and says so.
     nextPick = photoBytes(Qt::yellow, {4000, 3000});
     QMetaObject::invokeMethod(editor(), "uploadFirstImage");
-    Rows images(*store,
-                QStringLiteral("SELECT sortOrder FROM images WHERE relationId = ? AND isDeleted IS NOT 1"),
-                {Value(id)});
+    Rows images(
+        *store,
+        QStringLiteral("SELECT sortOrder FROM images WHERE relationId = ? AND isDeleted IS NOT 1"),
+        {Value(id)});
     ASSERT_TRUE(QTest::qWaitFor([&] { return images.column(0) == QStringList{"0"}; }, 10000));
     nextPick = QByteArray("not an image");
     QMetaObject::invokeMethod(editor(), "uploadImage");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !editor()->property("uploading").toBool(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor()->property("uploading").toBool(); }, 5000));
     QTest::qWait(100);
     EXPECT_EQ(images.column(0), QStringList{"0"});
     nextPick = photoBytes(Qt::cyan);
@@ -532,14 +559,23 @@ TEST_F(RecipeView, Screenshots)
         QObject* dialog = host->findChild<QObject*>(QStringLiteral("imageDialog"));
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, 2000));
-        EXPECT_EQ(dialog->property("description").toString(),
-                  QStringLiteral("2 images - use arrows to reorder, first image is the main image"));
+        EXPECT_EQ(
+            dialog->property("description").toString(),
+            QStringLiteral("2 images - use arrows to reorder, first image is the main image"));
+        dialog->setProperty("selectedId",
+                            editor()->property("dialogImageIds").toStringList().value(0));
         save(QStringLiteral("recipe-view-images-%1").arg(width));
         QMetaObject::invokeMethod(dialog, "close");
         QTest::qWait(200);
     }
     window->resize(600, 800);
     save(QStringLiteral("recipe-view-600"));
+    window->resize(1200, 800);
+    QQuickItem* body = item("recipeBody");
+    ASSERT_NE(body, nullptr);
+    body->setProperty("contentY", body->property("contentHeight").toDouble() - body->height());
+    save(QStringLiteral("recipe-view-method-1200"));
+    EXPECT_TRUE(stored(id, "method").startsWith(QStringLiteral("<h2>Prepare</h2>")));
 }
 
 } // namespace
