@@ -101,7 +101,8 @@ Flickable {
         }
         GridLayout {
             visible: timesHeader.open
-            width: parent.width
+            x: 8
+            width: parent.width - 8
             columns: width >= 480 ? 2 : 1
             columnSpacing: Theme.space(4)
             rowSpacing: Theme.space(3)

@@ -525,6 +525,21 @@ TEST_F(RecipeView, CopyAsTextAndUploads)
     EXPECT_TRUE(images.column(0).contains(QStringLiteral("1")));
 }
 
+TEST_F(RecipeView, LinesAreShownInTheChosenMeasurementSystem)
+{
+    prefs.insert(QStringLiteral("pantrel-measurement-system"), QStringLiteral("metric"));
+    const QString id = newRecipe(QStringLiteral("Milkshake"));
+    bool saved = false;
+    recipes::saveIngredientLines(*store, id, {"2 cups milk"}, [&] { saved = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved; }, 5000));
+    open(id);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return editor()->property("ingredientLines").toStringList().size() == 1; }, 3000));
+    const QString shown = editor()->property("displayLines").toStringList().value(0);
+    EXPECT_TRUE(shown.contains(QStringLiteral("ml"))) << shown.toStdString();
+    EXPECT_EQ(editor()->property("ingredientLines").toStringList(), QStringList{"2 cups milk"});
+}
+
 TEST_F(RecipeView, Screenshots)
 {
     const QString id = newRecipe(QStringLiteral("Roast Chicken with Lemon and Thyme"), 7);
@@ -575,6 +590,29 @@ TEST_F(RecipeView, Screenshots)
     ASSERT_NE(body, nullptr);
     body->setProperty("contentY", body->property("contentHeight").toDouble() - body->height());
     save(QStringLiteral("recipe-view-method-1200"));
+
+    // A new recipe: the empty image tile, the placeholders and the open tag input.
+    const QString fresh = newRecipe(QStringLiteral("New Recipe"));
+    recipes::addRecipeTag(*store, id, QStringLiteral("Lemon"));
+    open(fresh);
+    openSection("sourceSection");
+    openSection("timesSection");
+    click(item("addTagButton"));
+    typeText(QStringLiteral("r"));
+    QTest::mouseMove(window.get(), centre(item("imageArea")).toPoint());
+    save(QStringLiteral("recipe-view-new-1200"));
+
+    // Inside the application: the library page under the panel.
+    router().navigate(QStringLiteral("/recipes?recipeId=") + id);
+    QQuickWindow* main = qobject_cast<QQuickWindow*>(interface->engine().rootObjects().value(0));
+    ASSERT_NE(main, nullptr);
+    for (int width : {1200, 1023}) {
+        main->resize(width, 800);
+        QTest::qWait(700);
+        const QString out = qEnvironmentVariable("PANTREL_SCREENSHOT_DIR");
+        if (!out.isEmpty())
+            main->grabWindow().save(out + QStringLiteral("/recipe-view-app-%1.png").arg(width));
+    }
     EXPECT_TRUE(stored(id, "method").startsWith(QStringLiteral("<h2>Prepare</h2>")));
 }
 
