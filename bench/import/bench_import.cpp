@@ -1,7 +1,8 @@
-// Importing a Paprika archive with photos into a fresh profile, against the floor of
-// decoding, scaling and encoding the same photos alone. PANTREL_BENCH_ARCHIVE names an
-// archive (for example one of 1,000 recipes from paprika_archive_generator); without it a
-// small one is generated.
+// Importing a Paprika archive with photos into a fresh profile, against two floors: the
+// photos alone decoded, scaled and encoded, and the whole import without the store (the
+// archive read, each photo taken from its base64 text and compressed) on one thread.
+// PANTREL_BENCH_ARCHIVE names an archive (for example one of 1,000 recipes from
+// paprika_archive_generator); without it a small one is generated.
 #include "import/engine/archive_import.h"
 #include "import/images/compress_image.h"
 #include "import/paprika/paprika_format.h"
@@ -68,6 +69,30 @@ void BM_PhotoFloor(benchmark::State& state)
     state.counters["photos"] = double(list.size());
 }
 
+void BM_ReadAndCompressFloor(benchmark::State& state)
+{
+    const QByteArray& bytes = archive();
+    for (auto _ : state) {
+        int photos = 0;
+        pantrel::import::readPaprikaRequest(
+            {QStringLiteral("extract_buffer"), bytes, QStringLiteral("bench.paprikarecipes"),
+             QStringLiteral("paprika")},
+            [&](pantrel::import::ReaderMessage m) {
+                for (const auto& r : m.recipes) {
+                    const auto image =
+                        r.imageData ? pantrel::import::dataUrlBytes(
+                                          QStringLiteral("data:image/jpeg;base64,") + *r.imageData)
+                                    : std::nullopt;
+                    if (image) {
+                        benchmark::DoNotOptimize(pantrel::import::compressImageBytes(*image));
+                        ++photos;
+                    }
+                }
+            });
+        state.counters["photos"] = photos;
+    }
+}
+
 void BM_ImportArchive(benchmark::State& state)
 {
     const QByteArray& bytes = archive();
@@ -110,7 +135,12 @@ BENCHMARK(BM_PhotoFloor)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)
-    ->ReportAggregatesOnly(false);
+    ->UseRealTime();
+BENCHMARK(BM_ReadAndCompressFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
 BENCHMARK(BM_ImportArchive)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

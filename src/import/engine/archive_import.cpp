@@ -12,6 +12,9 @@ namespace {
 // Recipes inserted between two idle waits, and the longest such wait.
 constexpr int kSliceSize = 5;
 constexpr int kIdleWaitMs = 50;
+// Recipes read ahead of insertion: two batches, so the next one is ready when a batch is
+// done, while the photos of a large archive are never all held at once.
+constexpr int kRecipesInFlight = 2 * kReaderBatchSize;
 
 // Calls `next` once the event loop has handled what is waiting (a zero timer fires after
 // pending events), or after kIdleWaitMs at the latest.
@@ -82,7 +85,8 @@ ArchiveImport::ArchiveImport(store::Store& store, ImportOptions options,
 
 void ArchiveImport::start(const QString& fileName, const QString& provider, QByteArray bytes)
 {
-    reader_.start({QStringLiteral("extract_buffer"), std::move(bytes), fileName, provider});
+    reader_.start({QStringLiteral("extract_buffer"), std::move(bytes), fileName, provider},
+                  kRecipesInFlight);
 }
 
 void ArchiveImport::onMessage(const ReaderMessage& message)
@@ -136,6 +140,7 @@ void ArchiveImport::drain()
             ++result_.failed;
             result_.errors << QStringLiteral("Failed to import: ") + title;
         }
+        reader_.release(1);
     }
     if (!queue_.empty()) {
         whenIdle(this, [this] {

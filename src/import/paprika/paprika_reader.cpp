@@ -6,7 +6,9 @@
 #include <zip.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace pantrel::import {
 
@@ -177,8 +179,26 @@ void readPaprikaRequest(ReaderRequest request, const std::function<void(ReaderMe
     }
 }
 
+// What the worker and the receiving thread share: the stop flag and the recipes in flight.
+struct PaprikaReaderThread::Flow {
+    std::atomic_bool stopped = false;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int window = 0; // 0: no limit
+    int unreleased = 0;
+
+    void stop()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            stopped = true;
+        }
+        changed.notify_all();
+    }
+};
+
 PaprikaReaderThread::PaprikaReaderThread(QObject* parent)
-    : QObject(parent), stopped_(std::make_shared<std::atomic_bool>(false))
+    : QObject(parent), flow_(std::make_shared<Flow>())
 {
     qRegisterMetaType<ReaderMessage>();
 }
@@ -188,37 +208,55 @@ PaprikaReaderThread::~PaprikaReaderThread()
     stop();
 }
 
-void PaprikaReaderThread::start(ReaderRequest request)
+void PaprikaReaderThread::start(ReaderRequest request, int window)
 {
     stop();
-    stopped_ = std::make_shared<std::atomic_bool>(false);
-    auto stopped = stopped_;
+    flow_ = std::make_shared<Flow>();
+    flow_->window = window;
+    auto flow = flow_;
     // The worker posts each message to this object's thread; a stopped reader's late
     // messages are dropped there. The object outlives the thread (stop() joins it).
-    auto send = [this, stopped](ReaderMessage m) {
-        if (stopped->load())
+    auto send = [this, flow](ReaderMessage m) {
+        if (flow->stopped.load())
             return;
+        const int recipes = int(m.recipes.size());
         QMetaObject::invokeMethod(
             this,
-            [this, stopped, m = std::move(m)]() {
-                if (!stopped->load())
+            [this, flow, m = std::move(m)]() {
+                if (!flow->stopped.load())
                     emit message(m);
             },
             Qt::QueuedConnection);
+        if (recipes == 0 || flow->window <= 0)
+            return;
+        std::unique_lock lock(flow->mutex);
+        flow->unreleased += recipes;
+        flow->changed.wait(lock,
+                           [&] { return flow->stopped.load() || flow->unreleased < flow->window; });
     };
-    thread_ = QThread::create([request = std::move(request), send, stopped]() mutable {
-        readPaprikaRequest(std::move(request), send, stopped.get());
+    thread_ = QThread::create([request = std::move(request), send, flow]() mutable {
+        readPaprikaRequest(std::move(request), send, &flow->stopped);
     });
     thread_->setObjectName(QStringLiteral("paprika-reader"));
     thread_->start();
+}
+
+void PaprikaReaderThread::release(int recipes)
+{
+    {
+        const std::lock_guard lock(flow_->mutex);
+        flow_->unreleased -= recipes;
+    }
+    flow_->changed.notify_all();
 }
 
 void PaprikaReaderThread::stop()
 {
     if (!thread_)
         return;
-    stopped_->store(true);
-    // The reader looks at the flag between entries, so joining waits for one entry at most.
+    // The reader looks at the flag between entries and while it waits for releases, so
+    // joining waits for one entry at most.
+    flow_->stop();
     thread_->wait();
     delete thread_;
     thread_ = nullptr;

@@ -24,8 +24,12 @@ public:
     explicit PaprikaReaderThread(QObject* parent = nullptr);
     ~PaprikaReaderThread() override; // stops and joins the thread
 
-    // Starts reading on the worker thread; the buffer moves to it.
-    void start(ReaderRequest request);
+    // Starts reading on the worker thread; the buffer moves to it. With a window, the worker
+    // waits once that many sent recipes have not been released, so a receiver that inserts
+    // more slowly than the archive is read does not end up holding the whole archive's photos.
+    void start(ReaderRequest request, int window = 0);
+    // The receiver is done with this many recipes.
+    void release(int recipes);
     // Stops the worker; messages still queued for this object are dropped.
     void stop();
 
@@ -33,8 +37,9 @@ signals:
     void message(const pantrel::import::ReaderMessage& message);
 
 private:
+    struct Flow;
     QThread* thread_ = nullptr;
-    std::shared_ptr<std::atomic_bool> stopped_;
+    std::shared_ptr<Flow> flow_;
 };
 
 } // namespace pantrel::import

@@ -174,3 +174,56 @@ TEST(PaprikaReaderThread, StoppingDropsLateMessages)
     QCoreApplication::processEvents();
     EXPECT_EQ(received, 0);
 }
+
+TEST(PaprikaReaderThread, AWindowHoldsTheWorkerUntilRecipesAreReleased)
+{
+    PaprikaReaderThread reader;
+    int recipes = 0;
+    bool done = false;
+    QObject::connect(&reader, &PaprikaReaderThread::message, [&](const ReaderMessage& m) {
+        recipes += int(m.recipes.size());
+        done = m.type == QLatin1String("complete");
+    });
+    reader.start({QStringLiteral("extract_buffer"), archiveOf(80),
+                  QStringLiteral("a.paprikarecipes"), QStringLiteral("paprika")},
+                 2 * kReaderBatchSize);
+    auto pumpUntil = [&](int atLeast, int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        while (recipes < atLeast && !done && timer.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    };
+    // Two batches arrive, then the worker waits: nothing more however long we listen.
+    pumpUntil(80, 500);
+    EXPECT_EQ(recipes, 2 * kReaderBatchSize);
+    EXPECT_FALSE(done);
+    // Each release lets one more batch out; the last one ends the reading.
+    reader.release(kReaderBatchSize);
+    pumpUntil(75, 10'000);
+    EXPECT_EQ(recipes, 75);
+    reader.release(kReaderBatchSize);
+    pumpUntil(80, 10'000);
+    QElapsedTimer timer;
+    timer.start();
+    while (!done && timer.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(recipes, 80);
+}
+
+TEST(PaprikaReaderThread, StoppingEndsAWaitForReleases)
+{
+    PaprikaReaderThread reader;
+    int recipes = 0;
+    QObject::connect(&reader, &PaprikaReaderThread::message,
+                     [&](const ReaderMessage& m) { recipes += int(m.recipes.size()); });
+    reader.start({QStringLiteral("extract_buffer"), archiveOf(80),
+                  QStringLiteral("a.paprikarecipes"), QStringLiteral("paprika")},
+                 kReaderBatchSize);
+    QElapsedTimer timer;
+    timer.start();
+    while (recipes < kReaderBatchSize && timer.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    ASSERT_EQ(recipes, kReaderBatchSize);
+    reader.stop(); // returns although nothing was released
+}
