@@ -401,8 +401,8 @@ struct StoreWorker::MergeBatch {
     QByteArray appOwnerText; // UTF-8
     // Timestamps for each owner's set, in the order applied.
     std::vector<std::pair<QByteArray, std::vector<Timestamp>>> timestamps;
-    // History inserts by number of rows; row upserts by table and column sequence.
-    std::vector<Statement*> historyInserts;
+    // The history insert; row upserts by table and column sequence.
+    Statement* historyInsert = nullptr;
     QHash<std::pair<qsizetype, quint64>, Statement*> upserts;
     std::vector<MergeColumn> columns; // reused from change to change
     // Table and column names as UTF-8, by table and column index, converted once.
@@ -433,19 +433,6 @@ int storeManagedIndex(const TableDef& def, const QString& column)
     if (column == QLatin1String("isDeleted"))
         return n + 2;
     return -1;
-}
-
-QString historyInsertSql(size_t rows)
-{
-    // ?1 owner, ?2 table, ?3 id, ?4 timestamp; then column and value of each row.
-    QString sql = QStringLiteral("INSERT INTO store_history (ownerId, \"table\", id, \"column\", "
-                                 "timestamp, value) VALUES ");
-    for (size_t i = 0; i < rows; ++i) {
-        if (i > 0)
-            sql += QStringLiteral(", ");
-        sql += QStringLiteral("(?1, ?2, ?3, ?%1, ?4, ?%2)").arg(5 + 2 * i).arg(6 + 2 * i);
-    }
-    return sql + QStringLiteral(" ON CONFLICT DO NOTHING");
 }
 
 } // namespace
@@ -575,13 +562,9 @@ void StoreWorker::applyValues(const Timestamp& timestamp, const QString& table, 
             }
         }
 
-        // Every value is recorded, winning or not (a record already there stays).
-        const size_t n = columns.size();
-        if (merge.historyInserts.size() <= n)
-            merge.historyInserts.resize(n + 1, nullptr);
-        Statement*& cachedHistory = merge.historyInserts[n];
-        if (!cachedHistory)
-            cachedHistory = &db.cached(historyInsertSql(n));
+        // Every value is recorded, winning or not (a record already there stays). One row
+        // per statement: a statement writing several rows would need a statement journal,
+        // copying each page it touches.
         const auto tableIndex = size_t(def - m_config.schema.data());
         if (merge.tableNames.size() <= tableIndex) {
             merge.tableNames.resize(m_config.schema.size());
@@ -590,21 +573,25 @@ void StoreWorker::applyValues(const Timestamp& timestamp, const QString& table, 
         if (merge.tableNames[tableIndex].isEmpty())
             merge.tableNames[tableIndex] = table.toUtf8();
         auto& names = merge.columnNames[tableIndex];
-        Statement& history = *cachedHistory;
-        history.bindBorrowed(1, ownerId)
-            .bindBorrowedUtf8(2, merge.tableNames[tableIndex])
-            .bindBorrowed(3, idBytes)
-            .bindBorrowed(4, stamp);
-        for (size_t i = 0; i < n; ++i) {
-            const auto index = size_t(columns[i].index);
+        if (!merge.historyInsert)
+            merge.historyInsert = &db.cached(QStringLiteral(
+                "INSERT INTO store_history (ownerId, \"table\", id, \"column\", timestamp, value) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO NOTHING"));
+        Statement& history = *merge.historyInsert;
+        for (const auto& c : columns) {
+            const auto index = size_t(c.index);
             if (names.size() <= index)
                 names.resize(def->columns.size() + 3);
             if (names[index].isEmpty())
-                names[index] = columns[i].kv->first.toUtf8();
-            history.bindBorrowedUtf8(int(5 + 2 * i), names[index]);
-            bindColumnValue(history, int(6 + 2 * i), columns[i]);
+                names[index] = c.kv->first.toUtf8();
+            history.bindBorrowed(1, ownerId)
+                .bindBorrowedUtf8(2, merge.tableNames[tableIndex])
+                .bindBorrowed(3, idBytes)
+                .bindBorrowedUtf8(4, names[index])
+                .bindBorrowed(5, stamp);
+            bindColumnValue(history, 6, c);
+            history.run();
         }
-        history.run();
 
         writeWinners(merge, *def, id, ownerId, appOwner);
         if (appOwner && (!*merge.newest || **merge.newest < timestamp))
