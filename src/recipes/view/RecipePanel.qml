@@ -52,7 +52,7 @@ Item {
 
     Shortcut {
         sequences: [StandardKey.Cancel]
-        enabled: root.recipeId !== "" && !root.closing && !imageDialog.visible
+        enabled: root.recipeId !== "" && !root.closing && !imageDialog.visible && !moreMenu.visible
         onActivated: root.close()
     }
 

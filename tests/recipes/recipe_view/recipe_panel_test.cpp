@@ -256,6 +256,17 @@ TEST_F(RecipeView, RatingClicksCommitTheValueUnderThePointerAndClearTheStoredOne
     EXPECT_TRUE(QTest::qWaitFor([&] { return stored(id, "rating") == "7"; }, 2000));
     clickAt(0.70);
     EXPECT_TRUE(QTest::qWaitFor([&] { return stored(id, "rating") == "0"; }, 2000));
+
+    // A drag commits where it is released.
+    auto at = [&](double fraction) {
+        return rating->mapToScene(QPointF(stars * fraction, rating->height() / 2)).toPoint();
+    };
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, at(0.1));
+    QTest::mouseMove(window.get(), at(0.3));
+    QTest::mouseMove(window.get(), at(0.52));
+    EXPECT_EQ(rating->property("shownValue").toInt(), 5);
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, at(0.52));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(id, "rating") == "5"; }, 2000));
 }
 
 TEST_F(RecipeView, TagsAddOnCommaAndIgnoreCaseDuplicates)
@@ -411,6 +422,51 @@ TEST_F(RecipeView, ImagesAreReorderedBySwappingSortOrders)
                    QStringList({first[1], b, first[0]});
         },
         5000));
+}
+
+TEST_F(RecipeView, TheImageDialogMovesAndDeletesAfterConfirmation)
+{
+    const QString id = newRecipe(QStringLiteral("Tart"));
+    const QString a = recipes::addImage(*store, "recipes", id, photoDataUrl(Qt::red), 0);
+    const QString b = recipes::addImage(*store, "recipes", id, photoDataUrl(Qt::green), 1);
+    open(id);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return editor()->property("imageCount").toInt() == 2; }, 5000));
+    click(item("imageArea"));
+    QObject* dialog = host->findChild<QObject*>(QStringLiteral("imageDialog"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, 2000));
+    auto button = [&](const char* label) {
+        return findItem(window->contentItem(), [&](QQuickItem* it) {
+            return it->isVisible() && it->property("label").toString() == QLatin1String(label);
+        });
+    };
+    dialog->setProperty("selectedId", b);
+    QTest::qWait(100);
+    QQuickItem* down = button("Move down");
+    ASSERT_NE(down, nullptr);
+    EXPECT_FALSE(down->isEnabled()); // the last image
+    click(button("Move up (make main)"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return editor()->property("mainImageId").toString() == b; }, 3000));
+
+    click(button("Delete image"));
+    QQuickItem* confirm = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            confirm = findItem(window->contentItem(), [](QQuickItem* it) {
+                return it->isVisible() &&
+                       it->property("text").toString() == QLatin1String("Delete");
+            });
+            return confirm != nullptr;
+        },
+        2000));
+    QTest::qWait(200);
+    click(confirm);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return editor()->property("dialogImageIds").toStringList() == QStringList{a}; },
+        3000));
+    EXPECT_EQ(dialog->property("description").toString(),
+              QStringLiteral("1 image - use arrows to reorder, first image is the main image"));
 }
 
 TEST_F(RecipeView, ClosingThenChoosingAnotherRecipeWithin300MsKeepsIt)
