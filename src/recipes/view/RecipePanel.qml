@@ -112,6 +112,7 @@ Item {
                     iconName: "ellipsis"
                     label: "More options"
                     enabled: model.ready
+                    ToolTip.visible: hovered && !moreMenu.visible
                     onClicked: moreMenu.popup(moreButton, moreButton.width - moreMenu.width,
                                               moreButton.height + 4)
                 }
