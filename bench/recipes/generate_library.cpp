@@ -5,10 +5,10 @@
 #include "store/credentials.h"
 #include "store/store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s DIR [N]\n", argv[0]);
         return 2;
     }
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     bench::LibraryProfileOptions options;

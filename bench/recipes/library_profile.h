@@ -16,8 +16,8 @@ struct LibraryProfileOptions {
     int recipes = 10000;
     int batchSize = 500; // recipes per store batch (one event-loop turn each)
     int photoPool = 64;  // distinct photos, reused in turn
-    int photoWidth = 1200;
-    int photoHeight = 900;
+    int photoWidth = 1500;
+    int photoHeight = 1125;
     int photoQuality = 85;
     quint32 seed = 1;
 };

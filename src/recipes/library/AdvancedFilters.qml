@@ -143,7 +143,13 @@ Rectangle {
                             color: Library.selectedTags.length > 0 ? Theme.foreground
                                                                    : Theme.mutedForeground
                         }
-                        Icon { name: "chevron-down"; size: 16; color: Theme.mutedForeground }
+                        Icon {
+                            Layout.preferredWidth: 16
+                            Layout.preferredHeight: 16
+                            name: "chevron-down"
+                            size: 16
+                            color: Theme.mutedForeground
+                        }
                     }
                     SearchableListPopup {
                         id: tagPicker

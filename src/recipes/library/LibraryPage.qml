@@ -369,9 +369,8 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
             ScrollBar.vertical: ThinScrollBar {}
-            delegate: RecipeListRow {
-                id: row
-                objectName: "recipeRow"
+            delegate: Item {
+                id: line
                 required property string recipeId
                 required property string title
                 required property int rating
@@ -380,8 +379,21 @@ Item {
                 required property var tags
                 required property bool loaded
                 width: list.width
-                onOpen: root.openRecipe(row.recipeId)
-                onRate: value => recipes.setRating(row.recipeId, value)
+                height: row.implicitHeight
+                RecipeListRow {
+                    id: row
+                    objectName: "recipeRow"
+                    width: parent.width
+                    recipeId: line.recipeId
+                    title: line.title
+                    rating: line.rating
+                    imageId: line.imageId
+                    timeText: line.timeText
+                    tags: line.tags
+                    loaded: line.loaded
+                    onOpen: root.openRecipe(line.recipeId)
+                    onRate: value => recipes.setRating(line.recipeId, value)
+                }
             }
             // The rows sit in one card.
             Rectangle {

@@ -433,6 +433,8 @@ TEST_F(LibraryPage, Screenshots)
         resize(width);
         maybeSave(QStringLiteral("library-suggestions-advanced-%1").arg(width));
     }
+    click(item(QStringLiteral("tagsButton")));
+    maybeSave(QStringLiteral("library-tag-picker-1023"));
 }
 
 } // namespace

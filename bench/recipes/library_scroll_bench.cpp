@@ -1,0 +1,130 @@
+// library_scroll_bench PROFILE_DIR: the library page over a real profile (see
+// generate_library), offscreen. Reports the time from process start to the first frame that
+// shows recipe cards, then scrolls the grid from top to bottom in steps of half a viewport
+// and reports each frame's time (setting contentY to the frame being swapped), and the peak
+// resident memory.
+#include "app/interface.h"
+#include "store/credentials.h"
+#include "store/store.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMap>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace pantrel;
+
+namespace {
+
+long peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+bool waitFor(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROFILE_DIR [STEP_FRACTION]\n", argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    const double stepFraction = argc > 2 ? std::atof(argv[2]) : 0.5;
+
+    QMap<QString, QString> prefs;
+    app::Interface interface({[&](const QString& k) { return prefs.value(k); },
+                              [&](const QString& k, const QString& v) {
+                                  prefs.insert(k, v);
+                                  return true;
+                              },
+                              [&](const QString& k) { prefs.remove(k); }});
+    store::StoreConfig config;
+    config.databaseFolder = dir;
+    store::Store store(
+        config, std::make_unique<store::FileCredentialStore>(store::profileCredentialFile(dir)));
+    interface.attachStore(store);
+    store.start();
+    QQuickWindow* window = interface.load(QStringLiteral("/recipes"), nullptr);
+    if (!window)
+        return 1;
+    window->show();
+    QQuickItem* grid = window->findChild<QQuickItem*>(QStringLiteral("recipeGrid"));
+    if (!grid)
+        return 1;
+
+    int frames = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+    // First frame drawn after the grid has its rows.
+    if (!waitFor([&] { return grid->property("count").toInt() > 0; }, 120000)) {
+        std::fprintf(stderr, "the grid got no rows\n");
+        return 1;
+    }
+    const int before = frames;
+    waitFor([&] { return frames > before; }, 10000);
+    const double gridDrawnMs = double(sinceStart.nsecsElapsed()) / 1e6;
+    const int rows = grid->property("count").toInt();
+
+    // Scroll top to bottom: one contentY step, then the frame it causes.
+    std::vector<double> frameMs;
+    const double height = grid->height();
+    const double step = height * stepFraction;
+    grid->setProperty("contentY", 0.0);
+    waitFor([&] { return false; }, 200);
+    for (double y = step;; y += step) {
+        const double end = grid->property("contentHeight").toDouble() - height;
+        const double target = std::min(y, end);
+        const int seen = frames;
+        QElapsedTimer t;
+        t.start();
+        grid->setProperty("contentY", target);
+        if (!waitFor([&] { return frames > seen; }, 5000))
+            break;
+        frameMs.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (target >= end)
+            break;
+    }
+    std::vector<double> sorted = frameMs;
+    std::sort(sorted.begin(), sorted.end());
+    const auto over50 =
+        std::count_if(sorted.begin(), sorted.end(), [](double v) { return v > 50; });
+    std::printf(
+        "{\"recipes\": %d, \"gridDrawnMs\": %.0f, \"frames\": %zu, \"frameMedianMs\": %.2f, "
+        "\"frameP95Ms\": %.2f, \"frameMaxMs\": %.2f, \"framesOver50Ms\": %ld, "
+        "\"peakRssMb\": %.0f}\n",
+        rows, gridDrawnMs, sorted.size(), sorted.empty() ? 0 : sorted[sorted.size() / 2],
+        sorted.empty() ? 0 : sorted[sorted.size() * 95 / 100], sorted.empty() ? 0 : sorted.back(),
+        long(over50), peakResidentKb() / 1024.0);
+    return 0;
+}
