@@ -49,7 +49,7 @@ Rectangle {
 
         GridLayout {
             Layout.fillWidth: true
-            columns: root.width >= 900 ? 4 : 2
+            columns: root.width >= 1100 ? 4 : 2
             columnSpacing: 24
             rowSpacing: 16
 
