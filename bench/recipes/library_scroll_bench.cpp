@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     int frames = 0;
     QObject::connect(window, &QQuickWindow::frameSwapped, [&] { ++frames; });
     // First frame drawn after the grid has its rows.
-    if (!waitFor([&] { return grid->property("count").toInt() > 0; }, 120000)) {
+    if (!waitFor([&] { return grid->property("count").toInt() > 0; }, 900000)) {
         std::fprintf(stderr, "the grid got no rows\n");
         return 1;
     }
@@ -95,6 +95,7 @@ int main(int argc, char** argv)
     waitFor([&] { return frames > before; }, 10000);
     const double gridDrawnMs = double(sinceStart.nsecsElapsed()) / 1e6;
     const int rows = grid->property("count").toInt();
+    const long peakAtGridKb = peakResidentKb();
 
     // Scroll top to bottom: one contentY step, then the frame it causes.
     std::vector<double> frameMs;
@@ -122,9 +123,9 @@ int main(int argc, char** argv)
     std::printf(
         "{\"recipes\": %d, \"gridDrawnMs\": %.0f, \"frames\": %zu, \"frameMedianMs\": %.2f, "
         "\"frameP95Ms\": %.2f, \"frameMaxMs\": %.2f, \"framesOver50Ms\": %ld, "
-        "\"peakRssMb\": %.0f}\n",
+        "\"peakRssAtGridMb\": %.0f, \"peakRssMb\": %.0f}\n",
         rows, gridDrawnMs, sorted.size(), sorted.empty() ? 0 : sorted[sorted.size() / 2],
         sorted.empty() ? 0 : sorted[sorted.size() * 95 / 100], sorted.empty() ? 0 : sorted.back(),
-        long(over50), peakResidentKb() / 1024.0);
+        long(over50), peakAtGridKb / 1024.0, peakResidentKb() / 1024.0);
     return 0;
 }

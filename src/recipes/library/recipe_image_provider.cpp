@@ -39,13 +39,18 @@ QSize coveringSize(const QSize& full, const QSize& requested)
 
 QImage decodeImageAddress(const QString& address, const QSize& requested, QString* error)
 {
-    const qsizetype comma = address.indexOf(u',');
-    if (!address.startsWith(QStringLiteral("data:"), Qt::CaseInsensitive) || comma < 0 ||
-        !address.left(comma).endsWith(QStringLiteral(";base64"), Qt::CaseInsensitive)) {
+    return decodeImageAddress(address.toLatin1(), requested, error);
+}
+
+QImage decodeImageAddress(const QByteArray& address, const QSize& requested, QString* error)
+{
+    const qsizetype comma = address.indexOf(',');
+    const QByteArray head = address.left(comma).toLower();
+    if (comma < 0 || !head.startsWith("data:") || !head.endsWith(";base64")) {
         *error = QStringLiteral("Not an image data address");
         return {};
     }
-    QByteArray bytes = QByteArray::fromBase64(QStringView(address).mid(comma + 1).toLatin1());
+    QByteArray bytes = QByteArray::fromBase64(address.sliced(comma + 1));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -99,7 +104,7 @@ QQuickImageResponse* RecipeImageProvider::requestImageResponse(const QString& id
                         cache = cache_](store::StoreWorker& worker) {
         if (job->cancelled)
             return finish({}, QStringLiteral("Cancelled"));
-        QString address;
+        QByteArray address; // the stored text's bytes: a data address is ASCII
         try {
             if (!worker.isReady())
                 return finish({}, QStringLiteral("The recipe store is not open"));
@@ -107,7 +112,7 @@ QQuickImageResponse* RecipeImageProvider::requestImageResponse(const QString& id
                 worker.database().cached(QStringLiteral("select image from images where id = ?"));
             read.bind(1, id);
             if (read.step() && !read.isNull(0))
-                address = read.text(0);
+                address = read.blob(0);
             read.reset();
         } catch (const std::exception& e) {
             return finish({}, QString::fromUtf8(e.what()));

@@ -19,6 +19,8 @@ class ThumbnailCache;
 // The image of a "data:" address, scaled (never enlarged) to cover `requested`; a requested
 // side of 0 follows the other. Null with `error` set when the address is not a readable image.
 QImage decodeImageAddress(const QString& address, const QSize& requested, QString* error);
+// The same over the address's bytes as stored (ASCII), without a UTF-16 copy.
+QImage decodeImageAddress(const QByteArray& address, const QSize& requested, QString* error);
 
 class RecipeImageProvider : public QQuickAsyncImageProvider {
 public:
