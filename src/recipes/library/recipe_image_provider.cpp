@@ -9,6 +9,8 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QThreadPool>
+#include <chrono>
+#include <future>
 
 namespace pantrel::recipes {
 
@@ -100,35 +102,43 @@ QQuickImageResponse* RecipeImageProvider::requestImageResponse(const QString& id
             [finish] { finish({}, QStringLiteral("The recipe store is not open")); });
         return response;
     }
-    store->runOnWorker([job, finish, id, key, requestedSize,
-                        cache = cache_](store::StoreWorker& worker) {
+    // The read waits for a decoding thread: requests of cells scrolled past are cancelled
+    // while queued and never load their data, so at most one image per thread is in memory.
+    QThreadPool::globalInstance()->start([job, finish, store, id, key, requestedSize,
+                                          cache = cache_] {
         if (job->cancelled)
             return finish({}, QStringLiteral("Cancelled"));
-        QByteArray address; // the stored text's bytes: a data address is ASCII
-        try {
-            if (!worker.isReady())
-                return finish({}, QStringLiteral("The recipe store is not open"));
-            store::Statement& read =
-                worker.database().cached(QStringLiteral("select image from images where id = ?"));
-            read.bind(1, id);
-            if (read.step() && !read.isNull(0))
-                address = read.blob(0);
-            read.reset();
-        } catch (const std::exception& e) {
-            return finish({}, QString::fromUtf8(e.what()));
-        }
-        if (address.isEmpty())
-            return finish({}, QStringLiteral("No image %1").arg(id));
-        QThreadPool::globalInstance()->start(
-            [job, finish, key, requestedSize, cache, address = std::move(address)] {
-                if (job->cancelled)
-                    return finish({}, QStringLiteral("Cancelled"));
-                QString error;
-                const QImage image = decodeImageAddress(address, requestedSize, &error);
-                if (!image.isNull())
-                    cache->insert(key, image);
-                finish(image, error);
-            });
+        auto answer = std::make_shared<std::promise<std::pair<QByteArray, QString>>>();
+        std::future<std::pair<QByteArray, QString>> stored = answer->get_future();
+        store->runOnWorker([answer, id](store::StoreWorker& worker) {
+            QByteArray address; // the stored text's bytes: a data address is ASCII
+            try {
+                if (!worker.isReady())
+                    return answer->set_value({{}, QStringLiteral("The recipe store is not open")});
+                store::Statement& read = worker.database().cached(
+                    QStringLiteral("select image from images where id = ?"));
+                read.bind(1, id);
+                if (read.step() && !read.isNull(0))
+                    address = read.blob(0);
+                read.reset();
+            } catch (const std::exception& e) {
+                return answer->set_value({{}, QString::fromUtf8(e.what())});
+            }
+            answer->set_value(
+                {address, address.isEmpty() ? QStringLiteral("No image %1").arg(id) : QString()});
+        });
+        if (stored.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
+            return finish({}, QStringLiteral("The recipe store did not answer"));
+        const auto [address, readError] = stored.get();
+        if (!readError.isEmpty())
+            return finish({}, readError);
+        if (job->cancelled)
+            return finish({}, QStringLiteral("Cancelled"));
+        QString error;
+        const QImage image = decodeImageAddress(address, requestedSize, &error);
+        if (!image.isNull())
+            cache->insert(key, image);
+        finish(image, error);
     });
     return response;
 }
