@@ -45,6 +45,43 @@ QByteArray rowIdBytes(const QString& id)
     return *bytes;
 }
 
+// creation_stamp(table, id): the timestamp of the row's insert, from its own history.
+// createdAt holds only milliseconds, so rows inserted in one batch tie on it; lists in
+// creation order break the tie with this. NULL when the row has no such record.
+void creationStamp(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    if (argc != 2 || sqlite3_value_type(argv[0]) != SQLITE_TEXT ||
+        sqlite3_value_type(argv[1]) != SQLITE_TEXT) {
+        sqlite3_result_null(context);
+        return;
+    }
+    auto* worker = static_cast<StoreWorker*>(sqlite3_user_data(context));
+    const auto text = [](sqlite3_value* v) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                 sqlite3_value_bytes(v));
+    };
+    const auto id = idToBytes(text(argv[1]));
+    if (!id) {
+        sqlite3_result_null(context);
+        return;
+    }
+    try {
+        Statement& st = worker->database().cached(QStringLiteral(
+            "SELECT timestamp FROM store_history WHERE ownerId = ?1 AND \"table\" = ?2 AND "
+            "id = ?3 AND \"column\" = 'createdAt' ORDER BY timestamp LIMIT 1"));
+        st.bind(1, worker->owner().idBytes).bind(2, text(argv[0])).bind(3, *id);
+        if (st.step()) {
+            const QByteArray stamp = st.blob(0);
+            sqlite3_result_blob(context, stamp.constData(), int(stamp.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_result_null(context);
+        }
+        st.reset();
+    } catch (const std::exception& e) {
+        sqlite3_result_error(context, e.what(), -1);
+    }
+}
+
 bool isStoreManagedColumn(const QString& column)
 {
     return column == QLatin1String("createdAt") || column == QLatin1String("updatedAt") ||
@@ -115,6 +152,12 @@ void StoreWorker::openDatabase()
     // Up to 64 MiB, so that a large batch stays in memory until its commit instead of
     // spilling pages to the WAL mid-transaction and reading them back.
     db->exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    // Not deterministic: the answer changes as history grows. Direct-only, so schema
+    // objects (views, triggers) cannot depend on it.
+    if (sqlite3_create_function_v2(db->handle(), "creation_stamp", 2,
+                                   SQLITE_UTF8 | SQLITE_DIRECTONLY, this, &creationStamp, nullptr,
+                                   nullptr, nullptr) != SQLITE_OK)
+        db->fail(QStringLiteral("Cannot register creation_stamp"));
     m_db = std::move(db);
 }
 
