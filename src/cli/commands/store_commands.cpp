@@ -172,7 +172,7 @@ const CommandRegistration dumpCommand(
             }
             auto st = worker->database().prepare(
                 QStringLiteral("SELECT * FROM \"%1\" WHERE isDeleted IS NULL OR isDeleted = 0 "
-                               "ORDER BY createdAt, id")
+                               "ORDER BY createdAt, creation_stamp('%1', id), id")
                     .arg(table));
             while (st->step()) {
                 Json row = Json::object();

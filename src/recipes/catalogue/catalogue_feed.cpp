@@ -38,20 +38,36 @@ QStringList jsonTexts(const store::Value& v)
 
 QString liveRecipesSql()
 {
-    // Only the ids of images are read: their data stays in the store until drawn.
+    // Each child table is read once and grouped per recipe (the tables carry no index on
+    // their recipe column, so a subquery per recipe would scan them once per recipe). The
+    // window orders each list; its first row per recipe carries the whole list. Only the
+    // ids of images are read, and typeof() keeps SQLite from loading their data.
     return QStringLiteral(
+        "WITH lines AS (SELECT recipeId, items FROM (SELECT recipeId, "
+        "  json_group_array(item) OVER w AS items, row_number() OVER w AS n FROM ingredients "
+        "  WHERE item IS NOT NULL AND isDeleted IS NOT 1 WINDOW w AS (PARTITION BY recipeId "
+        "  ORDER BY createdAt, creation_stamp('ingredients', id), id "
+        "  ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) "
+        "  WHERE n = 1), "
+        "tagLists AS (SELECT recipeId, items FROM (SELECT recipeId, "
+        "  json_group_array(tag) OVER w AS items, row_number() OVER w AS n FROM recipeTags "
+        "  WHERE tag IS NOT NULL AND isDeleted IS NOT 1 WINDOW w AS (PARTITION BY recipeId "
+        "  ORDER BY createdAt, creation_stamp('recipeTags', id), id "
+        "  ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) "
+        "  WHERE n = 1), "
+        "imageLists AS (SELECT relationId, items FROM (SELECT relationId, "
+        "  json_group_array(id) OVER w AS items, row_number() OVER w AS n FROM images "
+        "  WHERE relation = 'recipes' AND typeof(image) <> 'null' AND isDeleted IS NOT 1 "
+        "  WINDOW w AS (PARTITION BY relationId ORDER BY sortOrder, createdAt, "
+        "  creation_stamp('images', id), id "
+        "  ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) WHERE n = 1) "
         "SELECT r.id, r.title, r.rating, r.prepTime, r.cookTime, r.totalTime, r.createdAt, "
-        "r.method, r.url, "
-        "(SELECT json_group_array(item) FROM (SELECT item FROM ingredients "
-        "  WHERE recipeId = r.id AND item IS NOT NULL AND isDeleted IS NOT 1 "
-        "  ORDER BY createdAt, id)) AS ingredients, "
-        "(SELECT json_group_array(tag) FROM (SELECT tag FROM recipeTags "
-        "  WHERE recipeId = r.id AND tag IS NOT NULL AND isDeleted IS NOT 1 "
-        "  ORDER BY createdAt, id)) AS tags, "
-        "(SELECT json_group_array(id) FROM (SELECT id FROM images "
-        "  WHERE relation = 'recipes' AND relationId = r.id AND image IS NOT NULL "
-        "  AND isDeleted IS NOT 1 ORDER BY sortOrder, createdAt)) AS images "
-        "FROM recipes r WHERE r.isDeleted IS NOT 1 AND r.title IS NOT NULL "
+        "r.method, r.url, coalesce(l.items, '[]') AS ingredients, "
+        "coalesce(t.items, '[]') AS tags, coalesce(i.items, '[]') AS images "
+        "FROM recipes r LEFT JOIN lines l ON l.recipeId = r.id "
+        "LEFT JOIN tagLists t ON t.recipeId = r.id "
+        "LEFT JOIN imageLists i ON i.relationId = r.id "
+        "WHERE r.isDeleted IS NOT 1 AND r.title IS NOT NULL "
         "ORDER BY r.title");
 }
 

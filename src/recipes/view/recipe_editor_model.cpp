@@ -39,14 +39,15 @@ QString recipeSql()
         "r.totalTime, r.rating, "
         "(SELECT json_group_array(json_object('id', id, 'sortOrder', sortOrder)) FROM "
         "  (SELECT id, sortOrder FROM images WHERE relation = 'recipes' AND relationId = r.id "
-        "   AND image IS NOT NULL AND isDeleted IS NOT 1 ORDER BY sortOrder, createdAt)) "
+        "   AND typeof(image) <> 'null' AND isDeleted IS NOT 1 "
+        "   ORDER BY sortOrder, createdAt, creation_stamp('images', id), id)) "
         "  AS images, "
         "(SELECT json_group_array(item) FROM (SELECT item FROM ingredients "
         "  WHERE recipeId = r.id AND item IS NOT NULL AND isDeleted IS NOT 1 "
-        "  ORDER BY createdAt, id)) AS ingredients, "
+        "  ORDER BY createdAt, creation_stamp('ingredients', id), id)) AS ingredients, "
         "(SELECT json_group_array(json_object('id', id, 'tag', tag)) FROM (SELECT id, tag "
         "  FROM recipeTags WHERE recipeId = r.id AND tag IS NOT NULL AND isDeleted IS NOT 1 "
-        "  ORDER BY createdAt, id)) AS tags "
+        "  ORDER BY createdAt, creation_stamp('recipeTags', id), id)) AS tags "
         "FROM recipes r WHERE r.id = ? AND r.isDeleted IS NOT 1");
 }
 
@@ -448,9 +449,9 @@ void RecipeEditorModel::printRecipe()
     if (!s || !s->store || !isReady())
         return;
     const auto key = s->store->createQuery(
-        QStringLiteral(
-            "SELECT image FROM images WHERE relation = 'recipes' AND relationId = ? "
-            "AND image IS NOT NULL AND isDeleted IS NOT 1 ORDER BY sortOrder, createdAt"),
+        QStringLiteral("SELECT image FROM images WHERE relation = 'recipes' AND relationId = ? "
+                       "AND typeof(image) <> 'null' AND isDeleted IS NOT 1 "
+                       "ORDER BY sortOrder, createdAt, creation_stamp('images', id), id"),
         {store::Value(recipeId_)});
     if (!key)
         return;

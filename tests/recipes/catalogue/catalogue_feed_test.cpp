@@ -90,4 +90,43 @@ TEST_F(CatalogueFeedTest, FollowsTheStore)
     EXPECT_EQ(catalogue.recipeIdsByTitle(), QStringList{soup});
 }
 
+TEST_F(CatalogueFeedTest, ListsKeepTheOrderTheyWereWrittenIn)
+{
+    // Everything below goes in one batch, so all rows share one createdAt millisecond.
+    const QString bread = insertRecipe("Bread");
+    const QString plain = insertRecipe("Plain");
+    QStringList lines, tags;
+    for (int i = 0; i < 12; ++i) {
+        lines << QStringLiteral("line %1").arg(i);
+        insert("ingredients", {{"recipeId", bread}, {"item", lines.last()}});
+    }
+    for (const char* tag : {"Zesty", "Baking", "Morning"}) {
+        tags << tag;
+        insert("recipeTags", {{"recipeId", bread}, {"tag", QString::fromLatin1(tag)}});
+    }
+    const QString gone =
+        insert("ingredients", {{"recipeId", bread}, {"item", QStringLiteral("gone")}});
+    const QString image =
+        insert("images", {{"relation", QStringLiteral("recipes")},
+                          {"relationId", bread},
+                          {"image", QStringLiteral("data:image/jpeg;base64,AA")}});
+    ASSERT_TRUE(waitFor([&] { return catalogue.allSummaries().size() == 2; }));
+    ASSERT_TRUE(store->update("ingredients", {{"id", gone}, {"isDeleted", 1.0}}));
+    ASSERT_TRUE(store->update("images", {{"id", image}, {"isDeleted", 1.0}}));
+    ASSERT_TRUE(waitFor([&] {
+        const RecipeSummary* s = catalogue.getSummary(bread);
+        return s && s->ingredients.size() == 12;
+    }));
+
+    const RecipeSummary* s = catalogue.getSummary(bread);
+    EXPECT_EQ(s->ingredients, lines);
+    EXPECT_EQ(s->tags, tags);
+    EXPECT_TRUE(s->imageIds.isEmpty()) << "a deleted image is not shown";
+    const RecipeSummary* empty = catalogue.getSummary(plain);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->ingredients.isEmpty());
+    EXPECT_TRUE(empty->tags.isEmpty());
+    EXPECT_TRUE(empty->imageIds.isEmpty());
+}
+
 } // namespace

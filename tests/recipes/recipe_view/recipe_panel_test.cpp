@@ -307,7 +307,7 @@ TEST_F(RecipeView, ChangingOneIngredientLineMovesItToTheEnd)
     const QString id = newRecipe(QStringLiteral("Bread"));
     // One line per turn, so their creation times tell their order.
     QStringList seeded;
-    for (const QString& line : {"500 g flour", "10 g salt", "350 ml water"}) {
+    for (const char* line : {"500 g flour", "10 g salt", "350 ml water"}) {
         seeded.append(line);
         bool saved = false;
         recipes::saveIngredientLines(*store, id, seeded, [&] { saved = true; });
