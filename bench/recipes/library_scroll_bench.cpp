@@ -13,24 +13,40 @@
 #include <QMap>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 using namespace pantrel;
 
 namespace {
 
-long peakResidentKb()
+// One "Name:   123 kB" figure of /proc/self/status, in kB.
+long statusKb(const char* name)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray prefix = QByteArray(name) + ':';
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+long peakResidentKb()
+{
+    return statusKb("VmHWM");
+}
+
+// Bytes handed out by malloc and not freed, in MB.
+double heapInUseMb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / 1048576.0;
 }
 
 bool waitFor(const std::function<bool()>& condition, int ms)
@@ -41,6 +57,8 @@ bool waitFor(const std::function<bool()>& condition, int ms)
         if (t.elapsed() > ms)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // Outside exec() nothing runs deleteLater(): delegates the grid releases would live on.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }
@@ -75,6 +93,7 @@ int main(int argc, char** argv)
     store::Store store(
         config, std::make_unique<store::FileCredentialStore>(store::profileCredentialFile(dir)));
     interface.attachStore(store);
+    const auto detach = qScopeGuard([&interface] { interface.detachStore(); });
     store.start();
     QQuickWindow* window = interface.load(QStringLiteral("/recipes"), nullptr);
     if (!window)
@@ -123,9 +142,11 @@ int main(int argc, char** argv)
     std::printf(
         "{\"recipes\": %d, \"gridDrawnMs\": %.0f, \"frames\": %zu, \"frameMedianMs\": %.2f, "
         "\"frameP95Ms\": %.2f, \"frameMaxMs\": %.2f, \"framesOver50Ms\": %ld, "
-        "\"peakRssAtGridMb\": %.0f, \"peakRssMb\": %.0f}\n",
+        "\"peakRssAtGridMb\": %.0f, \"peakRssMb\": %.0f, \"anonRssAtEndMb\": %.0f, "
+        "\"heapInUseAtEndMb\": %.0f}\n",
         rows, gridDrawnMs, sorted.size(), sorted.empty() ? 0 : sorted[sorted.size() / 2],
         sorted.empty() ? 0 : sorted[sorted.size() * 95 / 100], sorted.empty() ? 0 : sorted.back(),
-        long(over50), peakAtGridKb / 1024.0, peakResidentKb() / 1024.0);
+        long(over50), peakAtGridKb / 1024.0, peakResidentKb() / 1024.0,
+        statusKb("RssAnon") / 1024.0, heapInUseMb());
     return 0;
 }

@@ -85,6 +85,12 @@ void Interface::setClipboard(decltype(frame::Services::copyText) copy)
     m_services.copyText = std::move(copy);
 }
 
+void Interface::detachStore()
+{
+    if (m_imageProvider)
+        m_imageProvider->close();
+}
+
 void Interface::attachStore(store::Store& store)
 {
     m_frame.setRestore(
@@ -144,8 +150,8 @@ QQuickWindow* Interface::load(const QString& startAddress, QObject* updater)
     // Qt 6.4 does not search the default resource prefix of QML modules by itself.
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine->addImageProvider(QStringLiteral("icon"), new ui::IconProvider);
-    m_engine->addImageProvider(QStringLiteral("recipe-image"),
-                               new recipes::RecipeImageProvider(&m_services));
+    m_imageProvider = new recipes::RecipeImageProvider(&m_services);
+    m_engine->addImageProvider(QStringLiteral("recipe-image"), m_imageProvider);
     if (updater)
         m_engine->setInitialProperties({{QStringLiteral("updater"), QVariant::fromValue(updater)}});
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Pantrel/Frame/Main.qml")));

@@ -19,6 +19,7 @@ class Store;
 namespace pantrel::recipes {
 class CategoryStore;
 class CatalogueFeed;
+class RecipeImageProvider;
 class LibraryController;
 class RecipeCatalogue;
 } // namespace pantrel::recipes
@@ -46,6 +47,9 @@ public:
     // interface reloads after restore or reset, store errors on the console; builds the
     // recipe catalogue and the library's state over it.
     void attachStore(store::Store& store);
+    // Stops work that reads the store on other threads (image loading) and waits for it;
+    // called before the attached store is destroyed.
+    void detachStore();
 
     // Host hooks the pages use (the native image picker, the clipboard).
     void setImagePicker(decltype(frame::Services::pickImage) picker);
@@ -61,6 +65,7 @@ public:
     QQmlApplicationEngine& engine() { return *m_engine; }
 
 private:
+    recipes::RecipeImageProvider* m_imageProvider = nullptr; // owned by the engine
     frame::Router m_router;
     frame::ToastModel m_toasts;
     frame::FrameController m_frame;

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 using namespace pantrel;
@@ -62,6 +63,8 @@ int main(int argc, char** argv)
                        store::makeKeychainCredentialStore(
                            config.identifier, dataFolder + QStringLiteral("/credentials.json")));
     interface.attachStore(store);
+    // Runs before the store is destroyed (declared after it).
+    const auto detach = qScopeGuard([&interface] { interface.detachStore(); });
     interface.setImagePicker([&services](auto done) {
         services.dialogs()->pickImage([done](const std::optional<host::PickedFile>& file) {
             if (file)

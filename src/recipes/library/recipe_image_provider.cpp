@@ -76,11 +76,22 @@ QImage decodeImageAddress(const QByteArray& address, const QSize& requested, QSt
 }
 
 RecipeImageProvider::RecipeImageProvider(const frame::Services* services, qsizetype cacheBytes)
-    : services_(services), cache_(std::make_shared<ThumbnailCache>(cacheBytes))
+    : services_(services), pool_(std::make_unique<QThreadPool>()),
+      cache_(std::make_shared<ThumbnailCache>(cacheBytes))
 {
 }
 
-RecipeImageProvider::~RecipeImageProvider() = default;
+RecipeImageProvider::~RecipeImageProvider()
+{
+    close();
+}
+
+void RecipeImageProvider::close()
+{
+    closed_ = true;
+    pool_->clear();
+    pool_->waitForDone();
+}
 
 QQuickImageResponse* RecipeImageProvider::requestImageResponse(const QString& id,
                                                                const QSize& requestedSize)
@@ -96,7 +107,7 @@ QQuickImageResponse* RecipeImageProvider::requestImageResponse(const QString& id
         QThreadPool::globalInstance()->start([finish, image = *cached] { finish(image, {}); });
         return response;
     }
-    store::Store* store = services_ ? services_->store : nullptr;
+    store::Store* store = services_ && !closed_ ? services_->store : nullptr;
     if (!store) {
         QThreadPool::globalInstance()->start(
             [finish] { finish({}, QStringLiteral("The recipe store is not open")); });
@@ -104,8 +115,7 @@ QQuickImageResponse* RecipeImageProvider::requestImageResponse(const QString& id
     }
     // The read waits for a decoding thread: requests of cells scrolled past are cancelled
     // while queued and never load their data, so at most one image per thread is in memory.
-    QThreadPool::globalInstance()->start([job, finish, store, id, key, requestedSize,
-                                          cache = cache_] {
+    pool_->start([job, finish, store, id, key, requestedSize, cache = cache_] {
         if (job->cancelled)
             return finish({}, QStringLiteral("Cancelled"));
         auto answer = std::make_shared<std::promise<std::pair<QByteArray, QString>>>();

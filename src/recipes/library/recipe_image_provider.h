@@ -6,6 +6,8 @@
 #include <QQuickAsyncImageProvider>
 #include <QSize>
 #include <QString>
+#include <QThreadPool>
+#include <atomic>
 #include <memory>
 
 namespace pantrel::frame {
@@ -37,8 +39,14 @@ public:
 
     const ThumbnailCache& cache() const { return *cache_; }
 
+    // Answers every later request with an error and waits for the reads already running
+    // (those still queued are dropped): the store may go away after this.
+    void close();
+
 private:
     const frame::Services* services_;
+    std::unique_ptr<QThreadPool> pool_;
+    std::atomic<bool> closed_{false};
     std::shared_ptr<ThumbnailCache> cache_;
 };
 
