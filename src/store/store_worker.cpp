@@ -45,38 +45,75 @@ QByteArray rowIdBytes(const QString& id)
     return *bytes;
 }
 
+// The 16 bytes of a 22-character base64url row id, without allocating; false for text that
+// is not an id's canonical form (the 4 bits past the 16 bytes must be zero).
+bool decodeRowId(const unsigned char* text, int size, unsigned char out[16])
+{
+    if (!text || size != 22)
+        return false;
+    quint32 bits = 0;
+    int pending = 0, written = 0;
+    for (int i = 0; i < size; ++i) {
+        const unsigned char c = text[i];
+        int v;
+        if (c >= 'A' && c <= 'Z')
+            v = c - 'A';
+        else if (c >= 'a' && c <= 'z')
+            v = c - 'a' + 26;
+        else if (c >= '0' && c <= '9')
+            v = c - '0' + 52;
+        else if (c == '-')
+            v = 62;
+        else if (c == '_')
+            v = 63;
+        else
+            return false;
+        bits = (bits << 6) | quint32(v);
+        pending += 6;
+        if (pending >= 8) {
+            pending -= 8;
+            if (written < 16)
+                out[written++] = static_cast<unsigned char>((bits >> pending) & 0xff);
+        }
+    }
+    return written == 16 && (bits & ((1u << pending) - 1)) == 0;
+}
+
 // creation_stamp(table, id): the timestamp of the row's insert, from its own history.
 // createdAt holds only milliseconds, so rows inserted in one batch tie on it; lists in
 // creation order break the tie with this. NULL when the row has no such record.
+// Lists call it once per row, so it stays on SQLite's own API: no text conversions.
 void creationStamp(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
+    unsigned char id[16];
     if (argc != 2 || sqlite3_value_type(argv[0]) != SQLITE_TEXT ||
-        sqlite3_value_type(argv[1]) != SQLITE_TEXT) {
+        sqlite3_value_type(argv[1]) != SQLITE_TEXT ||
+        !decodeRowId(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1]), id)) {
         sqlite3_result_null(context);
         return;
     }
     auto* worker = static_cast<StoreWorker*>(sqlite3_user_data(context));
-    const auto text = [](sqlite3_value* v) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
-                                 sqlite3_value_bytes(v));
-    };
-    const auto id = idToBytes(text(argv[1]));
-    if (!id) {
-        sqlite3_result_null(context);
-        return;
-    }
     try {
-        Statement& st = worker->database().cached(QStringLiteral(
-            "SELECT timestamp FROM store_history WHERE ownerId = ?1 AND \"table\" = ?2 AND "
-            "id = ?3 AND \"column\" = 'createdAt' ORDER BY timestamp LIMIT 1"));
-        st.bind(1, worker->owner().idBytes).bind(2, text(argv[0])).bind(3, *id);
-        if (st.step()) {
-            const QByteArray stamp = st.blob(0);
-            sqlite3_result_blob(context, stamp.constData(), int(stamp.size()), SQLITE_TRANSIENT);
-        } else {
+        sqlite3_stmt* st =
+            worker->database()
+                .cached(QStringLiteral("SELECT timestamp FROM store_history WHERE ownerId = ?1 AND "
+                                       "\"table\" = ?2 AND id = ?3 AND \"column\" = 'createdAt' "
+                                       "ORDER BY timestamp LIMIT 1"))
+                .handle();
+        const QByteArray& owner = worker->owner().idBytes;
+        sqlite3_bind_blob(st, 1, owner.constData(), int(owner.size()), SQLITE_STATIC);
+        sqlite3_bind_value(st, 2, argv[0]);
+        sqlite3_bind_blob(st, 3, id, sizeof id, SQLITE_STATIC);
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW)
+            sqlite3_result_blob(context, sqlite3_column_blob(st, 0), sqlite3_column_bytes(st, 0),
+                                SQLITE_TRANSIENT);
+        else if (rc == SQLITE_DONE)
             sqlite3_result_null(context);
-        }
-        st.reset();
+        else
+            sqlite3_result_error(context, sqlite3_errmsg(sqlite3_db_handle(st)), -1);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st); // the id's bytes live on this stack frame
     } catch (const std::exception& e) {
         sqlite3_result_error(context, e.what(), -1);
     }
