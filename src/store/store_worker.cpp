@@ -119,6 +119,41 @@ void creationStamp(sqlite3_context* context, int argc, sqlite3_value** argv)
     }
 }
 
+// store_owner(): the current owner's 16-byte id, as store_history holds it.
+void storeOwner(sqlite3_context* context, int, sqlite3_value**)
+{
+    auto* worker = static_cast<StoreWorker*>(sqlite3_user_data(context));
+    const QByteArray& owner = worker->owner().idBytes;
+    sqlite3_result_blob(context, owner.constData(), int(owner.size()), SQLITE_TRANSIENT);
+}
+
+// row_id_text(bytes): the 22-character base64url text of a 16-byte row id (the form the
+// data tables hold), so history rows can be joined to data rows; NULL for anything else.
+void rowIdText(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    static const char alphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    if (argc != 1 || sqlite3_value_type(argv[0]) != SQLITE_BLOB ||
+        sqlite3_value_bytes(argv[0]) != 16) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(argv[0]));
+    char text[22];
+    quint32 bits = 0;
+    int pending = 0, written = 0;
+    for (int i = 0; i < 16; ++i) {
+        bits = (bits << 8) | bytes[i];
+        pending += 8;
+        while (pending >= 6) {
+            pending -= 6;
+            text[written++] = alphabet[(bits >> pending) & 0x3f];
+        }
+    }
+    text[written++] = alphabet[(bits << (6 - pending)) & 0x3f]; // 128 bits: 4 left over
+    sqlite3_result_text(context, text, written, SQLITE_TRANSIENT);
+}
+
 bool isStoreManagedColumn(const QString& column)
 {
     return column == QLatin1String("createdAt") || column == QLatin1String("updatedAt") ||
@@ -195,6 +230,14 @@ void StoreWorker::openDatabase()
                                    SQLITE_UTF8 | SQLITE_DIRECTONLY, this, &creationStamp, nullptr,
                                    nullptr, nullptr) != SQLITE_OK)
         db->fail(QStringLiteral("Cannot register creation_stamp"));
+    // Constant within a statement, which lets a query seek the history index by owner.
+    if (sqlite3_create_function_v2(db->handle(), "store_owner", 0,
+                                   SQLITE_UTF8 | SQLITE_DIRECTONLY | SQLITE_DETERMINISTIC, this,
+                                   &storeOwner, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_create_function_v2(db->handle(), "row_id_text", 1,
+                                   SQLITE_UTF8 | SQLITE_DIRECTONLY | SQLITE_DETERMINISTIC, nullptr,
+                                   &rowIdText, nullptr, nullptr, nullptr) != SQLITE_OK)
+        db->fail(QStringLiteral("Cannot register the history functions"));
     m_db = std::move(db);
 }
 

@@ -36,39 +36,54 @@ QStringList jsonTexts(const store::Value& v)
 
 } // namespace
 
+// One list per recipe from a child table, in the order its rows were written: by createdAt,
+// then (rows of one batch share the millisecond) by the insert's timestamp in the history.
+static QString orderedListSql(const QString& name, const QString& table, const QString& parent,
+                              const QString& item, const QString& where, const QString& order)
+{
+    return QStringLiteral(
+               "%1 AS (SELECT parent, items FROM (SELECT x.%3 AS parent, "
+               "  json_group_array(x.%4) OVER w AS items, row_number() OVER w AS n "
+               "  FROM %2 x LEFT JOIN stamps s ON s.tbl = '%2' AND s.rowId = x.id "
+               "  WHERE %5 AND x.isDeleted IS NOT 1 WINDOW w AS (PARTITION BY x.%3 "
+               "  ORDER BY %6x.createdAt, s.stamp, x.id "
+               "  ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) WHERE n = 1)")
+        .arg(name, table, parent, item, where, order);
+}
+
 QString liveRecipesSql()
 {
     // Each child table is read once and grouped per recipe (the tables carry no index on
     // their recipe column, so a subquery per recipe would scan them once per recipe). The
-    // window orders each list; its first row per recipe carries the whole list. Only the
-    // ids of images are read, and typeof() keeps SQLite from loading their data.
+    // window orders each list; its first row per recipe carries the whole list. The insert
+    // timestamps come from one walk of the history index, joined by id text. Only the ids
+    // of images are read, and typeof() keeps SQLite from loading their data. No ORDER BY:
+    // the catalogue sorts titles itself, and sorting these wide rows costs more than the
+    // rest of the query.
     return QStringLiteral(
-        "WITH lines AS (SELECT recipeId, items FROM (SELECT recipeId, "
-        "  json_group_array(item) OVER w AS items, row_number() OVER w AS n FROM ingredients "
-        "  WHERE item IS NOT NULL AND isDeleted IS NOT 1 WINDOW w AS (PARTITION BY recipeId "
-        "  ORDER BY createdAt, creation_stamp('ingredients', id), id "
-        "  ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) "
-        "  WHERE n = 1), "
-        "tagLists AS (SELECT recipeId, items FROM (SELECT recipeId, "
-        "  json_group_array(tag) OVER w AS items, row_number() OVER w AS n FROM recipeTags "
-        "  WHERE tag IS NOT NULL AND isDeleted IS NOT 1 WINDOW w AS (PARTITION BY recipeId "
-        "  ORDER BY createdAt, creation_stamp('recipeTags', id), id "
-        "  ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) "
-        "  WHERE n = 1), "
-        "imageLists AS (SELECT relationId, items FROM (SELECT relationId, "
-        "  json_group_array(id) OVER w AS items, row_number() OVER w AS n FROM images "
-        "  WHERE relation = 'recipes' AND typeof(image) <> 'null' AND isDeleted IS NOT 1 "
-        "  WINDOW w AS (PARTITION BY relationId ORDER BY sortOrder, createdAt, "
-        "  creation_stamp('images', id), id "
-        "  ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) WHERE n = 1) "
-        "SELECT r.id, r.title, r.rating, r.prepTime, r.cookTime, r.totalTime, r.createdAt, "
-        "r.method, r.url, coalesce(l.items, '[]') AS ingredients, "
-        "coalesce(t.items, '[]') AS tags, coalesce(i.items, '[]') AS images "
-        "FROM recipes r LEFT JOIN lines l ON l.recipeId = r.id "
-        "LEFT JOIN tagLists t ON t.recipeId = r.id "
-        "LEFT JOIN imageLists i ON i.relationId = r.id "
-        "WHERE r.isDeleted IS NOT 1 AND r.title IS NOT NULL "
-        "ORDER BY r.title");
+               "WITH stamps AS MATERIALIZED (SELECT \"table\" AS tbl, "
+               "  CAST(row_id_text(id) AS TEXT) AS rowId, min(timestamp) AS stamp "
+               "  FROM store_history WHERE ownerId = store_owner() "
+               "  AND \"table\" IN ('ingredients', 'recipeTags', 'images') "
+               "  AND \"column\" = 'createdAt' GROUP BY \"table\", id), "
+               "%1, %2, %3 "
+               "SELECT r.id, r.title, r.rating, r.prepTime, r.cookTime, r.totalTime, r.createdAt, "
+               "r.method, r.url, coalesce(l.items, '[]') AS ingredients, "
+               "coalesce(t.items, '[]') AS tags, coalesce(i.items, '[]') AS images "
+               "FROM recipes r LEFT JOIN lines l ON l.parent = r.id "
+               "LEFT JOIN tagLists t ON t.parent = r.id "
+               "LEFT JOIN imageLists i ON i.parent = r.id "
+               "WHERE r.isDeleted IS NOT 1 AND r.title IS NOT NULL")
+        .arg(orderedListSql(QStringLiteral("lines"), QStringLiteral("ingredients"),
+                            QStringLiteral("recipeId"), QStringLiteral("item"),
+                            QStringLiteral("x.item IS NOT NULL"), QString()),
+             orderedListSql(QStringLiteral("tagLists"), QStringLiteral("recipeTags"),
+                            QStringLiteral("recipeId"), QStringLiteral("tag"),
+                            QStringLiteral("x.tag IS NOT NULL"), QString()),
+             orderedListSql(QStringLiteral("imageLists"), QStringLiteral("images"),
+                            QStringLiteral("relationId"), QStringLiteral("id"),
+                            QStringLiteral("x.relation = 'recipes' AND typeof(x.image) <> 'null'"),
+                            QStringLiteral("x.sortOrder, ")));
 }
 
 QString deletedRecipesSql()

@@ -90,6 +90,20 @@ TEST_F(CreationStampTest, ReceivedRowsAreOrderedByTheirOwnHistory)
               QStringList({"received 0", "received 1", "received 2", "local"}));
 }
 
+TEST_F(CreationStampTest, HistoryIdsReadBackAsRowIdText)
+{
+    auto worker = startWorker();
+    const QString id = newRowId();
+    auto st = worker->database().prepare(
+        "SELECT row_id_text(?1), row_id_text(x'00'), row_id_text('text'), store_owner()");
+    st->bind(1, *idToBytes(id));
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(st->text(0), id);
+    EXPECT_TRUE(st->isNull(1)) << "not 16 bytes";
+    EXPECT_TRUE(st->isNull(2)) << "not bytes";
+    EXPECT_EQ(st->blob(3), worker->owner().idBytes);
+}
+
 TEST_F(CreationStampTest, TheFunctionCannotBeStoredInTheSchema)
 {
     auto worker = startWorker();
