@@ -45,50 +45,19 @@ QByteArray rowIdBytes(const QString& id)
     return *bytes;
 }
 
-// The 16 bytes of a 22-character base64url row id, without allocating; false for text that
-// is not an id's canonical form (the 4 bits past the 16 bytes must be zero).
-bool decodeRowId(const unsigned char* text, int size, unsigned char out[16])
-{
-    if (!text || size != 22)
-        return false;
-    quint32 bits = 0;
-    int pending = 0, written = 0;
-    for (int i = 0; i < size; ++i) {
-        const unsigned char c = text[i];
-        int v;
-        if (c >= 'A' && c <= 'Z')
-            v = c - 'A';
-        else if (c >= 'a' && c <= 'z')
-            v = c - 'a' + 26;
-        else if (c >= '0' && c <= '9')
-            v = c - '0' + 52;
-        else if (c == '-')
-            v = 62;
-        else if (c == '_')
-            v = 63;
-        else
-            return false;
-        bits = (bits << 6) | quint32(v);
-        pending += 6;
-        if (pending >= 8) {
-            pending -= 8;
-            if (written < 16)
-                out[written++] = static_cast<unsigned char>((bits >> pending) & 0xff);
-        }
-    }
-    return written == 16 && (bits & ((1u << pending) - 1)) == 0;
-}
-
 // creation_stamp(table, id): the timestamp of the row's insert, from its own history.
 // createdAt holds only milliseconds, so rows inserted in one batch tie on it; lists in
 // creation order break the tie with this. NULL when the row has no such record.
-// Lists call it once per row, so it stays on SQLite's own API: no text conversions.
 void creationStamp(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
-    unsigned char id[16];
     if (argc != 2 || sqlite3_value_type(argv[0]) != SQLITE_TEXT ||
-        sqlite3_value_type(argv[1]) != SQLITE_TEXT ||
-        !decodeRowId(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1]), id)) {
+        sqlite3_value_type(argv[1]) != SQLITE_TEXT) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto id = idToBytes(QString::fromUtf8(
+        reinterpret_cast<const char*>(sqlite3_value_text(argv[1])), sqlite3_value_bytes(argv[1])));
+    if (!id) {
         sqlite3_result_null(context);
         return;
     }
@@ -103,7 +72,7 @@ void creationStamp(sqlite3_context* context, int argc, sqlite3_value** argv)
         const QByteArray& owner = worker->owner().idBytes;
         sqlite3_bind_blob(st, 1, owner.constData(), int(owner.size()), SQLITE_STATIC);
         sqlite3_bind_value(st, 2, argv[0]);
-        sqlite3_bind_blob(st, 3, id, sizeof id, SQLITE_STATIC);
+        sqlite3_bind_blob(st, 3, id->constData(), int(id->size()), SQLITE_STATIC);
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_ROW)
             sqlite3_result_blob(context, sqlite3_column_blob(st, 0), sqlite3_column_bytes(st, 0),
@@ -113,7 +82,7 @@ void creationStamp(sqlite3_context* context, int argc, sqlite3_value** argv)
         else
             sqlite3_result_error(context, sqlite3_errmsg(sqlite3_db_handle(st)), -1);
         sqlite3_reset(st);
-        sqlite3_clear_bindings(st); // the id's bytes live on this stack frame
+        sqlite3_clear_bindings(st); // the bound bytes belong to this call
     } catch (const std::exception& e) {
         sqlite3_result_error(context, e.what(), -1);
     }
@@ -131,27 +100,15 @@ void storeOwner(sqlite3_context* context, int, sqlite3_value**)
 // data tables hold), so history rows can be joined to data rows; NULL for anything else.
 void rowIdText(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
-    static const char alphabet[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
     if (argc != 1 || sqlite3_value_type(argv[0]) != SQLITE_BLOB ||
         sqlite3_value_bytes(argv[0]) != 16) {
         sqlite3_result_null(context);
         return;
     }
-    const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(argv[0]));
-    char text[22];
-    quint32 bits = 0;
-    int pending = 0, written = 0;
-    for (int i = 0; i < 16; ++i) {
-        bits = (bits << 8) | bytes[i];
-        pending += 8;
-        while (pending >= 6) {
-            pending -= 6;
-            text[written++] = alphabet[(bits >> pending) & 0x3f];
-        }
-    }
-    text[written++] = alphabet[(bits << (6 - pending)) & 0x3f]; // 128 bits: 4 left over
-    sqlite3_result_text(context, text, written, SQLITE_TRANSIENT);
+    const QString text = idFromBytes(QByteArray::fromRawData(
+        static_cast<const char*>(sqlite3_value_blob(argv[0])), sqlite3_value_bytes(argv[0])));
+    sqlite3_result_text16(context, text.utf16(), int(text.size() * sizeof(char16_t)),
+                          SQLITE_TRANSIENT);
 }
 
 bool isStoreManagedColumn(const QString& column)

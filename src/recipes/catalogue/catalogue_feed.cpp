@@ -34,12 +34,10 @@ QStringList jsonTexts(const store::Value& v)
     return out;
 }
 
-} // namespace
-
 // One list per recipe from a child table, in the order its rows were written: by createdAt,
 // then (rows of one batch share the millisecond) by the insert's timestamp in the history.
-static QString orderedListSql(const QString& name, const QString& table, const QString& parent,
-                              const QString& item, const QString& where, const QString& order)
+QString orderedListSql(const QString& name, const QString& table, const QString& parent,
+                       const QString& item, const QString& where, const QString& order)
 {
     return QStringLiteral(
                "%1 AS (SELECT parent, items FROM (SELECT x.%3 AS parent, "
@@ -50,6 +48,8 @@ static QString orderedListSql(const QString& name, const QString& table, const Q
                "  ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) WHERE n = 1)")
         .arg(name, table, parent, item, where, order);
 }
+
+} // namespace
 
 QString liveRecipesSql()
 {
