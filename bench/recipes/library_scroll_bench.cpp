@@ -1,9 +1,11 @@
 // library_scroll_bench PROFILE_DIR: the library page over a real profile (see
 // generate_library), offscreen. Reports the time from process start to the first frame that
 // shows recipe cards, then scrolls the grid from top to bottom in steps of half a viewport
-// and reports each frame's time (setting contentY to the frame being swapped), and the peak
-// resident memory.
+// and reports each frame's time (setting contentY to the frame being swapped), the time until
+// the catalogue's full load is indexed (search ready), the longest event loop pass after the
+// grid was drawn, and the peak resident memory.
 #include "app/interface.h"
+#include "recipes/catalogue/catalogue.h"
 #include "store/credentials.h"
 #include "store/store.h"
 
@@ -49,6 +51,10 @@ double heapInUseMb()
     return double(info.uordblks + info.hblkhd) / 1048576.0;
 }
 
+// The longest single pass of the event loop seen so far, in ms: how long the GUI thread was
+// busy with one piece of work (a frame, a catalogue update) while the benchmark waited.
+double longestPassMs = 0;
+
 bool waitFor(const std::function<bool()>& condition, int ms)
 {
     QElapsedTimer t;
@@ -56,7 +62,10 @@ bool waitFor(const std::function<bool()>& condition, int ms)
     while (!condition()) {
         if (t.elapsed() > ms)
             return false;
+        QElapsedTimer pass;
+        pass.start();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        longestPassMs = std::max(longestPassMs, double(pass.nsecsElapsed()) / 1e6);
         // Outside exec() nothing runs deleteLater(): delegates the grid releases would live on.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -113,6 +122,16 @@ int main(int argc, char** argv)
     const int before = frames;
     waitFor([&] { return frames > before; }, 10000);
     const double gridDrawnMs = double(sinceStart.nsecsElapsed()) / 1e6;
+    longestPassMs = 0;
+    recipes::RecipeCatalogue* catalogue = interface.catalogue();
+    double searchReadyMs = -1;
+    auto noteSearchReady = [&] {
+        if (searchReadyMs < 0 && catalogue->hasFullLoad() && !catalogue->isIndexing())
+            searchReadyMs = double(sinceStart.nsecsElapsed()) / 1e6;
+    };
+    QObject::connect(catalogue, &recipes::RecipeCatalogue::changed, noteSearchReady);
+    QObject::connect(catalogue, &recipes::RecipeCatalogue::indexChanged, noteSearchReady);
+    noteSearchReady();
     const int rows = grid->property("count").toInt();
     const long peakAtGridKb = peakResidentKb();
 
@@ -135,18 +154,20 @@ int main(int argc, char** argv)
         if (target >= end)
             break;
     }
+    waitFor([&] { return searchReadyMs >= 0; }, 900000);
     std::vector<double> sorted = frameMs;
     std::sort(sorted.begin(), sorted.end());
     const auto over50 =
         std::count_if(sorted.begin(), sorted.end(), [](double v) { return v > 50; });
-    std::printf(
-        "{\"recipes\": %d, \"gridDrawnMs\": %.0f, \"frames\": %zu, \"frameMedianMs\": %.2f, "
-        "\"frameP95Ms\": %.2f, \"frameMaxMs\": %.2f, \"framesOver50Ms\": %ld, "
-        "\"peakRssAtGridMb\": %.0f, \"peakRssMb\": %.0f, \"anonRssAtEndMb\": %.0f, "
-        "\"heapInUseAtEndMb\": %.0f}\n",
-        rows, gridDrawnMs, sorted.size(), sorted.empty() ? 0 : sorted[sorted.size() / 2],
-        sorted.empty() ? 0 : sorted[sorted.size() * 95 / 100], sorted.empty() ? 0 : sorted.back(),
-        long(over50), peakAtGridKb / 1024.0, peakResidentKb() / 1024.0,
-        statusKb("RssAnon") / 1024.0, heapInUseMb());
+    std::printf("{\"recipes\": %d, \"gridDrawnMs\": %.0f, \"searchReadyMs\": %.0f, "
+                "\"longestPassMs\": %.1f, \"frames\": %zu, \"frameMedianMs\": %.2f, "
+                "\"frameP95Ms\": %.2f, \"frameMaxMs\": %.2f, \"framesOver50Ms\": %ld, "
+                "\"peakRssAtGridMb\": %.0f, \"peakRssMb\": %.0f, \"anonRssAtEndMb\": %.0f, "
+                "\"heapInUseAtEndMb\": %.0f}\n",
+                rows, gridDrawnMs, searchReadyMs, longestPassMs, sorted.size(),
+                sorted.empty() ? 0 : sorted[sorted.size() / 2],
+                sorted.empty() ? 0 : sorted[sorted.size() * 95 / 100],
+                sorted.empty() ? 0 : sorted.back(), long(over50), peakAtGridKb / 1024.0,
+                peakResidentKb() / 1024.0, statusKb("RssAnon") / 1024.0, heapInUseMb());
     return 0;
 }

@@ -110,6 +110,7 @@ void Interface::attachStore(store::Store& store)
     m_categoryModel = std::make_unique<CategoryModel>(*m_categories, m_router);
 
     m_catalogue = std::make_unique<recipes::RecipeCatalogue>();
+    m_catalogue->setBackgroundIndexing(true);
     m_feed = std::make_unique<recipes::CatalogueFeed>(store, *m_catalogue);
     m_library = std::make_unique<recipes::LibraryController>(*m_catalogue);
     // The library narrows by the address's "category" and the recipes linked to it.

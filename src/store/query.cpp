@@ -107,7 +107,7 @@ Result<bool> checkReadOnlyQuery(const QString& sql)
         QStringLiteral("Mutations are not allowed in queries; use the write operations")};
 }
 
-std::vector<QueryPatch> diffRows(const std::vector<Row>* previous, const std::vector<Row>& next)
+std::vector<QueryPatch> diffRows(const Rows* previous, const Rows& next)
 {
     auto all = [&] {
         return std::vector<QueryPatch>{QueryPatch{QueryPatch::Kind::ReplaceAll, 0, next}};
@@ -115,10 +115,10 @@ std::vector<QueryPatch> diffRows(const std::vector<Row>* previous, const std::ve
     if (!previous || previous->size() != next.size())
         return all();
     std::vector<QueryPatch> patches;
-    for (size_t i = 0; i < next.size(); ++i)
+    for (qsizetype i = 0; i < next.size(); ++i)
         if ((*previous)[i] != next[i])
             patches.push_back(QueryPatch{QueryPatch::Kind::ReplaceAt, int(i), {next[i]}});
-    if (!next.empty() && patches.size() == next.size())
+    if (!next.empty() && qsizetype(patches.size()) == next.size())
         return all();
     return patches;
 }
@@ -130,9 +130,8 @@ void applyPatches(QueryRows& rows, const QStringList& columns,
         if (patch.kind == QueryPatch::Kind::ReplaceAll) {
             rows.columns = columns;
             rows.rows = patch.rows;
-        } else if (patch.index >= 0 && size_t(patch.index) < rows.rows.size() &&
-                   !patch.rows.empty()) {
-            rows.rows[size_t(patch.index)] = patch.rows.front();
+        } else if (patch.index >= 0 && patch.index < rows.rows.size() && !patch.rows.empty()) {
+            rows.rows[patch.index] = patch.rows.front();
         }
     }
 }

@@ -27,17 +27,21 @@ struct QuerySpec {
 
 using Row = std::vector<Value>;
 
+// Row lists are implicitly shared (copy-on-write): the interface hands the same rows to the
+// query's entry, its listeners and worker threads without copying ten thousand rows.
+using Rows = QList<Row>;
+
 struct QueryRows {
     QStringList columns;
-    std::vector<Row> rows;
+    Rows rows;
     int columnIndex(const QString& name) const { return int(columns.indexOf(name)); }
 };
 
 struct QueryPatch {
     enum class Kind { ReplaceAll, ReplaceAt };
     Kind kind = Kind::ReplaceAll;
-    int index = 0;         // ReplaceAt: the row index
-    std::vector<Row> rows; // ReplaceAll: every row; ReplaceAt: the one new row
+    int index = 0; // ReplaceAt: the row index
+    Rows rows;     // ReplaceAll: every row; ReplaceAt: the one new row
 };
 
 struct QueryPatches {
@@ -60,7 +64,7 @@ Result<bool> checkReadOnlyQuery(const QString& sql);
 
 // Patches turning `previous` into `next` (ReplaceAll when the row count differs or every
 // row differs, else one ReplaceAt per changed row).
-std::vector<QueryPatch> diffRows(const std::vector<Row>* previous, const std::vector<Row>& next);
+std::vector<QueryPatch> diffRows(const Rows* previous, const Rows& next);
 void applyPatches(QueryRows& rows, const QStringList& columns,
                   const std::vector<QueryPatch>& patches);
 

@@ -264,6 +264,16 @@ std::function<void()> Store::subscribeQuery(const QueryKey& key, std::function<v
     };
 }
 
+void Store::releaseQuery(const QueryKey& key)
+{
+    const auto it = m_queries.find(key);
+    if (it == m_queries.end() || !it->listeners.isEmpty() || !it->waiting.empty() || it->requested)
+        return;
+    m_queries.erase(it);
+    QMetaObject::invokeMethod(
+        m_worker, [w = m_worker.data(), key] { w->forgetQueries({key}); }, Qt::QueuedConnection);
+}
+
 const QueryRows& Store::getQueryRows(const QueryKey& key) const
 {
     static const QueryRows empty;

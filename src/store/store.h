@@ -59,6 +59,9 @@ public:
     std::function<void()> subscribeQuery(const QueryKey& key, std::function<void()> listener);
     // Current rows (empty until loaded).
     const QueryRows& getQueryRows(const QueryKey& key) const;
+    // Forgets a query nobody listens to or waits for (after a one-off load), so it is not
+    // run again after every change; one still in use is left alone.
+    void releaseQuery(const QueryKey& key);
 
     // ---- owner ----
     // Calls done with the owner once the worker has started.

@@ -862,7 +862,7 @@ std::vector<QueryPatches> StoreWorker::runQueries(const std::vector<QueryRequest
                 st->bind(int(i) + 1, spec->params[i]);
             for (int i = 0; i < st->columnCount(); ++i)
                 result.columns << st->columnName(i);
-            std::vector<Row> rows;
+            Rows rows;
             while (st->step()) {
                 Row row;
                 row.reserve(size_t(st->columnCount()));

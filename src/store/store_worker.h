@@ -147,7 +147,7 @@ private:
     QString m_relayAddress;
     bool m_ready = false;
     bool m_failed = false;
-    QHash<QueryKey, std::vector<Row>> m_lastRows;
+    QHash<QueryKey, Rows> m_lastRows;
     MergeBatch* m_merge = nullptr; // while mergeBatch runs
 };
 

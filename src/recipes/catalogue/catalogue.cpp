@@ -1,4 +1,6 @@
 #include "recipes/catalogue/catalogue.h"
+#include <QElapsedTimer>
+#include <cstdio>
 
 #include <QCollator>
 #include <QSet>
@@ -48,41 +50,129 @@ bool hasTagIgnoringCase(const RecipeSummary& s, const QStringList& tags)
 
 } // namespace
 
+namespace {
+
+// The ids by title and the distinct tags of `entries`, listed in `order`. Titles compare as
+// the store orders texts (by code point); ids break ties so the order never depends on hash
+// order. Sorted through pointers: no table lookup per comparison.
+void deriveTitlesAndTags(const QHash<QString, CatalogueEntry>& entries, const QStringList& order,
+                         QStringList& idsByTitle, QStringList& tags)
+{
+    std::vector<std::pair<const QString*, const QString*>> byTitle;
+    byTitle.reserve(std::size_t(order.size()));
+    QSet<QString> seen;
+    QStringList distinctTags;
+    for (const QString& id : order) {
+        const RecipeSummary& s = entries.constFind(id)->summary;
+        byTitle.emplace_back(&s.title, &id);
+        for (const QString& t : s.tags) {
+            if (!seen.contains(t)) {
+                seen.insert(t);
+                distinctTags.append(t);
+            }
+        }
+    }
+    std::sort(byTitle.begin(), byTitle.end(), [](const auto& a, const auto& b) {
+        if (*a.first != *b.first)
+            return *a.first < *b.first;
+        return *a.second < *b.second;
+    });
+    QStringList ids;
+    ids.reserve(qsizetype(byTitle.size()));
+    for (const auto& [title, id] : byTitle)
+        ids.append(*id);
+    idsByTitle = std::move(ids);
+    std::sort(distinctTags.begin(), distinctTags.end());
+    tags = std::move(distinctTags);
+}
+
+} // namespace
+
+CatalogueLoad prepareCatalogueLoad(std::vector<CatalogueEntry> entries)
+{
+    CatalogueLoad load;
+    load.entries.reserve(qsizetype(entries.size()));
+    load.order.reserve(qsizetype(entries.size()));
+    for (CatalogueEntry& e : entries) {
+        const QString id = e.summary.id;
+        if (load.entries.contains(id))
+            continue;
+        load.order.append(id);
+        load.entries.insert(id, std::move(e));
+    }
+    // One collation key per title, then a sort on the keys: the collator itself on every
+    // comparison would cost several times as much.
+    const QCollator collator = titleCollator();
+    std::vector<std::pair<QCollatorSortKey, const QString*>> keys;
+    keys.reserve(std::size_t(load.order.size()));
+    for (const QString& id : std::as_const(load.order))
+        keys.emplace_back(collator.sortKey(load.entries.constFind(id)->summary.title), &id);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    load.titleRanks.reserve(load.order.size());
+    int rank = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0 && keys[i - 1].first.compare(keys[i].first) != 0)
+            rank = int(i);
+        load.titleRanks.insert(*keys[i].second, rank);
+    }
+    deriveTitlesAndTags(load.entries, load.order, load.idsByTitle, load.tags);
+    return load;
+}
+
 RecipeCatalogue::RecipeCatalogue(QObject* parent) : QObject(parent)
 {
+    indexThread_.setMaxThreadCount(1);
+}
+
+RecipeCatalogue::~RecipeCatalogue()
+{
+    indexThread_.waitForDone();
 }
 
 void RecipeCatalogue::setLiveRecipes(std::vector<CatalogueEntry> entries)
 {
-    QSet<QString> live;
-    QStringList order;
-    order.reserve(qsizetype(entries.size()));
-    for (CatalogueEntry& e : entries) {
-        const QString id = e.summary.id;
-        if (live.contains(id))
-            continue;
-        live.insert(id);
-        order.append(id);
-        auto existing = entries_.find(id);
-        if (existing == entries_.end()) {
-            index_.setDocument(id, indexDocumentFor(e));
-            entries_.insert(id, std::move(e));
-        } else if (!(existing.value() == e)) {
-            if (!sameIndexedText(existing.value(), e))
-                index_.setDocument(id, indexDocumentFor(e));
-            existing.value() = std::move(e);
+    setLiveRecipes(prepareCatalogueLoad(std::move(entries)));
+}
+
+void RecipeCatalogue::setLiveRecipes(CatalogueLoad load)
+{
+    fullyLoaded_ = true;
+    merge(std::move(load), true);
+}
+
+void RecipeCatalogue::preloadRecipes(CatalogueLoad load)
+{
+    if (fullyLoaded_)
+        return;
+    merge(std::move(load), false);
+}
+
+void RecipeCatalogue::merge(CatalogueLoad&& load, bool index)
+{
+    staleIds_.reserve(staleIds_.size() + std::size_t(load.order.size()));
+    for (const QString& id : std::as_const(load.order)) {
+        const CatalogueEntry& e = *load.entries.constFind(id);
+        const auto existing = entries_.constFind(id);
+        const bool wasIndexed = existing != entries_.constEnd() && !unindexed_.contains(id);
+        if (index) {
+            if (!wasIndexed || !sameIndexedText(existing.value(), e))
+                staleIds_.push_back(id);
+            unindexed_.remove(id);
+        } else if (!wasIndexed) {
+            unindexed_.insert(id);
         }
     }
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (!live.contains(it.key())) {
-            index_.remove(it.key());
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
+    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) {
+        if (!load.entries.contains(it.key()) && !unindexed_.remove(it.key()))
+            staleIds_.push_back(it.key());
     }
-    order_ = std::move(order);
-    rebuildDerived();
+    entries_ = std::move(load.entries);
+    order_ = std::move(load.order);
+    titleRanks_ = std::move(load.titleRanks);
+    idsByTitle_ = std::move(load.idsByTitle);
+    tags_ = std::move(load.tags);
+    applyIndexOps();
     emit changed();
 }
 
@@ -91,42 +181,81 @@ void RecipeCatalogue::removeRecipes(const QStringList& ids)
     bool any = false;
     for (const QString& id : ids) {
         if (entries_.remove(id) > 0) {
-            index_.remove(id);
+            titleRanks_.remove(id);
+            if (!unindexed_.remove(id))
+                staleIds_.push_back(id);
             order_.removeOne(id);
             any = true;
         }
     }
     if (any) {
+        applyIndexOps();
         rebuildDerived();
         emit changed();
     }
 }
 
+namespace {
+
+// Index updates up to this size are applied at once on the calling thread (an edit, a
+// small sync); larger ones go to the worker when background indexing is on.
+constexpr std::size_t kForegroundIndexOps = 200;
+
+} // namespace
+
+void RecipeCatalogue::applyIndexOps()
+{
+    // While a job runs, its result replaces index_: later changes wait for it.
+    if (indexJobRunning_ || staleIds_.empty())
+        return;
+    // Documents come from the entries as they are when applied: a recipe changed twice is
+    // indexed once, in its latest form, and one that left is dropped.
+    auto apply = [](SearchIndex& index, const QHash<QString, CatalogueEntry>& entries,
+                    const std::vector<QString>& ids) {
+        for (const QString& id : ids) {
+            const auto entry = entries.constFind(id);
+            if (entry != entries.constEnd())
+                index.setDocument(id, indexDocumentFor(*entry));
+            else
+                index.remove(id);
+        }
+    };
+    if (!backgroundIndexing_ || staleIds_.size() <= kForegroundIndexOps) {
+        apply(index_, entries_, staleIds_);
+        staleIds_.clear();
+        return;
+    }
+    // The job works on its own copy of the index and a shared (copy-on-write) copy of the
+    // entries; searches keep using index_ until the new one lands.
+    struct Job {
+        SearchIndex index;
+        QHash<QString, CatalogueEntry> entries;
+        std::vector<QString> ids;
+    };
+    auto job = std::make_shared<Job>(Job{index_, entries_, std::move(staleIds_)});
+    staleIds_.clear();
+    indexJobRunning_ = true;
+    indexThread_.start([this, job, apply] {
+        apply(job->index, job->entries, job->ids);
+        job->entries.clear();
+        job->ids.clear();
+        job->index.prepareSearch();
+        QMetaObject::invokeMethod(
+            this, [this, job] { finishIndexJob(std::move(job->index)); }, Qt::QueuedConnection);
+    });
+}
+
+void RecipeCatalogue::finishIndexJob(SearchIndex&& index)
+{
+    index_ = std::move(index);
+    indexJobRunning_ = false;
+    applyIndexOps();
+    emit indexChanged();
+}
+
 void RecipeCatalogue::rebuildDerived()
 {
-    idsByTitle_ = order_;
-    // Titles compare as the store orders texts (by code point); ids break ties so the order
-    // never depends on hash order.
-    std::stable_sort(idsByTitle_.begin(), idsByTitle_.end(),
-                     [this](const QString& a, const QString& b) {
-                         const QString& ta = entryOf(a).summary.title;
-                         const QString& tb = entryOf(b).summary.title;
-                         if (ta != tb)
-                             return ta < tb;
-                         return a < b;
-                     });
-    QSet<QString> seen;
-    QStringList tags;
-    for (const auto& e : entries_) {
-        for (const QString& t : e.summary.tags) {
-            if (!seen.contains(t)) {
-                seen.insert(t);
-                tags.append(t);
-            }
-        }
-    }
-    std::sort(tags.begin(), tags.end());
-    tags_ = std::move(tags);
+    deriveTitlesAndTags(entries_, order_, idsByTitle_, tags_);
 }
 
 std::vector<RecipeSummary> RecipeCatalogue::allSummaries() const
@@ -136,6 +265,12 @@ std::vector<RecipeSummary> RecipeCatalogue::allSummaries() const
     for (const QString& id : order_)
         out.push_back(entryOf(id).summary);
     return out;
+}
+
+std::optional<int> RecipeCatalogue::titleRank(const QString& id) const
+{
+    const auto it = titleRanks_.constFind(id);
+    return it == titleRanks_.constEnd() ? std::nullopt : std::optional<int>(*it);
 }
 
 const RecipeSummary* RecipeCatalogue::getSummary(const QString& id) const
@@ -220,6 +355,9 @@ QStringList RecipeCatalogue::librarySearch(const QString& query,
     };
     if (!query.trimmed().isEmpty()) {
         for (const SearchHit& hit : index_.search(query, false)) {
+            // An index still catching up may name recipes that have left the catalogue.
+            if (!entries_.contains(hit.id))
+                continue;
             if (!selectedTags.isEmpty() && !hasSelectedTag(hit.id))
                 continue;
             ids.append(hit.id);

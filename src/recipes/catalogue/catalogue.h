@@ -8,6 +8,8 @@
 #include <QCollator>
 #include <QHash>
 #include <QObject>
+#include <QSet>
+#include <QThreadPool>
 #include <optional>
 #include <vector>
 
@@ -31,16 +33,45 @@ struct Suggestions {
     QStringList tags;
 };
 
+// Live recipes in the catalogue's own form. Building it is most of the cost of taking in ten
+// thousand recipes, so the feed builds it on a worker thread (prepareCatalogueLoad) and the
+// GUI thread only compares it with what it had.
+struct CatalogueLoad {
+    QHash<QString, CatalogueEntry> entries;
+    QStringList order; // distinct ids, in the order given
+    // Each recipe's place in the library's alphabetical order (equal titles share one).
+    QHash<QString, int> titleRanks;
+    QStringList idsByTitle; // as recipeIdsByTitle
+    QStringList tags;       // as allTags
+};
+CatalogueLoad prepareCatalogueLoad(std::vector<CatalogueEntry> entries);
+
 class RecipeCatalogue : public QObject {
     Q_OBJECT
 public:
     explicit RecipeCatalogue(QObject* parent = nullptr);
+    ~RecipeCatalogue() override;
 
     // The whole result of the live recipes query, in its order (by title). Recipes missing
     // from it leave the catalogue; unchanged recipes are not indexed again.
     void setLiveRecipes(std::vector<CatalogueEntry> entries);
+    void setLiveRecipes(CatalogueLoad load);
     // Recipes known to be deleted leave the catalogue and the index.
     void removeRecipes(const QStringList& ids);
+    // Before the first setLiveRecipes: the live recipes with only what the library draws
+    // (their lines, tags and methods may be missing), so the library can show while the
+    // full load is still running. They are not indexed; the full load indexes them. Ignored
+    // once the catalogue has had a full load.
+    void preloadRecipes(CatalogueLoad load);
+    bool hasFullLoad() const { return fullyLoaded_; }
+
+    // Large index updates (the first load, a big sync) then run on a worker thread so the
+    // GUI thread never waits for them; until one lands, searches answer from the index as
+    // it was, and indexChanged follows. Off by default: tools and tests expect the index to
+    // be current when a call returns.
+    void setBackgroundIndexing(bool on) { backgroundIndexing_ = on; }
+    // True while index updates wait for or run on the worker.
+    bool isIndexing() const { return indexJobRunning_ || !staleIds_.empty(); }
 
     std::vector<RecipeSummary> allSummaries() const;
     const RecipeSummary* getSummary(const QString& id) const;
@@ -48,6 +79,9 @@ public:
     std::vector<ScoredSummary> searchRecipes(const SearchOptions& options) const;
     Suggestions suggestRecipes(const QString& text, int count = 5) const;
     const QStringList& recipeIdsByTitle() const { return idsByTitle_; }
+    // The recipe's place in the library's alphabetical order (titleCollator); recipes with
+    // equal titles share it. Absent for a recipe the catalogue does not hold.
+    std::optional<int> titleRank(const QString& id) const;
 
     // The library's search: ids matching `query` in any field (every word within one field),
     // or with a blank query the recipes carrying each selected tag in turn; narrowed to
@@ -59,16 +93,30 @@ public:
 signals:
     // Emitted once after every change of the live recipes.
     void changed();
+    // A background index update landed: searches may answer differently now.
+    void indexChanged();
 
 private:
+    void merge(CatalogueLoad&& load, bool index);
     void rebuildDerived();
+    void applyIndexOps();
+    void finishIndexJob(SearchIndex&& index);
     const CatalogueEntry& entryOf(const QString& id) const { return *entries_.constFind(id); }
 
     QHash<QString, CatalogueEntry> entries_;
-    QStringList order_; // catalogue order: the live query's order
+    QHash<QString, int> titleRanks_;
+    QSet<QString> unindexed_; // preloaded entries the index has not seen yet
+    QStringList order_;       // catalogue order: the live query's order
     QStringList idsByTitle_;
     QStringList tags_;
     SearchIndex index_;
+    // Recipes whose index documents must be redone from entries_ (or dropped, when gone).
+    std::vector<QString> staleIds_;
+    bool fullyLoaded_ = false;
+    bool backgroundIndexing_ = false;
+    bool indexJobRunning_ = false;
+    // Last member: destroyed first, waiting for a running index job.
+    QThreadPool indexThread_;
 };
 
 // Title comparison of the library ("alphabetical"): English collation.

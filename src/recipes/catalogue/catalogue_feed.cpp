@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
+#include <QTimer>
 
 namespace pantrel::recipes {
 namespace {
@@ -49,41 +51,67 @@ QString orderedListSql(const QString& name, const QString& table, const QString&
         .arg(name, table, parent, item, where, order);
 }
 
+// The insert timestamps of the rows of `tables` (a quoted SQL list), from one walk of the
+// history index, joined to data rows by id text.
+QString stampsSql(const QString& tables)
+{
+    return QStringLiteral("stamps AS MATERIALIZED (SELECT \"table\" AS tbl, "
+                          "  CAST(row_id_text(id) AS TEXT) AS rowId, min(timestamp) AS stamp "
+                          "  FROM store_history WHERE ownerId = store_owner() "
+                          "  AND \"table\" IN (%1) AND \"column\" = 'createdAt' "
+                          "  GROUP BY \"table\", id)")
+        .arg(tables);
+}
+
+QString imageListsSql()
+{
+    return orderedListSql(QStringLiteral("imageLists"), QStringLiteral("images"),
+                          QStringLiteral("relationId"), QStringLiteral("id"),
+                          QStringLiteral("x.relation = 'recipes' AND typeof(x.image) <> 'null'"),
+                          QStringLiteral("x.sortOrder, "));
+}
+
+const QString kLiveRecipe = QStringLiteral("r.isDeleted IS NOT 1 AND r.title IS NOT NULL");
+
 } // namespace
 
 QString liveRecipesSql()
 {
     // Each child table is read once and grouped per recipe (the tables carry no index on
     // their recipe column, so a subquery per recipe would scan them once per recipe). The
-    // window orders each list; its first row per recipe carries the whole list. The insert
-    // timestamps come from one walk of the history index, joined by id text. Only the ids
+    // window orders each list; its first row per recipe carries the whole list. Only the ids
     // of images are read, and typeof() keeps SQLite from loading their data. No ORDER BY:
     // the catalogue sorts titles itself, and sorting these wide rows costs more than the
     // rest of the query.
     return QStringLiteral(
-               "WITH stamps AS MATERIALIZED (SELECT \"table\" AS tbl, "
-               "  CAST(row_id_text(id) AS TEXT) AS rowId, min(timestamp) AS stamp "
-               "  FROM store_history WHERE ownerId = store_owner() "
-               "  AND \"table\" IN ('ingredients', 'recipeTags', 'images') "
-               "  AND \"column\" = 'createdAt' GROUP BY \"table\", id), "
-               "%1, %2, %3 "
+               "WITH %1, %2, %3, %4 "
                "SELECT r.id, r.title, r.rating, r.prepTime, r.cookTime, r.totalTime, r.createdAt, "
                "r.method, r.url, coalesce(l.items, '[]') AS ingredients, "
                "coalesce(t.items, '[]') AS tags, coalesce(i.items, '[]') AS images "
                "FROM recipes r LEFT JOIN lines l ON l.parent = r.id "
                "LEFT JOIN tagLists t ON t.parent = r.id "
-               "LEFT JOIN imageLists i ON i.parent = r.id "
-               "WHERE r.isDeleted IS NOT 1 AND r.title IS NOT NULL")
-        .arg(orderedListSql(QStringLiteral("lines"), QStringLiteral("ingredients"),
+               "LEFT JOIN imageLists i ON i.parent = r.id WHERE %5")
+        .arg(stampsSql(QStringLiteral("'ingredients', 'recipeTags', 'images'")),
+             orderedListSql(QStringLiteral("lines"), QStringLiteral("ingredients"),
                             QStringLiteral("recipeId"), QStringLiteral("item"),
                             QStringLiteral("x.item IS NOT NULL"), QString()),
              orderedListSql(QStringLiteral("tagLists"), QStringLiteral("recipeTags"),
                             QStringLiteral("recipeId"), QStringLiteral("tag"),
                             QStringLiteral("x.tag IS NOT NULL"), QString()),
-             orderedListSql(QStringLiteral("imageLists"), QStringLiteral("images"),
-                            QStringLiteral("relationId"), QStringLiteral("id"),
-                            QStringLiteral("x.relation = 'recipes' AND typeof(x.image) <> 'null'"),
-                            QStringLiteral("x.sortOrder, ")));
+             imageListsSql(), kLiveRecipe);
+}
+
+QString libraryCardsSql()
+{
+    // The same live recipes and image lists, without the columns only search needs: the
+    // lines, tags and methods are most of what the full query reads and sorts.
+    return QStringLiteral(
+               "WITH %1, %2 "
+               "SELECT r.id, r.title, r.rating, r.prepTime, r.cookTime, r.totalTime, r.createdAt, "
+               "NULL AS method, NULL AS url, '[]' AS ingredients, '[]' AS tags, "
+               "coalesce(i.items, '[]') AS images "
+               "FROM recipes r LEFT JOIN imageLists i ON i.parent = r.id WHERE %3")
+        .arg(stampsSql(QStringLiteral("'images'")), imageListsSql(), kLiveRecipe);
 }
 
 QString deletedRecipesSql()
@@ -127,16 +155,31 @@ std::vector<CatalogueEntry> entriesFromRows(const store::QueryRows& rows)
 CatalogueFeed::CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QObject* parent)
     : QObject(parent), store_(store), catalogue_(catalogue)
 {
+    parser_.setMaxThreadCount(1);
+    auto cards = store_.createQuery(libraryCardsSql());
     auto recipes = store_.createQuery(liveRecipesSql());
     auto deleted = store_.createQuery(deletedRecipesSql());
-    if (!recipes || !deleted) {
+    if (!cards || !recipes || !deleted) {
         qWarning() << "[catalogue] cannot create its queries";
         return;
     }
     recipesKey_ = recipes.value();
     deletedKey_ = deleted.value();
-    unsubscribeRecipes_ = store_.subscribeQuery(recipesKey_, [this] { onRecipes(); });
-    unsubscribeDeleted_ = store_.subscribeQuery(deletedKey_, [this] { onDeleted(); });
+    // The cards go first, alone in their request: the worker answers them before it starts
+    // on the full query, which is subscribed on the next turn as a request of its own.
+    const store::QueryKey cardsKey = cards.value();
+    store_.loadQuery(cardsKey, [this, guard = QPointer<CatalogueFeed>(this),
+                                cardsKey](const store::QueryRows& rows) {
+        if (!guard)
+            return;
+        store_.releaseQuery(cardsKey);
+        if (!loaded_ && requested_ == 0)
+            parse(rows, false);
+    });
+    QTimer::singleShot(0, this, [this] {
+        unsubscribeRecipes_ = store_.subscribeQuery(recipesKey_, [this] { onRecipes(); });
+        unsubscribeDeleted_ = store_.subscribeQuery(deletedKey_, [this] { onDeleted(); });
+    });
 }
 
 CatalogueFeed::~CatalogueFeed()
@@ -149,11 +192,35 @@ CatalogueFeed::~CatalogueFeed()
 
 void CatalogueFeed::onRecipes()
 {
-    catalogue_.setLiveRecipes(entriesFromRows(store_.getQueryRows(recipesKey_)));
-    if (!loaded_) {
-        loaded_ = true;
-        emit loaded();
-    }
+    parse(store_.getQueryRows(recipesKey_), true);
+}
+
+void CatalogueFeed::parse(const store::QueryRows& rows, bool full)
+{
+    // Turning ten thousand rows into the catalogue's form (their lists are JSON, and titles
+    // need collation keys) is left to a worker thread; only the newest result is applied,
+    // so an older one never undoes a newer one.
+    const quint64 sequence = ++requested_;
+    auto copy = std::make_shared<store::QueryRows>(rows);
+    parser_.start([this, copy, sequence, full] {
+        auto load = std::make_shared<CatalogueLoad>(prepareCatalogueLoad(entriesFromRows(*copy)));
+        QMetaObject::invokeMethod(
+            this,
+            [this, load, sequence, full] {
+                if (sequence != requested_)
+                    return;
+                if (!full) {
+                    catalogue_.preloadRecipes(std::move(*load));
+                    return;
+                }
+                catalogue_.setLiveRecipes(std::move(*load));
+                if (!loaded_) {
+                    loaded_ = true;
+                    emit loaded();
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void CatalogueFeed::onDeleted()

@@ -1,10 +1,12 @@
 #pragma once
 // Keeps a RecipeCatalogue in step with the store: one live query of every live recipe with
 // its lines, tags and image ids (never image data), and one of the ids of deleted recipes.
+// At start a quicker one-off read of the cards' fields preloads the catalogue.
 #include "recipes/catalogue/catalogue.h"
 #include "store/query.h"
 
 #include <QObject>
+#include <QThreadPool>
 #include <functional>
 
 namespace pantrel::store {
@@ -14,8 +16,12 @@ class Store;
 namespace pantrel::recipes {
 
 // The live recipes query: id, title, rating, prepTime, cookTime, totalTime, createdAt, method,
-// url, and JSON arrays of ingredient lines, tags and image ids, ordered by title.
+// url, and JSON arrays of ingredient lines, tags and image ids, in no set order (the catalogue
+// sorts titles itself).
 QString liveRecipesSql();
+// The same recipes with only what the library's cards draw (no lines, tags, method or url),
+// read once at start so the library can show before the full query is done.
+QString libraryCardsSql();
 QString deletedRecipesSql();
 
 // Catalogue entries from the live recipes query's rows.
@@ -36,6 +42,7 @@ signals:
 private:
     void onRecipes();
     void onDeleted();
+    void parse(const store::QueryRows& rows, bool full);
 
     store::Store& store_;
     RecipeCatalogue& catalogue_;
@@ -44,6 +51,10 @@ private:
     std::function<void()> unsubscribeRecipes_;
     std::function<void()> unsubscribeDeleted_;
     bool loaded_ = false;
+    quint64 requested_ = 0; // the newest parse asked for
+    // One thread, so parses finish in the order they were asked for. Last member: destroyed
+    // first, waiting for a running parse.
+    QThreadPool parser_;
 };
 
 } // namespace pantrel::recipes

@@ -24,6 +24,11 @@ LibraryController::LibraryController(RecipeCatalogue& catalogue, QObject* parent
         else
             rebuild();
     });
+    // An index that caught up in the background may answer the current search differently.
+    connect(&catalogue_, &RecipeCatalogue::indexChanged, this, [this] {
+        if (searchResult_)
+            runSearch();
+    });
     rebuild();
 }
 

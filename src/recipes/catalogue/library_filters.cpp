@@ -3,7 +3,6 @@
 #include "recipes/catalogue/catalogue.h"
 #include "recipes/text/time_rules.h"
 
-#include <QCollator>
 #include <QSet>
 #include <algorithm>
 #include <limits>
@@ -114,6 +113,7 @@ QStringList buildShownList(const ShownListInput& input, const RecipeCatalogue& c
         QString id;
         const RecipeSummary* summary;
         std::optional<int> minutes;
+        int titleRank = 0; // alphabetical sort only
     };
     std::vector<Row> rows;
     rows.reserve(std::size_t(input.baseIds.size()));
@@ -133,7 +133,10 @@ QStringList buildShownList(const ShownListInput& input, const RecipeCatalogue& c
         if (s) {
             if (s->rating < minRating)
                 continue;
-            row.minutes = recipeMinutes(*s);
+            if (maxMinutes || input.sortKey == SortKey::CookTime)
+                row.minutes = recipeMinutes(*s);
+            if (input.sortKey == SortKey::Alphabetical)
+                row.titleRank = catalogue.titleRank(id).value_or(0);
             if (maxMinutes && row.minutes && *row.minutes > *maxMinutes)
                 continue;
             if (!ingredient.isEmpty() &&
@@ -148,11 +151,11 @@ QStringList buildShownList(const ShownListInput& input, const RecipeCatalogue& c
     }
 
     // Compares two rows that both have summaries: <0, 0 or >0 in ascending order.
-    const QCollator collator = titleCollator();
     const auto compare = [&](const Row& a, const Row& b) -> int {
         switch (input.sortKey) {
         case SortKey::Alphabetical:
-            return collator.compare(a.summary->title, b.summary->title);
+            // Ranks from the catalogue: the collator's order, worked out off the GUI thread.
+            return (a.titleRank > b.titleRank) - (a.titleRank < b.titleRank);
         case SortKey::Rating:
             return (a.summary->rating > b.summary->rating) -
                    (a.summary->rating < b.summary->rating);

@@ -59,6 +59,10 @@ public:
     static constexpr std::uint32_t allFields() { return (1u << kIndexFieldCount) - 1; }
     static constexpr std::uint32_t fieldBit(IndexField f) { return 1u << int(f); }
 
+    // Builds what the first search would otherwise build (the suffix array), so that a
+    // worker thread can pay for it.
+    void prepareSearch() const { ensureSuffixArray(); }
+
     // Heap bytes held by the index (vocabulary, postings, suffix array, id tables).
     std::size_t memoryBytes() const;
     std::size_t vocabularySize() const { return words_.size(); }
