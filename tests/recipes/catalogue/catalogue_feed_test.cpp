@@ -129,4 +129,44 @@ TEST_F(CatalogueFeedTest, ListsKeepTheOrderTheyWereWrittenIn)
     EXPECT_TRUE(empty->imageIds.isEmpty());
 }
 
+TEST_F(CatalogueFeedTest, CardsReadTheSameRecipesAndImagesAsTheFullQuery)
+{
+    const QString soup = insertRecipe("Soup");
+    const QString gone = insertRecipe("Gone");
+    insert("ingredients", {{"recipeId", soup}, {"item", QStringLiteral("1 leek")}});
+    insert("recipeTags", {{"recipeId", soup}, {"tag", QStringLiteral("Winter")}});
+    QStringList images;
+    for (double order : {3.0, 1.0, 2.0})
+        images << insert("images", {{"relation", QStringLiteral("recipes")},
+                                    {"relationId", soup},
+                                    {"image", QStringLiteral("data:image/jpeg;base64,AA")},
+                                    {"sortOrder", order}});
+    ASSERT_TRUE(store->update("recipes", {{"id", gone}, {"isDeleted", 1.0}}));
+    ASSERT_TRUE(waitFor([&] { return catalogue.recipeIdsByTitle() == QStringList{soup}; }));
+
+    auto load = [&](const QString& sql) {
+        std::optional<store::QueryRows> rows;
+        store->loadQuery(store->createQuery(sql).value(),
+                         [&](const store::QueryRows& r) { rows = r; });
+        EXPECT_TRUE(waitFor([&] { return rows.has_value(); }));
+        return entriesFromRows(rows.value_or(store::QueryRows{}));
+    };
+    const auto cards = load(libraryCardsSql());
+    const auto full = load(liveRecipesSql());
+    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_EQ(full.size(), 1u);
+    const RecipeSummary& card = cards.front().summary;
+    EXPECT_EQ(card.id, soup);
+    EXPECT_EQ(card.title, full.front().summary.title);
+    EXPECT_EQ(card.rating, 7);
+    EXPECT_EQ(card.totalTime, QStringLiteral("PT45M"));
+    EXPECT_EQ(card.imageIds, (QStringList{images[1], images[2], images[0]}));
+    EXPECT_EQ(card.imageIds, full.front().summary.imageIds);
+    // What only search needs is left to the full query.
+    EXPECT_TRUE(card.ingredients.isEmpty());
+    EXPECT_TRUE(card.tags.isEmpty());
+    EXPECT_TRUE(card.method.isEmpty());
+    EXPECT_EQ(full.front().summary.tags, QStringList{"Winter"});
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "qt_print.h"
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,80 @@ TEST_F(CatalogueTest, LiveRecipesReplaceAndDeletedRecipesLeave)
     EXPECT_EQ(changed.count(), 2);
     EXPECT_TRUE(catalogue.librarySearch("carrot", {}).isEmpty());
     EXPECT_EQ(catalogue.allTags(), (QStringList{"Dessert", "baking"}));
+}
+
+// Enough recipes that an update goes to the worker thread when background indexing is on.
+std::vector<CatalogueEntry> manyRecipes(int count, const QString& word)
+{
+    std::vector<CatalogueEntry> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back(
+            entry(QStringLiteral("r%1").arg(i), QStringLiteral("%1 %2").arg(word).arg(i)));
+    return out;
+}
+
+TEST(CatalogueBackgroundIndexing, SearchesUseTheOldIndexUntilTheNewOneLands)
+{
+    RecipeCatalogue catalogue;
+    catalogue.setBackgroundIndexing(true);
+    catalogue.setLiveRecipes({entry("old", "Walnut Loaf")});
+    EXPECT_FALSE(catalogue.isIndexing()) << "a small update is indexed at once";
+    EXPECT_EQ(catalogue.librarySearch("walnut", {}), QStringList{"old"});
+
+    QSignalSpy indexed(&catalogue, &RecipeCatalogue::indexChanged);
+    catalogue.setLiveRecipes(manyRecipes(500, "Quince"));
+    // The recipes are there at once; the index still is the old one, and never names a
+    // recipe that has left.
+    EXPECT_EQ(catalogue.recipeIdsByTitle().size(), 500);
+    EXPECT_TRUE(catalogue.isIndexing());
+    EXPECT_TRUE(catalogue.librarySearch("walnut", {}).isEmpty());
+    EXPECT_TRUE(catalogue.librarySearch("quince", {}).isEmpty());
+
+    // Changes made while the worker runs are applied after its index lands.
+    catalogue.removeRecipes({"r7"});
+    ASSERT_TRUE(indexed.wait(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !catalogue.isIndexing(); }, 10000));
+    const QStringList found = catalogue.librarySearch("quince", {});
+    EXPECT_EQ(found.size(), 499);
+    EXPECT_FALSE(found.contains("r7"));
+    EXPECT_TRUE(catalogue.librarySearch("quince 42", {}).contains("r42"));
+}
+
+TEST(CataloguePreload, PreloadedRecipesShowButOnlyTheFullLoadIndexesThem)
+{
+    RecipeCatalogue catalogue;
+    QSignalSpy changed(&catalogue, &RecipeCatalogue::changed);
+    catalogue.preloadRecipes(prepareCatalogueLoad({entry("a", "Apple Pie", 9)}));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(catalogue.hasFullLoad());
+    ASSERT_NE(catalogue.getSummary("a"), nullptr);
+    EXPECT_EQ(catalogue.recipeIdsByTitle(), QStringList{"a"});
+    EXPECT_TRUE(catalogue.librarySearch("apple", {}).isEmpty());
+
+    // The full load indexes the recipe even though nothing about it changed.
+    catalogue.setLiveRecipes({entry("a", "Apple Pie", 9)});
+    EXPECT_TRUE(catalogue.hasFullLoad());
+    EXPECT_EQ(catalogue.librarySearch("apple", {}), QStringList{"a"});
+
+    // A late preload must not undo the full load.
+    catalogue.preloadRecipes(prepareCatalogueLoad({entry("b", "Banana Bread")}));
+    EXPECT_EQ(catalogue.getSummary("b"), nullptr);
+    EXPECT_EQ(catalogue.librarySearch("apple", {}), QStringList{"a"});
+}
+
+TEST(CatalogueTitleRanks, FollowTheCollatorAndShareEqualTitles)
+{
+    RecipeCatalogue catalogue;
+    catalogue.setLiveRecipes({entry("z", "zucchini"), entry("e", "Éclair"), entry("b", "Banana"),
+                              entry("a", "apple"), entry("b2", "Banana")});
+    auto rank = [&](const char* id) { return catalogue.titleRank(id).value_or(-1); };
+    EXPECT_LT(rank("a"), rank("b"));
+    EXPECT_EQ(rank("b"), rank("b2"));
+    EXPECT_LT(rank("b"), rank("e"));
+    EXPECT_LT(rank("e"), rank("z"));
+    EXPECT_FALSE(catalogue.titleRank("missing").has_value());
+    // recipeIdsByTitle keeps the store's order of texts (by code point).
+    EXPECT_EQ(catalogue.recipeIdsByTitle(), (QStringList{"b", "b2", "a", "z", "e"}));
 }
 
 } // namespace

@@ -119,6 +119,28 @@ TEST_F(StoreTest, SubscribersHearAboutChangedRows)
     EXPECT_EQ(store->getQueryRows(key).rows.size(), 0u) << "results nobody listens to are released";
 }
 
+TEST_F(StoreTest, ReleasingForgetsOneOffLoadsButNotSubscribedQueries)
+{
+    auto store = makeStore();
+    ASSERT_TRUE(waitReady(*store));
+    ASSERT_TRUE(store->insert("recipes", recipeValues("Soup")));
+    const QueryKey once = titles(*store);
+    EXPECT_EQ(load(*store, once).rows.size(), 1);
+    store->releaseQuery(once);
+    EXPECT_TRUE(store->getQueryRows(once).rows.isEmpty());
+
+    const QueryKey live = store->createQuery("SELECT title FROM recipes").value();
+    int calls = 0;
+    auto unsubscribe = store->subscribeQuery(live, [&] { ++calls; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 10000));
+    store->releaseQuery(live);
+    EXPECT_EQ(store->getQueryRows(live).rows.size(), 1);
+    ASSERT_TRUE(store->insert("recipes", recipeValues("Stew")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->getQueryRows(live).rows.size() == 2; }, 10000))
+        << "a query still listened to keeps following the store";
+    unsubscribe();
+}
+
 TEST_F(StoreTest, MutatingQueriesAreRefused)
 {
     auto store = makeStore();
