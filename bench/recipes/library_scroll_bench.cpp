@@ -151,6 +151,10 @@ int main(int argc, char** argv)
         if (!waitFor([&] { return frames > seen; }, 5000))
             break;
         frameMs.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (frameMs.back() > 50)
+            std::fprintf(stderr, "slow frame: %.1f ms at %.0f ms since start (search %s)\n",
+                         frameMs.back(), double(sinceStart.nsecsElapsed()) / 1e6,
+                         searchReadyMs < 0 ? "not ready" : "ready");
         if (target >= end)
             break;
     }

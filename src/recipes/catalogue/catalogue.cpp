@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QSet>
 #include <algorithm>
+#include <utility>
 
 namespace pantrel::recipes {
 
@@ -151,6 +152,14 @@ void RecipeCatalogue::preloadRecipes(CatalogueLoad load)
 void RecipeCatalogue::merge(CatalogueLoad&& load, bool index)
 {
     staleIds_.reserve(staleIds_.size() + std::size_t(load.order.size()));
+    if (index && unindexed_.size() == entries_.size()) {
+        // Nothing is indexed yet (the first full load, after a preload or not): all of it
+        // goes in, and nothing needs taking out.
+        staleIds_.insert(staleIds_.end(), load.order.cbegin(), load.order.cend());
+        unindexed_.clear();
+        take(std::move(load));
+        return;
+    }
     for (const QString& id : std::as_const(load.order)) {
         const CatalogueEntry& e = *load.entries.constFind(id);
         const auto existing = entries_.constFind(id);
@@ -167,7 +176,15 @@ void RecipeCatalogue::merge(CatalogueLoad&& load, bool index)
         if (!load.entries.contains(it.key()) && !unindexed_.remove(it.key()))
             staleIds_.push_back(it.key());
     }
-    entries_ = std::move(load.entries);
+    take(std::move(load));
+}
+
+void RecipeCatalogue::take(CatalogueLoad&& load)
+{
+    // The replaced table goes to the worker to be freed: ten thousand entries take a few
+    // milliseconds to destroy.
+    indexThread_.start(
+        [old = std::exchange(entries_, std::move(load.entries))]() mutable { old.clear(); });
     order_ = std::move(load.order);
     titleRanks_ = std::move(load.titleRanks);
     idsByTitle_ = std::move(load.idsByTitle);

@@ -98,6 +98,7 @@ signals:
 
 private:
     void merge(CatalogueLoad&& load, bool index);
+    void take(CatalogueLoad&& load);
     void rebuildDerived();
     void applyIndexOps();
     void finishIndexJob(SearchIndex&& index);
