@@ -134,6 +134,10 @@ int main(int argc, char** argv)
     noteSearchReady();
     const int rows = grid->property("count").toInt();
     const long peakAtGridKb = peakResidentKb();
+    // PANTREL_SCREENSHOT_DIR: what the first frame with cards showed.
+    const QString shots = qEnvironmentVariable("PANTREL_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        window->grabWindow().save(shots + QStringLiteral("/library-start-grid.png"));
 
     // Scroll top to bottom: one contentY step, then the frame it causes.
     std::vector<double> frameMs;

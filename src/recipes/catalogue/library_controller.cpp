@@ -28,6 +28,8 @@ LibraryController::LibraryController(RecipeCatalogue& catalogue, QObject* parent
     connect(&catalogue_, &RecipeCatalogue::indexChanged, this, [this] {
         if (searchResult_)
             runSearch();
+        else
+            updateSearchPending();
     });
     rebuild();
 }
@@ -82,6 +84,17 @@ void LibraryController::rebuild()
     if (shown != shown_) {
         shown_ = std::move(shown);
         emit shownIdsChanged();
+    }
+    updateSearchPending();
+}
+
+void LibraryController::updateSearchPending()
+{
+    const bool searching = searchResult_.has_value() || !applied_.ingredientSearch.isEmpty();
+    const bool pending = searching && (!catalogue_.hasFullLoad() || catalogue_.isIndexing());
+    if (pending != searchPending_) {
+        searchPending_ = pending;
+        emit searchPendingChanged();
     }
 }
 

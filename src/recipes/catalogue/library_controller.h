@@ -30,6 +30,9 @@ class LibraryController : public QObject {
     Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY categoryChanged)
     Q_PROPERTY(QStringList shownIds READ shownIds NOTIFY shownIdsChanged)
     Q_PROPERTY(int count READ count NOTIFY shownIdsChanged)
+    // True while a search or ingredient filter answers from a catalogue that has not finished
+    // loading or indexing (just after start): the page shows that, not "No matching recipes".
+    Q_PROPERTY(bool searchPending READ searchPending NOTIFY searchPendingChanged)
 public:
     explicit LibraryController(RecipeCatalogue& catalogue, QObject* parent = nullptr);
 
@@ -68,6 +71,7 @@ public:
 
     QStringList shownIds() const { return shown_; }
     int count() const { return int(shown_.size()); }
+    bool searchPending() const { return searchPending_; }
     Q_INVOKABLE QStringList suggestions(const QString& text) const;
 
     // Runs a pending search at once (tests, and the page when it opens).
@@ -79,11 +83,13 @@ signals:
     void sortChanged();
     void categoryChanged();
     void shownIdsChanged();
+    void searchPendingChanged();
 
 private:
     void scheduleSearch();
     void runSearch();
     void rebuild();
+    void updateSearchPending();
 
     RecipeCatalogue& catalogue_;
     QString query_;
@@ -95,6 +101,7 @@ private:
     QStringList categoryRecipeIds_;
     std::optional<QStringList> searchResult_; // none: no search (the ids by title)
     QStringList shown_;
+    bool searchPending_ = false;
     QTimer searchTimer_;
     QTimer ingredientTimer_;
 };

@@ -422,8 +422,20 @@ Item {
             objectName: "emptyState"
             anchors.fill: parent
             anchors.bottomMargin: 48
-            visible: recipes.ready && recipes.count === 0
+            visible: recipes.ready && recipes.count === 0 && !Library.searchPending
             filtered: root.filtered
+        }
+
+        // Just after start a search can run before the catalogue has loaded and indexed
+        // everything: its results are still coming, not missing.
+        Text {
+            objectName: "searchPending"
+            anchors.centerIn: parent
+            visible: Library.searchPending && recipes.count === 0
+            text: "Searching..."
+            color: Theme.mutedForeground
+            font.family: Theme.sans
+            font.pixelSize: Theme.textSm
         }
     }
 

@@ -88,4 +88,32 @@ TEST_F(LibraryControllerTest, FollowsTheCatalogue)
     EXPECT_EQ(library.shownIds(), (QStringList{"stew", "salad"}));
 }
 
+TEST(LibraryControllerStart, SearchIsPendingUntilTheCatalogueIsLoadedAndIndexed)
+{
+    RecipeCatalogue catalogue;
+    catalogue.setBackgroundIndexing(true);
+    LibraryController library{catalogue};
+    // Started from the cards alone: a search finds nothing yet, and says it is pending.
+    std::vector<CatalogueEntry> cards;
+    for (int i = 0; i < 400; ++i)
+        cards.push_back(
+            recipe(QStringLiteral("r%1").arg(i), QStringLiteral("Fig tart %1").arg(i), 5, ""));
+    catalogue.preloadRecipes(prepareCatalogueLoad(cards));
+    library.setQuery("fig");
+    library.flushSearch();
+    EXPECT_EQ(library.count(), 0);
+    EXPECT_TRUE(library.searchPending());
+
+    // The full load is indexed on the worker; the search follows when its index lands.
+    QSignalSpy pending(&library, &LibraryController::searchPendingChanged);
+    catalogue.setLiveRecipes(cards);
+    EXPECT_TRUE(library.searchPending());
+    ASSERT_TRUE(pending.wait(10000));
+    EXPECT_FALSE(library.searchPending());
+    EXPECT_EQ(library.count(), 400);
+
+    library.clearSearchAndQuickFilters();
+    EXPECT_FALSE(library.searchPending());
+}
+
 } // namespace
