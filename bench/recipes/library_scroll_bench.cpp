@@ -3,7 +3,8 @@
 // shows recipe cards, then scrolls the grid from top to bottom in steps of half a viewport
 // and reports each frame's time (setting contentY to the frame being swapped), the time until
 // the catalogue's full load is indexed (search ready), the longest event loop pass after the
-// grid was drawn, and the peak resident memory.
+// grid was drawn, and the peak resident memory. The scroll starts at the first frame, while
+// the catalogue's full load still runs, unless PANTREL_SCROLL_AFTER_LOAD=1.
 #include "app/interface.h"
 #include "recipes/catalogue/catalogue.h"
 #include "store/credentials.h"
@@ -143,6 +144,10 @@ int main(int argc, char** argv)
     std::vector<double> frameMs;
     const double height = grid->height();
     const double step = height * stepFraction;
+    // PANTREL_SCROLL_AFTER_LOAD=1: scroll once search is ready (the catalogue fully loaded and
+    // indexed) rather than from the first frame on, while the full load still runs.
+    if (qEnvironmentVariableIntValue("PANTREL_SCROLL_AFTER_LOAD") == 1)
+        waitFor([&] { return searchReadyMs >= 0; }, 900000);
     grid->setProperty("contentY", 0.0);
     waitFor([&] { return false; }, 200);
     for (double y = step;; y += step) {
