@@ -137,8 +137,11 @@ int main(int argc, char** argv)
     const long peakAtGridKb = peakResidentKb();
     // PANTREL_SCREENSHOT_DIR: what the first frame with cards showed.
     const QString shots = qEnvironmentVariable("PANTREL_SCREENSHOT_DIR");
-    if (!shots.isEmpty())
+    if (!shots.isEmpty()) {
         window->grabWindow().save(shots + QStringLiteral("/library-start-grid.png"));
+        waitFor([] { return false; }, 500);
+        window->grabWindow().save(shots + QStringLiteral("/library-start-grid-500ms.png"));
+    }
 
     // Scroll top to bottom: one contentY step, then the frame it causes.
     std::vector<double> frameMs;

@@ -1,6 +1,4 @@
 #include "recipes/catalogue/catalogue.h"
-#include <QElapsedTimer>
-#include <cstdio>
 
 #include <QCollator>
 #include <QSet>

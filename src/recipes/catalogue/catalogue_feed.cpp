@@ -71,6 +71,9 @@ QString imageListsSql()
                           QStringLiteral("x.sortOrder, "));
 }
 
+// How long the full query waits after the preloaded cards are shown.
+constexpr int kPicturesFirstMs = 150;
+
 const QString kLiveRecipe = QStringLiteral("r.isDeleted IS NOT 1 AND r.title IS NOT NULL");
 
 } // namespace
@@ -165,21 +168,28 @@ CatalogueFeed::CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QO
     }
     recipesKey_ = recipes.value();
     deletedKey_ = deleted.value();
-    // The cards go first, alone in their request: the worker answers them before it starts
-    // on the full query, which is subscribed on the next turn as a request of its own.
+    // The cards go first. The full query follows once they are shown (see parse), so that
+    // the store's worker reads the first screen's pictures before the full query keeps it
+    // busy for a second or more.
     const store::QueryKey cardsKey = cards.value();
     store_.loadQuery(cardsKey, [this, guard = QPointer<CatalogueFeed>(this),
                                 cardsKey](const store::QueryRows& rows) {
         if (!guard)
             return;
         store_.releaseQuery(cardsKey);
-        if (!loaded_ && requested_ == 0)
+        if (rows.rows.isEmpty())
+            subscribe();
+        else
             parse(rows, false);
     });
-    QTimer::singleShot(0, this, [this] {
-        unsubscribeRecipes_ = store_.subscribeQuery(recipesKey_, [this] { onRecipes(); });
-        unsubscribeDeleted_ = store_.subscribeQuery(deletedKey_, [this] { onDeleted(); });
-    });
+}
+
+void CatalogueFeed::subscribe()
+{
+    if (unsubscribeRecipes_)
+        return;
+    unsubscribeRecipes_ = store_.subscribeQuery(recipesKey_, [this] { onRecipes(); });
+    unsubscribeDeleted_ = store_.subscribeQuery(deletedKey_, [this] { onDeleted(); });
 }
 
 CatalogueFeed::~CatalogueFeed()
@@ -211,6 +221,8 @@ void CatalogueFeed::parse(const store::QueryRows& rows, bool full)
                     return;
                 if (!full) {
                     catalogue_.preloadRecipes(std::move(*load));
+                    // Time for the cards just made to ask for their pictures.
+                    QTimer::singleShot(kPicturesFirstMs, this, &CatalogueFeed::subscribe);
                     return;
                 }
                 catalogue_.setLiveRecipes(std::move(*load));

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a RecipeCatalogue in step with the store: one live query of every live recipe with
 // its lines, tags and image ids (never image data), and one of the ids of deleted recipes.
-// At start a quicker one-off read of the cards' fields preloads the catalogue.
+// At start a quicker one-off read of the cards' fields preloads the catalogue; the live
+// queries start once those cards are shown.
 #include "recipes/catalogue/catalogue.h"
 #include "store/query.h"
 
@@ -30,7 +31,7 @@ std::vector<CatalogueEntry> entriesFromRows(const store::QueryRows& rows);
 class CatalogueFeed : public QObject {
     Q_OBJECT
 public:
-    // Subscribes at once; the catalogue fills when the store answers.
+    // Starts loading at once; the catalogue fills when the store answers.
     CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QObject* parent = nullptr);
     ~CatalogueFeed() override;
 
@@ -43,6 +44,7 @@ private:
     void onRecipes();
     void onDeleted();
     void parse(const store::QueryRows& rows, bool full);
+    void subscribe();
 
     store::Store& store_;
     RecipeCatalogue& catalogue_;
