@@ -136,45 +136,32 @@ void RecipeCatalogue::setLiveRecipes(std::vector<CatalogueEntry> entries)
 
 void RecipeCatalogue::setLiveRecipes(CatalogueLoad load)
 {
-    fullyLoaded_ = true;
-    merge(std::move(load), true);
-}
-
-void RecipeCatalogue::preloadRecipes(CatalogueLoad load)
-{
-    if (fullyLoaded_)
-        return;
-    merge(std::move(load), false);
-}
-
-void RecipeCatalogue::merge(CatalogueLoad&& load, bool index)
-{
     staleIds_.reserve(staleIds_.size() + std::size_t(load.order.size()));
-    if (index && unindexed_.size() == entries_.size()) {
-        // Nothing is indexed yet (the first full load, after a preload or not): all of it
-        // goes in, and nothing needs taking out.
+    if (!fullyLoaded_) {
+        // Nothing is indexed before the first full load (preloaded recipes never are): all
+        // of it goes in, and nothing needs taking out.
+        fullyLoaded_ = true;
         staleIds_.insert(staleIds_.end(), load.order.cbegin(), load.order.cend());
-        unindexed_.clear();
         take(std::move(load));
         return;
     }
     for (const QString& id : std::as_const(load.order)) {
-        const CatalogueEntry& e = *load.entries.constFind(id);
         const auto existing = entries_.constFind(id);
-        const bool wasIndexed = existing != entries_.constEnd() && !unindexed_.contains(id);
-        if (index) {
-            if (!wasIndexed || !sameIndexedText(existing.value(), e))
-                staleIds_.push_back(id);
-            unindexed_.remove(id);
-        } else if (!wasIndexed) {
-            unindexed_.insert(id);
-        }
+        if (existing == entries_.constEnd() ||
+            !sameIndexedText(existing.value(), *load.entries.constFind(id)))
+            staleIds_.push_back(id);
     }
     for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) {
-        if (!load.entries.contains(it.key()) && !unindexed_.remove(it.key()))
+        if (!load.entries.contains(it.key()))
             staleIds_.push_back(it.key());
     }
     take(std::move(load));
+}
+
+void RecipeCatalogue::preloadRecipes(CatalogueLoad load)
+{
+    if (!fullyLoaded_)
+        take(std::move(load));
 }
 
 void RecipeCatalogue::take(CatalogueLoad&& load)
@@ -197,7 +184,7 @@ void RecipeCatalogue::removeRecipes(const QStringList& ids)
     for (const QString& id : ids) {
         if (entries_.remove(id) > 0) {
             titleRanks_.remove(id);
-            if (!unindexed_.remove(id))
+            if (fullyLoaded_) // nothing is indexed before the first full load
                 staleIds_.push_back(id);
             order_.removeOne(id);
             any = true;

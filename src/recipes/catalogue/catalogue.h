@@ -8,7 +8,6 @@
 #include <QCollator>
 #include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QThreadPool>
 #include <optional>
 #include <vector>
@@ -97,7 +96,6 @@ signals:
     void indexChanged();
 
 private:
-    void merge(CatalogueLoad&& load, bool index);
     void take(CatalogueLoad&& load);
     void rebuildDerived();
     void applyIndexOps();
@@ -106,14 +104,13 @@ private:
 
     QHash<QString, CatalogueEntry> entries_;
     QHash<QString, int> titleRanks_;
-    QSet<QString> unindexed_; // preloaded entries the index has not seen yet
-    QStringList order_;       // catalogue order: the live query's order
+    QStringList order_; // catalogue order: the live query's order
     QStringList idsByTitle_;
     QStringList tags_;
     SearchIndex index_;
     // Recipes whose index documents must be redone from entries_ (or dropped, when gone).
     std::vector<QString> staleIds_;
-    bool fullyLoaded_ = false;
+    bool fullyLoaded_ = false; // had a setLiveRecipes: the index follows the entries
     bool backgroundIndexing_ = false;
     bool indexJobRunning_ = false;
     // Last member: destroyed first, waiting for a running index job.
