@@ -19,6 +19,7 @@ Q_IMPORT_QML_PLUGIN(Pantrel_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_FramePlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_RecipeViewPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_MealPlansPlugin)
 
 namespace pantrel::app {
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pantrel.Ui
 import Pantrel.RecipeView
+import Pantrel.MealPlans
 import Pantrel.App
 
 // The open recipe: a panel sliding in from the right over the library, itself the editor.
@@ -53,6 +54,7 @@ Item {
     Shortcut {
         sequences: [StandardKey.Cancel]
         enabled: root.recipeId !== "" && !root.closing && !imageDialog.visible && !moreMenu.visible
+                 && !scheduleDialog.visible
         onActivated: root.close()
     }
 
@@ -106,6 +108,14 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 AppButton {
+                    objectName: "scheduleMealButton"
+                    variant: "outline"
+                    iconName: "calendar-plus"
+                    label: "Schedule on meal plan"
+                    enabled: model.ready
+                    onClicked: scheduleDialog.open()
+                }
+                AppButton {
                     id: moreButton
                     objectName: "moreOptionsButton"
                     variant: "outline"
@@ -120,6 +130,13 @@ Item {
             AppMenu {
                 id: moreMenu
                 objectName: "moreOptionsMenu"
+                AppMenuItem {
+                    objectName: "scheduleMealMenuItem"
+                    iconName: "calendar-plus"
+                    text: "Schedule on Meal Plan"
+                    onTriggered: scheduleDialog.open()
+                }
+                AppMenuSeparator {}
                 AppMenuItem { iconName: "printer"; text: "Print Recipe"; onTriggered: model.printRecipe() }
                 AppMenuItem { iconName: "copy"; text: "Copy as Text"; onTriggered: model.copyAsText() }
                 AppMenuSeparator {}
@@ -157,6 +174,12 @@ Item {
     ImageDialog {
         id: imageDialog
         editor: model
+    }
+
+    ScheduleMealDialog {
+        id: scheduleDialog
+        recipeId: root.recipeId
+        recipeTitle: model.title
     }
 
     function deleteRecipe() {

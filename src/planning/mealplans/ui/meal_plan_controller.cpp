@@ -46,7 +46,7 @@ void MealPlanController::start()
     started_ = true;
     monthDays_.setDays(monthGrid(year_, month_), dateText(today_));
     std::vector<GridDay> week;
-    for (const QDate& d : weekDays(weekStart_))
+    for (const QDate& d : planning::weekDays(weekStart_))
         week.push_back({d, true});
     weekDays_.setDays(week, dateText(today_));
     if (!services_ || !services_->store)
@@ -132,7 +132,7 @@ void MealPlanController::followMonth()
 void MealPlanController::followWeek()
 {
     std::vector<GridDay> week;
-    for (const QDate& d : weekDays(weekStart_))
+    for (const QDate& d : planning::weekDays(weekStart_))
         week.push_back({d, true});
     weekDays_.setDays(week, dateText(today_));
     if (weekMeals_) {
