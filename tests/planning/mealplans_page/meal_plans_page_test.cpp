@@ -206,6 +206,8 @@ TEST_F(MealPlansPage, ScheduleFromTheDialogShowsOnTheMonthGrid)
     QMetaObject::invokeMethod(dialog, "open");
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 3000));
     EXPECT_EQ(dialog->property("mealType").toString(), "dinner");
+    ASSERT_NE(named("mealTypeSelect"), nullptr);
+    EXPECT_EQ(named("mealTypeSelect")->property("displayText").toString(), "Dinner");
     QQuickItem* scheduleButton = named("scheduleButton");
     ASSERT_NE(scheduleButton, nullptr);
     EXPECT_TRUE(scheduleButton->isEnabled()) << "today is picked at first";

@@ -20,6 +20,7 @@ Rectangle {
     signal removeMeal(string id)
 
     color: root.inMonth ? Theme.card : Theme.background
+    clip: true
     border.width: root.isToday ? 2 : 0
     border.color: Theme.primary
     activeFocusOnTab: true

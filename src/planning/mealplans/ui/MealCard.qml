@@ -11,7 +11,7 @@ Rectangle {
     signal removeRequested(string id)
 
     readonly property var colours: Theme.mealTypes[meal.mealType] || { "text": Theme.foreground, "background": Theme.muted }
-    height: 72
+    height: 80
     radius: Theme.radius
     color: hover.hovered ? Theme.muted : Theme.card
     border.color: Theme.border
@@ -27,7 +27,7 @@ Rectangle {
 
     Rectangle {
         id: tile
-        x: 8
+        x: 12
         anchors.verticalCenter: parent.verticalCenter
         width: 56
         height: 56
@@ -44,7 +44,7 @@ Rectangle {
         }
     }
     RecipeThumbnail {
-        x: 8
+        x: 12
         anchors.verticalCenter: parent.verticalCenter
         width: 56
         height: 56

@@ -10,7 +10,7 @@ Rectangle {
     signal removeRequested(string id)
 
     readonly property var colours: Theme.mealTypes[meal.mealType] || { "text": Theme.foreground, "background": Theme.muted }
-    height: 20
+    height: 19
     radius: 4
     color: colours.background
     Accessible.role: Accessible.StaticText

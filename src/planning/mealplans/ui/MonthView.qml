@@ -27,12 +27,12 @@ Item {
         id: weekdays
         anchors.top: header.bottom
         anchors.topMargin: 12
-        width: parent.width
+        width: 7 * flick.cellWidth + 1
         Repeater {
             model: MealCalendar.weekdayNames
             Text {
                 required property string modelData
-                width: weekdays.width / 7
+                width: flick.cellWidth
                 height: 28
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -57,12 +57,14 @@ Item {
         ScrollBar.vertical: ThinScrollBar {}
 
         readonly property int rows: Math.max(1, Math.ceil(root.plan.monthDays.count / 7))
+        // Whole pixels, so every grid line is drawn alike; a gutter for the scroll bar.
+        readonly property int cellWidth: Math.floor((width - 8 - 1) / 7)
         // Room for the day number, five chips and the "+{n} more" badge.
-        readonly property real cellHeight: Math.max(Math.floor((height - 1) / rows), 140)
+        readonly property int cellHeight: Math.max(Math.floor((height - 1) / rows), 164)
 
         Rectangle {
             id: frame
-            width: flick.width
+            width: 7 * flick.cellWidth + 1
             height: flick.rows * flick.cellHeight + 1
             radius: Theme.radius
             color: Theme.border
@@ -76,7 +78,7 @@ Item {
                 Repeater {
                     model: root.plan.monthDays
                     DayCell {
-                        width: (frame.width - 1) / 7 - 1
+                        width: flick.cellWidth - 1
                         height: flick.cellHeight - 1
                         hoverActions: root.hoverActions
                         onOpenDay: date => root.openDay(date)

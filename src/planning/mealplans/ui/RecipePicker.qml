@@ -43,6 +43,7 @@ Popup {
         recipes.clearFilters()
         search.text = ""
         root.kind = root.kinds.length > 0 ? root.kinds[0] : ""
+        kindSelect.currentIndex = 0
         list.positionViewAtBeginning()
     }
     onOpened: search.forceActiveFocus()
@@ -89,6 +90,7 @@ Popup {
             }
             Item { visible: root.date === ""; Layout.fillWidth: true }
             AppSelect {
+                id: kindSelect
                 objectName: "kindSelect"
                 model: root.kinds.map(k => ({ "text": MealCalendar.chooserLabel(k), "value": k }))
                 value: root.kind

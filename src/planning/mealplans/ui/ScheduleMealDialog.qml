@@ -24,6 +24,7 @@ AppDialog {
 
     onAboutToShow: {
         root.mealType = "dinner"
+        typeSelect.currentIndex = Math.max(0, typeSelect.indexOfValue("dinner"))
         const today = MealCalendar.today()
         calendar.picked = today
         calendar.showMonthOf(today)
@@ -51,6 +52,7 @@ AppDialog {
                 color: Theme.foreground
             }
             AppSelect {
+                id: typeSelect
                 objectName: "mealTypeSelect"
                 width: parent.width
                 model: MealCalendar.mealTypes.map(t => ({ "text": MealCalendar.chooserLabel(t), "value": t }))
