@@ -43,11 +43,11 @@ bool waitUntil(const std::function<bool()>& done, int ms = 60000)
 
 int mealsShown(DayCellsModel* days)
 {
-    int n = 0;
-    for (int row = 0; row < days->rowCount(); ++row)
-        n += int(days->get(row).value(QStringLiteral("meals")).toList().size());
-    return n;
+    return days->mealCount();
 }
+
+// When the last timeToFrame found `ready` true, in milliseconds after its action.
+double loadedMs = -1;
 
 // Runs `action`, then waits for the first frame swapped once `ready` holds; milliseconds.
 double timeToFrame(QQuickWindow* window, const std::function<void()>& action,
@@ -56,6 +56,7 @@ double timeToFrame(QQuickWindow* window, const std::function<void()>& action,
     bool framed = false;
     bool armed = false;
     double ms = -1;
+    loadedMs = -1;
     QElapsedTimer timer;
     const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
         if (armed && !framed) {
@@ -65,9 +66,12 @@ double timeToFrame(QQuickWindow* window, const std::function<void()>& action,
     });
     timer.start();
     action();
+    if (qEnvironmentVariableIsSet("PANTREL_BENCH_TRACE"))
+        std::fprintf(stderr, "action %.1f ms\n", timer.nsecsElapsed() / 1e6);
     waitUntil([&] {
         if (!armed && ready()) {
             armed = true;
+            loadedMs = timer.nsecsElapsed() / 1e6;
             window->contentItem()->update();
         }
         return framed;
@@ -157,6 +161,7 @@ int main(int argc, char** argv)
     }
 
     std::vector<double> switches;
+    std::vector<double> loads;
     for (int i = 0; i < runs; ++i) {
         const char* method = i % 2 == 0 ? "nextMonth" : "previousMonth";
         const int wantedMonth = QDate(today.year(), today.month(), 1).addMonths(i % 2 == 0).month();
@@ -166,6 +171,7 @@ int main(int argc, char** argv)
                 return controller->property("month").toInt() == wantedMonth &&
                        mealsShown(days) == 120;
             }));
+        loads.push_back(loadedMs);
     }
 
     QMetaObject::invokeMethod(controller, "showMonth", Q_ARG(int, 2040), Q_ARG(int, 1));
@@ -181,9 +187,11 @@ int main(int argc, char** argv)
 
     const Stats s = stats(switches);
     const Stats e = stats(empty);
+    const Stats l = stats(loads);
     std::printf("open    %.1f ms (navigation to the first frame with 120 meals)\n", open);
     std::printf("switch  median %.1f ms  min %.1f  max %.1f  (%d runs, 120 meals)\n", s.median,
                 s.min, s.max, runs);
+    std::printf("        of which until the meals were in the model: median %.1f ms\n", l.median);
     std::printf("empty   median %.1f ms  min %.1f  max %.1f  (baseline: months without meals)\n",
                 e.median, e.min, e.max);
     std::printf("ratio   %.2f (switch / empty)\n", s.median / e.median);

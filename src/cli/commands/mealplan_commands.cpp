@@ -78,21 +78,29 @@ bool commit(store::Store& s)
     return waitFor([&] { return applied || failed; }) && !failed;
 }
 
-// The month's plan id (created when missing), or nothing after printing the failure.
-std::optional<QString> monthPlan(store::Store& s, int year, int month)
+// The month's plan id, created when missing (`created` tells), or nothing after printing
+// the failure.
+std::optional<QString> monthPlan(store::Store& s, int year, int month, bool& created)
 {
+    created = false;
     std::optional<QString> id;
-    QString error;
     bool done = false;
-    ensureMonthPlan(s, year, month, [&](std::optional<QString> found, const QString& e) {
+    findMonthPlan(s, year, month, [&](std::optional<QString> found) {
         id = found;
-        error = e;
         done = true;
     });
-    if (!waitFor([&] { return done; }))
-        error = QStringLiteral("Timed out reading the meal plan.");
-    if (!id)
-        printError(error);
+    if (!waitFor([&] { return done; })) {
+        printError(QStringLiteral("Timed out reading the meal plan."));
+        return std::nullopt;
+    }
+    if (id)
+        return id;
+    try {
+        id = createMonthPlan(s, year, month);
+        created = true;
+    } catch (const MealPlanError& e) {
+        printError(e.text());
+    }
     return id;
 }
 
@@ -134,7 +142,8 @@ int planAdd(const QStringList& args, const CommandContext& context)
         printError(QStringLiteral("No recipe with id %1").arg(recipeId));
         return 1;
     }
-    const auto plan = monthPlan(*s, day->year(), day->month());
+    bool created = false;
+    const auto plan = monthPlan(*s, day->year(), day->month(), created);
     if (!plan)
         return 1;
     QString id;
@@ -145,7 +154,7 @@ int planAdd(const QStringList& args, const CommandContext& context)
         return 1;
     }
     if (!commit(*s)) {
-        printError(kAddItemFailed);
+        printError(kAddMealItemFailed);
         return 1;
     }
     print(Json{{"id", id.toStdString()}});
@@ -167,7 +176,8 @@ int planMonth(const QStringList& args, const CommandContext& context)
     if (!s)
         return 1;
     // Showing a month gives it its plan row, as on the page.
-    if (!monthPlan(*s, year, month) || !commit(*s))
+    bool created = false;
+    if (!monthPlan(*s, year, month, created) || (created && !commit(*s)))
         return 1;
     MealsInRange meals(*s);
     meals.setRange(dateText(firstOfMonth(year, month)), dateText(lastOfMonth(year, month)));

@@ -83,7 +83,7 @@ QString createMonthPlan(store::Store& store, int year, int month)
 {
     const QDate first = firstOfMonth(year, month);
     if (!first.isValid())
-        throw MealPlanError(kCreatePlanFailed);
+        throw MealPlanError(kCreateMealPlanFailed);
     const auto id =
         store.insert(QStringLiteral("mealPlans"),
                      {{QStringLiteral("name"), Value(monthTitle(year, month))},
@@ -92,7 +92,7 @@ QString createMonthPlan(store::Store& store, int year, int month)
                       {QStringLiteral("notes"), Value()}});
     if (!id) {
         qWarning().noquote() << "[mealplans]" << id.error().toString();
-        throw MealPlanError(kCreatePlanFailed);
+        throw MealPlanError(kCreateMealPlanFailed);
     }
     return id.value();
 }
@@ -102,7 +102,7 @@ void ensureMonthPlan(store::Store& store, int year, int month,
 {
     const QString first = dateText(firstOfMonth(year, month));
     if (first.isEmpty()) {
-        done(std::nullopt, kCreatePlanFailed);
+        done(std::nullopt, kCreateMealPlanFailed);
         return;
     }
     MonthPlanGuard& guard = guardOf(store);
@@ -139,7 +139,7 @@ QString scheduleMeal(store::Store& store, const QString& planId, const QString& 
 {
     // A stored date must keep the form that text comparisons order correctly.
     if (!parseDateText(date) || !isMealType(mealType))
-        throw MealPlanError(kAddItemFailed);
+        throw MealPlanError(kAddMealItemFailed);
     const auto id = store.insert(QStringLiteral("mealPlanItems"),
                                  {{QStringLiteral("mealPlanId"), Value(planId)},
                                   {QStringLiteral("recipeId"), Value(recipeId)},
@@ -149,7 +149,7 @@ QString scheduleMeal(store::Store& store, const QString& planId, const QString& 
                                   {QStringLiteral("notes"), Value()}});
     if (!id) {
         qWarning().noquote() << "[mealplans]" << id.error().toString();
-        throw MealPlanError(kAddItemFailed);
+        throw MealPlanError(kAddMealItemFailed);
     }
     return id.value();
 }
@@ -181,7 +181,7 @@ MealsByDate mealsFromRows(const store::QueryRows& rows)
         meal.recipeId = textAt(row, 1);
         meal.recipeName = textAt(row, 2);
         if (meal.recipeName.isEmpty())
-            meal.recipeName = kUnknownRecipe;
+            meal.recipeName = kUnknownMealRecipe;
         meal.date = textAt(row, 3);
         meal.mealType = textAt(row, 4);
         // Only the four meal types are shown; another value can arrive by sync.
@@ -200,6 +200,9 @@ MealsInRange::~MealsInRange()
 {
     if (unsubscribe_)
         unsubscribe_();
+    // Nobody else reads it: the store need not run it after every change.
+    if (storeAlive_ && !key_.isEmpty())
+        storeAlive_->releaseQuery(key_);
 }
 
 void MealsInRange::setRange(const QString& first, const QString& last)
@@ -270,7 +273,7 @@ void scheduledRecipesInRange(store::Store& store, const QString& first, const QS
             entry.recipeId = textAt(row, 0);
             entry.title = textAt(row, 1);
             if (entry.title.isEmpty())
-                entry.title = kUnknownRecipe;
+                entry.title = kUnknownMealRecipe;
             const QJsonArray lines = QJsonDocument::fromJson(textAt(row, 2).toUtf8()).array();
             for (const QJsonValue& line : lines) {
                 if (line.isString() && !line.toString().isEmpty())

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -27,9 +28,9 @@ struct MealPlanError : std::runtime_error {
     QString text() const { return QString::fromStdString(what()); }
 };
 
-inline const QString kCreatePlanFailed = QStringLiteral("Failed to create meal plan");
-inline const QString kAddItemFailed = QStringLiteral("Failed to add meal plan item");
-inline const QString kUnknownRecipe = QStringLiteral("Unknown Recipe");
+inline const QString kCreateMealPlanFailed = QStringLiteral("Failed to create meal plan");
+inline const QString kAddMealItemFailed = QStringLiteral("Failed to add meal plan item");
+inline const QString kUnknownMealRecipe = QStringLiteral("Unknown Recipe");
 
 // A scheduled meal as displays show it.
 struct ScheduledMeal {
@@ -53,14 +54,14 @@ struct ScheduledRecipe {
 // The first live plan of the month, or nothing (asynchronous: the store is read).
 void findMonthPlan(store::Store& store, int year, int month,
                    std::function<void(std::optional<QString>)> done);
-// Inserts the month's plan ("June 2025", first and last day); throws kCreatePlanFailed.
+// Inserts the month's plan ("June 2025", first and last day); throws kCreateMealPlanFailed.
 QString createMonthPlan(store::Store& store, int year, int month);
 // findMonthPlan, and createMonthPlan when it finds nothing. Requests for one month that
 // overlap share one find, and a plan created here is reused until the store shows it, so
 // a month gets one row per device. `done` gets the id, or the failure's text.
 void ensureMonthPlan(store::Store& store, int year, int month,
                      std::function<void(std::optional<QString> planId, QString error)> done);
-// Inserts an item; throws kAddItemFailed when the store refuses it, and also for a date
+// Inserts an item; throws kAddMealItemFailed when the store refuses it, and also for a date
 // that is not "YYYY-MM-DD" or a meal type that is none of the four.
 QString scheduleMeal(store::Store& store, const QString& planId, const QString& recipeId,
                      const QString& date, const QString& mealType);
@@ -93,6 +94,7 @@ signals:
 private:
     void refresh();
     store::Store& store_;
+    QPointer<store::Store> storeAlive_;
     QString first_;
     QString last_;
     store::QueryKey key_;

@@ -186,10 +186,10 @@ TEST_F(MealPlanStore, RefusedWritesRaiseTheirTexts)
             return e.text();
         }
     };
-    EXPECT_EQ(refused(plan, id, "2025-6-1", "dinner"), kAddItemFailed);
-    EXPECT_EQ(refused(plan, id, "2025-02-30", "dinner"), kAddItemFailed);
-    EXPECT_EQ(refused(plan, id, "2025-06-01", "brunch"), kAddItemFailed);
-    EXPECT_EQ(refused(plan, "not an id", "2025-06-01", "dinner"), kAddItemFailed);
+    EXPECT_EQ(refused(plan, id, "2025-6-1", "dinner"), kAddMealItemFailed);
+    EXPECT_EQ(refused(plan, id, "2025-02-30", "dinner"), kAddMealItemFailed);
+    EXPECT_EQ(refused(plan, id, "2025-06-01", "brunch"), kAddMealItemFailed);
+    EXPECT_EQ(refused(plan, "not an id", "2025-06-01", "dinner"), kAddMealItemFailed);
     EXPECT_THROW(createMonthPlan(*store, 2025, 13), MealPlanError);
 }
 

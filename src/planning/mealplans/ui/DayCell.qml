@@ -63,29 +63,33 @@ Rectangle {
                 font.weight: root.isToday ? Font.Bold : Font.Medium
             }
         }
-        AppButton {
-            objectName: "addMealButton"
-            visible: root.hoverActions && hover.hovered
+        // Made only while hovered: a month has up to 42 cells.
+        Loader {
+            active: root.hoverActions && hover.hovered
             anchors.right: parent.right
             anchors.top: parent.top
-            width: 24
-            height: 24
-            variant: "ghost"
-            iconName: "plus"
-            iconSize: 14
-            label: "Add meal"
-            onClicked: root.addMeal(root.date)
+            sourceComponent: AppButton {
+                objectName: "addMealButton"
+                width: 24
+                height: 24
+                variant: "ghost"
+                iconName: "plus"
+                iconSize: 14
+                label: "Add meal"
+                onClicked: root.addMeal(root.date)
+            }
         }
         Column {
             anchors.top: dayNumber.bottom
             anchors.topMargin: 4
             width: parent.width
             spacing: 2
+            // Five fixed slots, so a new month or new meals only rebind them.
             Repeater {
-                model: root.shownMeals
+                model: 5
                 MealChip {
-                    required property var modelData
-                    meal: modelData
+                    required property int index
+                    meal: index < root.shownMeals.length ? root.shownMeals[index] : null
                     width: parent.width
                     hoverActions: root.hoverActions
                     onRemoveRequested: id => root.removeMeal(id)

@@ -5,16 +5,18 @@ import Pantrel.Ui
 // line; on hover (wide windows) a button that removes the meal.
 Rectangle {
     id: root
-    required property var meal
+    // {id, recipeName, mealType, letter}, or null for an unused slot (hidden).
+    property var meal: null
     property bool hoverActions: true
     signal removeRequested(string id)
 
-    readonly property var colours: Theme.mealTypes[meal.mealType] || { "text": Theme.foreground, "background": Theme.muted }
+    readonly property var colours: (meal && Theme.mealTypes[meal.mealType]) || { "text": Theme.foreground, "background": Theme.muted }
+    visible: meal !== null
     height: 19
     radius: 4
     color: colours.background
     Accessible.role: Accessible.StaticText
-    Accessible.name: meal.recipeName
+    Accessible.name: meal ? meal.recipeName : ""
 
     HoverHandler { id: hover }
 
@@ -22,7 +24,8 @@ Rectangle {
         id: letter
         x: 5
         anchors.verticalCenter: parent.verticalCenter
-        text: root.meal.letter
+        text: root.meal ? root.meal.letter : ""
+        textFormat: Text.PlainText
         color: root.colours.text
         font.family: Theme.sans
         font.pixelSize: 11
@@ -34,37 +37,41 @@ Rectangle {
         anchors.right: removeButton.visible ? removeButton.left : parent.right
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        text: root.meal.recipeName
+        text: root.meal ? root.meal.recipeName : ""
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1
         color: Theme.foreground
         font.family: Theme.sans
         font.pixelSize: Theme.textXs
     }
-    Rectangle {
+    Loader {
         id: removeButton
-        objectName: "removeMealChip"
-        visible: root.hoverActions && hover.hovered
+        active: root.hoverActions && hover.hovered
+        visible: active
         anchors.right: parent.right
         anchors.rightMargin: 2
         anchors.verticalCenter: parent.verticalCenter
         width: 16
         height: 16
-        radius: 3
-        color: removeArea.containsMouse ? Qt.darker(root.colours.background, 1.1) : "transparent"
-        Accessible.role: Accessible.Button
-        Accessible.name: "Delete meal"
-        Icon {
-            anchors.centerIn: parent
-            name: "x"
-            size: 12
-            color: Theme.mutedForeground
-        }
-        MouseArea {
-            id: removeArea
-            anchors.fill: parent
-            hoverEnabled: true
-            onClicked: root.removeRequested(root.meal.id)
+        sourceComponent: Rectangle {
+            objectName: "removeMealChip"
+            radius: 3
+            color: removeArea.containsMouse ? Qt.darker(root.colours.background, 1.1) : "transparent"
+            Accessible.role: Accessible.Button
+            Accessible.name: "Delete meal"
+            Icon {
+                anchors.centerIn: parent
+                name: "x"
+                size: 12
+                color: Theme.mutedForeground
+            }
+            MouseArea {
+                id: removeArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: root.removeRequested(root.meal.id)
+            }
         }
     }
 }

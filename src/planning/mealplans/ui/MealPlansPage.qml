@@ -105,17 +105,22 @@ Item {
         onAddMeal: date => root.addMeal(date)
     }
 
-    WeekView {
-        objectName: "weekView"
-        visible: controller.view === "week"
+    // Built when first shown (the month view is the one most pages open with).
+    Loader {
+        id: weekLoader
+        active: controller.view === "week"
+        visible: active
         anchors.top: header.bottom
         anchors.topMargin: 20
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         x: 24
         width: root.width - 48
-        plan: controller
-        onAddMeal: date => root.addMeal(date)
+        sourceComponent: WeekView {
+            objectName: "weekView"
+            plan: controller
+            onAddMeal: date => root.addMeal(date)
+        }
     }
 
     DayDetailSheet {

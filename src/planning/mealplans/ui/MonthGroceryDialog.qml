@@ -48,6 +48,7 @@ AppDialog {
                         required property string modelData
                         width: titleColumn.width
                         text: "\u2022 " + modelData
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.family: Theme.sans
                         font.pixelSize: Theme.textSm

@@ -233,6 +233,7 @@ Popup {
                             Text {
                                 Layout.fillWidth: true
                                 text: row.title
+                                textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight

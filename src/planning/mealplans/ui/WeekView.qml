@@ -37,7 +37,7 @@ Item {
             id: columns
             objectName: "weekColumns"
             spacing: 8
-            readonly property real columnWidth: (flick.width - 6 * spacing) / 7
+            readonly property int columnWidth: Math.floor((flick.width - 6 * spacing - 1) / 7)
             Repeater {
                 model: root.plan.weekDays
                 Rectangle {
@@ -86,7 +86,7 @@ Item {
                             variant: "ghost"
                             iconName: "plus"
                             iconSize: 14
-                            text: parent.width >= 96 ? "Add meal" : ""
+                            text: "Add meal"
                             label: "Add meal"
                             onClicked: root.addMeal(dayColumn.date)
                         }
@@ -130,6 +130,7 @@ Item {
                                     anchors.rightMargin: rowHover.hovered ? 24 : 6
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: mealRow.modelData.recipeName
+                                    textFormat: Text.PlainText
                                     wrapMode: Text.Wrap
                                     maximumLineCount: 2
                                     elide: Text.ElideRight

@@ -78,17 +78,38 @@ QHash<int, QByteArray> DayCellsModel::roleNames() const
             {MoreCountRole, "moreCount"}};
 }
 
-void DayCellsModel::setDays(const std::vector<GridDay>& days, const QString& today)
+void DayCellsModel::setDays(const std::vector<GridDay>& days, const QString& today,
+                            const MealsByDate& meals, const recipes::RecipeCatalogue* catalogue)
 {
-    const bool countChanges = days.size() != days_.size();
-    beginResetModel();
-    days_.clear();
-    days_.reserve(days.size());
-    for (const GridDay& g : days)
-        days_.push_back(Day{g.date, dateText(g.date), g.inMonth, {}});
+    const auto mealsOf = [&](const GridDay& day) {
+        if (!day.inMonth)
+            return QVariantList();
+        const auto it = meals.constFind(dateText(day.date));
+        return it == meals.constEnd() ? QVariantList() : mealMaps(*it, catalogue);
+    };
+    // Rows are updated in place (only the count's difference is inserted or removed), so a
+    // calendar keeps its delegates from one month or week to the next.
     today_ = today;
-    endResetModel();
-    if (countChanges)
+    const int before = int(days_.size());
+    const int after = int(days.size());
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        days_.resize(after);
+        endRemoveRows();
+    }
+    for (int row = 0; row < std::min(before, after); ++row)
+        days_[row] =
+            Day{days[row].date, dateText(days[row].date), days[row].inMonth, mealsOf(days[row])};
+    if (std::min(before, after) > 0)
+        emit dataChanged(index(0), index(std::min(before, after) - 1));
+    if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        for (int row = before; row < after; ++row)
+            days_.push_back(Day{days[row].date, dateText(days[row].date), days[row].inMonth,
+                                mealsOf(days[row])});
+        endInsertRows();
+    }
+    if (after != before)
         emit countChanged();
 }
 
@@ -131,6 +152,14 @@ QVariantMap DayCellsModel::get(int row) const
     for (auto it = names.begin(); it != names.end(); ++it)
         out.insert(QString::fromUtf8(it.value()), data(index(row), it.key()));
     return out;
+}
+
+int DayCellsModel::mealCount() const
+{
+    int n = 0;
+    for (const Day& d : days_)
+        n += int(d.meals.size());
+    return n;
 }
 
 int DayCellsModel::rowOf(const QString& date) const

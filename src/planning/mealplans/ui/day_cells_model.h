@@ -41,14 +41,19 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // New days (a reset). Days outside the month (inMonth false) never show meals.
-    void setDays(const std::vector<GridDay>& days, const QString& today);
+    // New days, with their meals when known. Days outside the month (inMonth false) never
+    // show meals.
+    void setDays(const std::vector<GridDay>& days, const QString& today,
+                 const MealsByDate& meals = {},
+                 const recipes::RecipeCatalogue* catalogue = nullptr);
     void setToday(const QString& today);
     // The meals per date; `catalogue` (optional) gives each meal its recipe's first image.
     void setMeals(const MealsByDate& meals, const recipes::RecipeCatalogue* catalogue);
 
     Q_INVOKABLE QVariantMap get(int row) const;
     int rowOf(const QString& date) const;
+    // Meals over all days.
+    int mealCount() const;
 
 signals:
     void countChanged();

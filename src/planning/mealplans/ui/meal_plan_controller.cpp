@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QQmlEngine>
+#include <QSet>
 
 namespace pantrel::planning {
 
@@ -53,18 +54,16 @@ void MealPlanController::start()
         return;
     store::Store& store = *services_->store;
     const recipes::RecipeCatalogue* catalogue = services_->catalogue;
-    monthMeals_ = new MealsInRange(store, this);
     weekMeals_ = new MealsInRange(store, this);
     dayMeals_ = new MealsInRange(store, this);
-    connect(monthMeals_, &MealsInRange::changed, this,
-            [this, catalogue] { monthDays_.setMeals(monthMeals_->meals(), catalogue); });
     connect(weekMeals_, &MealsInRange::changed, this,
             [this, catalogue] { weekDays_.setMeals(weekMeals_->meals(), catalogue); });
     connect(dayMeals_, &MealsInRange::changed, this, &MealPlanController::selectedMealsChanged);
     if (catalogue) {
         // First images come from the catalogue, which may fill after the meals.
         connect(catalogue, &recipes::RecipeCatalogue::changed, this, [this, catalogue] {
-            monthDays_.setMeals(monthMeals_->meals(), catalogue);
+            if (monthMeals_)
+                monthDays_.setMeals(monthMeals_->meals(), catalogue);
             weekDays_.setMeals(weekMeals_->meals(), catalogue);
             emit selectedMealsChanged();
         });
@@ -94,12 +93,44 @@ void MealPlanController::setView(const QString& view)
     emit viewChanged();
 }
 
+MealsInRange* MealPlanController::monthMeals(int year, int month)
+{
+    const QString first = dateText(firstOfMonth(year, month));
+    if (MealsInRange* found = months_.value(first))
+        return found;
+    auto* range = new MealsInRange(*services_->store, this);
+    range->setRange(first, dateText(lastOfMonth(year, month)));
+    connect(range, &MealsInRange::changed, this, [this, range] {
+        if (range == monthMeals_)
+            monthDays_.setMeals(range->meals(), services_->catalogue);
+    });
+    months_.insert(first, range);
+    return range;
+}
+
 void MealPlanController::followMonth()
 {
-    monthDays_.setDays(monthGrid(year_, month_), dateText(today_));
-    if (monthMeals_) {
-        monthMeals_->setRange(monthFirst(), monthLast());
-        monthDays_.setMeals(monthMeals_->meals(), services_ ? services_->catalogue : nullptr);
+    if (services_ && services_->store) {
+        const QDate first = firstOfMonth(year_, month_);
+        monthMeals_ = monthMeals(year_, month_);
+        QSet<QString> wanted{dateText(first)};
+        for (int step : {-1, 1}) {
+            const QDate other = first.addMonths(step);
+            monthMeals(other.year(), other.month());
+            wanted.insert(dateText(other));
+        }
+        for (auto it = months_.begin(); it != months_.end();) {
+            if (wanted.contains(it.key())) {
+                ++it;
+            } else {
+                it.value()->deleteLater();
+                it = months_.erase(it);
+            }
+        }
+        monthDays_.setDays(monthGrid(year_, month_), dateText(today_), monthMeals_->meals(),
+                           services_->catalogue);
+    } else {
+        monthDays_.setDays(monthGrid(year_, month_), dateText(today_));
     }
     if (!monthPlanId_.isEmpty()) {
         monthPlanId_.clear();

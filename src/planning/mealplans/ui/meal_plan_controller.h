@@ -5,6 +5,7 @@
 #include "planning/mealplans/meal_plan_store.h"
 #include "planning/mealplans/ui/day_cells_model.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -112,6 +113,10 @@ private:
     QString monthPlanId_;
     DayCellsModel monthDays_;
     DayCellsModel weekDays_;
+    // The shown month's meals, and the neighbouring months' kept loaded beside it so that
+    // "Previous month" and "Next month" draw their meals at once.
+    MealsInRange* monthMeals(int year, int month);
+    QHash<QString, MealsInRange*> months_; // by first day
     QPointer<MealsInRange> monthMeals_;
     QPointer<MealsInRange> weekMeals_;
     QPointer<MealsInRange> dayMeals_;

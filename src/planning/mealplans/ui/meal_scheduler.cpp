@@ -29,7 +29,7 @@ void MealScheduler::schedule(const QString& recipeId, const QString& title, cons
 {
     const auto day = parseDateText(date);
     if (busy_ || !services_ || !services_->store || !day) {
-        emit failed(kAddItemFailed);
+        emit failed(kAddMealItemFailed);
         return;
     }
     busy_ = true;
