@@ -2,6 +2,7 @@ import QtQuick
 import Pantrel.Ui
 import Pantrel.App
 import Pantrel.Library
+import Pantrel.Groceries
 
 // Shows the page of the current route inside a page-level error panel.
 Item {
@@ -20,13 +21,23 @@ Item {
         anchors.fill: parent
         level: "page"
         onGoHome: Frame.reloadInterface("/recipes")
-        sourceComponent: Router.path === "/recipes" ? libraryPage : placeholderPage
+        sourceComponent: Router.path === "/recipes" ? libraryPage
+                         : Router.path === "/groceries" ? groceriesPage : placeholderPage
     }
 
     Component {
         id: libraryPage
         LibraryPage {
             topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: groceriesPage
+        GroceriesPage {
+            topInset: root.topInset
+            onFailed: message => boundary.fail(message)
             Component.onCompleted: root.ready()
         }
     }
