@@ -3,6 +3,7 @@ import Pantrel.Ui
 import Pantrel.App
 import Pantrel.Library
 import Pantrel.MealPlans
+import Pantrel.Groceries
 
 // Shows the page of the current route inside a page-level error panel.
 Item {
@@ -22,6 +23,7 @@ Item {
         level: "page"
         onGoHome: Frame.reloadInterface("/recipes")
         sourceComponent: Router.path === "/recipes" ? libraryPage
+                         : Router.path === "/groceries" ? groceriesPage
                          : Router.path === "/mealplans" ? mealPlansPage : placeholderPage
     }
 
@@ -29,6 +31,15 @@ Item {
         id: libraryPage
         LibraryPage {
             topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: groceriesPage
+        GroceriesPage {
+            topInset: root.topInset
+            onFailed: message => boundary.fail(message)
             Component.onCompleted: root.ready()
         }
     }

@@ -5,6 +5,7 @@ import Pantrel.Ui
 import Pantrel.RecipeView
 import Pantrel.MealPlans
 import Pantrel.App
+import Pantrel.Groceries
 
 // The open recipe: a panel sliding in from the right over the library, itself the editor.
 // Closing slides it out and, 300 ms later, removes the recipe from the address unless the
@@ -54,7 +55,7 @@ Item {
     Shortcut {
         sequences: [StandardKey.Cancel]
         enabled: root.recipeId !== "" && !root.closing && !imageDialog.visible && !moreMenu.visible
-                 && !scheduleDialog.visible
+                 && !groceryDialog.visible && !scheduleDialog.visible
         onActivated: root.close()
     }
 
@@ -108,6 +109,14 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 AppButton {
+                    objectName: "addToGroceryListButton"
+                    variant: "outline"
+                    iconName: "shopping-cart"
+                    label: "Add to grocery list"
+                    enabled: model.ready
+                    onClicked: root.openGroceryDialog()
+                }
+                AppButton {
                     objectName: "scheduleMealButton"
                     variant: "outline"
                     iconName: "calendar-plus"
@@ -130,6 +139,11 @@ Item {
             AppMenu {
                 id: moreMenu
                 objectName: "moreOptionsMenu"
+                AppMenuItem {
+                    iconName: "shopping-cart"
+                    text: "Add to Grocery List"
+                    onTriggered: root.openGroceryDialog()
+                }
                 AppMenuItem {
                     objectName: "scheduleMealMenuItem"
                     iconName: "calendar-plus"
@@ -174,6 +188,14 @@ Item {
     ImageDialog {
         id: imageDialog
         editor: model
+    }
+
+    AddToGroceryListDialog {
+        id: groceryDialog
+    }
+
+    function openGroceryDialog() {
+        groceryDialog.openFor(root.recipeId, model.title, model.ingredientLines)
     }
 
     ScheduleMealDialog {
