@@ -336,6 +336,48 @@ TEST_F(MealPlansPage, PickerSchedulesOnTheSelectedDayUnderTheShownMonthsPlan)
     EXPECT_NE(planId(), shownPlan);
 }
 
+TEST_F(MealPlansPage, MonthGroceryDialogAddsEveryScheduledRecipeOncePerEntry)
+{
+    const QString soup = recipe("Tomato Soup"); // one line: "1 onion"
+    const QString day = dayOfShownMonth(3);
+    scheduleMeal(*store, planId(), soup, day, "lunch");
+    scheduleMeal(*store, planId(), soup, dayOfShownMonth(20), "dinner");
+    QObject* dialog = window->findChild<QObject*>(QStringLiteral("monthGroceryDialog"));
+    ASSERT_NE(dialog, nullptr);
+    store->flush();
+    QTest::qWait(100);
+    QMetaObject::invokeMethod(dialog, "open");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return dialog->property("description").toString() ==
+                   "Add 2 ingredients from 2 scheduled recipes to a grocery list";
+        },
+        5000))
+        << dialog->property("description").toString().toStdString();
+    QQuickItem* choice = named("monthGroceryChoice");
+    ASSERT_NE(choice, nullptr);
+    QObject* lists = choice->property("lists").value<QObject*>();
+    ASSERT_NE(lists, nullptr);
+    QString listId;
+    QMetaObject::invokeMethod(lists, "createList", Q_RETURN_ARG(QString, listId),
+                              Q_ARG(QString, QStringLiteral("This month")));
+    ASSERT_FALSE(listId.isEmpty());
+    QMetaObject::invokeMethod(choice, "listChosen", Q_ARG(QString, listId));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 3000));
+    store->flush();
+    std::optional<store::QueryRows> rows;
+    const auto key = store
+                         ->createQuery("SELECT item, recipeName FROM groceryItems WHERE "
+                                       "groceryListId = ?1 AND isDeleted IS NOT 1",
+                                       {Value(listId)})
+                         .value();
+    QTest::qWait(100);
+    store->loadQuery(key, [&](const store::QueryRows& r) { rows = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows.has_value(); }, 5000));
+    ASSERT_EQ(rows->rows.size(), 2);
+    EXPECT_EQ(std::get<QString>(rows->rows[0][1]), "Tomato Soup");
+}
+
 TEST_F(MealPlansPage, Screenshots)
 {
     if (qEnvironmentVariableIsEmpty("PANTREL_SCREENSHOT_DIR"))

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Pantrel.Ui
 import Pantrel.MealPlans
+import Pantrel.Groceries
 
 // "Add to Grocery List" for the month shown: the scheduled recipes of first..last (one
 // title per scheduled item) and the list choice; choosing a list adds every entry's lines.
@@ -14,7 +15,10 @@ AppDialog {
     title: "Add to Grocery List"
     description: "Add " + groceries.ingredientCount + " ingredients from " + groceries.recipeCount
                  + " scheduled recipes to a grocery list"
-    onAboutToShow: groceries.load(root.first, root.last)
+    onAboutToShow: {
+        groceries.load(root.first, root.last)
+        choice.reset()
+    }
 
     MonthGroceryModel {
         id: groceries
@@ -55,6 +59,17 @@ AppDialog {
                         color: Theme.mutedForeground
                     }
                 }
+            }
+        }
+        Separator { width: parent.width }
+        GroceryListChoice {
+            id: choice
+            objectName: "monthGroceryChoice"
+            width: parent.width
+            enabled: !groceries.loading
+            onListChosen: listId => {
+                groceries.addToList(listId)
+                root.close()
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "planning/mealplans/ui/month_grocery_model.h"
 
 #include "frame/core/services.h"
+#include "planning/lists/grocery_store.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -54,8 +55,19 @@ void MonthGroceryModel::load(const QString& first, const QString& last)
 
 bool MonthGroceryModel::addToList(const QString& listId)
 {
-    Q_UNUSED(listId)
-    return false;
+    if (!services_ || !services_->groceries)
+        return false;
+    // One run per entry, in entry order: a recipe scheduled twice adds its lines twice.
+    bool ok = true;
+    for (const ScheduledRecipe& e : entries_) {
+        const auto added =
+            services_->groceries->addRecipeLines(listId, e.recipeId, e.title, e.lines);
+        if (!added) {
+            qWarning().noquote() << "[mealplans]" << added.error().message;
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 } // namespace pantrel::planning
