@@ -105,6 +105,10 @@ void BM_RelayThroughput(benchmark::State& state)
                                 QStringLiteral("--log-level"), QStringLiteral("error")};
             if (postgres)
                 args << QStringLiteral("--postgres") << QString::fromUtf8(database);
+            // PANTREL_BENCH_PG_CONNECTIONS tries other write pool sizes.
+            if (postgres && qEnvironmentVariableIsSet("PANTREL_BENCH_PG_CONNECTIONS"))
+                args << QStringLiteral("--postgres-connections")
+                     << qEnvironmentVariable("PANTREL_BENCH_PG_CONNECTIONS");
             else
                 args << QStringLiteral("--db") << dir.filePath(QStringLiteral("relay.db"));
             relay->start(QStringLiteral(PANTREL_RELAY_EXECUTABLE), args);

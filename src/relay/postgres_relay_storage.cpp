@@ -10,10 +10,14 @@
 // LISTENs.
 //
 // Range fingerprints come from a per-node cache of each active owner's sorted timestamps
-// with prefix XORs. Each change row carries a per-owner sequence number handed out under
-// the owner's row lock, so the rows a reader sees always form a prefix by sequence: the
-// cache catches up with one indexed query for the rows past its last sequence, and a
-// request never sees a stale set.
+// with prefix XORs. Each change row carries the id of the transaction that wrote it; every
+// transaction below a snapshot's xmin has ended, so a cache that read its owner's rows
+// with that snapshot catches up with the rows whose transaction is at or above the xmin
+// (one indexed query; a few rows are read twice) and a request never sees a stale set.
+//
+// NOTIFY is sent after the write commits, from a connection of its own without waiting
+// for the log flush: PostgreSQL serialises the commits of notifying transactions, which
+// inside the writes would undo the shared log flushes.
 #include "relay/relay_log.h"
 #include "relay/relay_storage.h"
 
@@ -38,6 +42,8 @@ namespace {
 constexpr Oid kByteaOid = 17;
 constexpr Oid kInt8Oid = 20;
 constexpr Oid kByteaArrayOid = 1001;
+constexpr Oid kXid8Oid = 5069;
+constexpr Oid kTextArrayOid = 1009;
 constexpr const char* kChannel = "pantrel_relay";
 // Beyond this many cached timestamps (about 28 bytes each) the least recently used owners
 // are dropped from the cache; they are read again when next needed.
@@ -50,71 +56,64 @@ const char* const kMigrations[] = {
 CREATE TABLE relay_owner (
     owner_id bytea PRIMARY KEY,
     write_key bytea NOT NULL,
-    stored_bytes bigint NOT NULL DEFAULT 0,
-    change_seq bigint NOT NULL DEFAULT 0
+    stored_bytes bigint NOT NULL DEFAULT 0
 );
--- No foreign key to relay_owner: relay_write is the only writer and holds the owner's row.
+-- No foreign key to relay_owner: relay_write is the only writer and creates the owner first.
+-- tx: the writing transaction, so readers can catch up from a snapshot's xmin.
 CREATE TABLE relay_change (
     owner_id bytea NOT NULL,
     t bytea NOT NULL,
-    seq bigint NOT NULL,
+    tx xid8 NOT NULL DEFAULT pg_current_xact_id(),
     change bytea NOT NULL,
     PRIMARY KEY (owner_id, t)
 );
-CREATE UNIQUE INDEX relay_change_seq_index ON relay_change (owner_id, seq) INCLUDE (t);
+CREATE INDEX relay_change_tx_index ON relay_change (owner_id, tx) INCLUDE (t);
 
 -- err: 0 stored, 1 wrong write key; SQLSTATE PR003 when over the quota (nothing stays).
--- stored: 0-based positions in p_ts of the changes that were new.
+-- stored: 0-based positions in p_ts of the changes that were new. p_ts is sorted, so
+-- concurrent writes of one owner insert in the same order and never deadlock.
 CREATE FUNCTION relay_write(p_owner bytea, p_key bytea, p_ts bytea[], p_changes bytea[],
                             p_quota bigint, OUT err integer, OUT stored integer[])
 LANGUAGE plpgsql AS $fn$
 DECLARE
     v_key bytea;
-    v_bytes bigint;
-    v_seq bigint;
     v_added bigint;
-    v_fresh bytea[];
-    v_payload text;
+    v_total bigint;
 BEGIN
     err := 0;
     stored := '{}';
-    -- When nodes race an owner's first write, the primary key lets exactly one insert
-    -- through; the others wait for it and then compare keys below.
-    INSERT INTO relay_owner (owner_id, write_key) VALUES (p_owner, p_key)
-        ON CONFLICT (owner_id) DO NOTHING;
-    SELECT write_key, stored_bytes, change_seq INTO v_key, v_bytes, v_seq
-        FROM relay_owner WHERE owner_id = p_owner FOR UPDATE;
+    SELECT write_key INTO v_key FROM relay_owner WHERE owner_id = p_owner;
+    IF v_key IS NULL THEN
+        -- When nodes race an owner's first write, the primary key lets exactly one insert
+        -- through; the others wait for it, insert nothing and read the winner's key.
+        INSERT INTO relay_owner (owner_id, write_key) VALUES (p_owner, p_key)
+            ON CONFLICT (owner_id) DO NOTHING;
+        SELECT write_key INTO v_key FROM relay_owner WHERE owner_id = p_owner;
+    END IF;
     IF v_key <> p_key THEN
         err := 1;
         RETURN;
     END IF;
-    -- Sequence numbers may leave gaps; they only need to grow in commit order.
     WITH fresh AS (
-        INSERT INTO relay_change (owner_id, t, seq, change)
-        SELECT p_owner, m.t, v_seq + m.i, m.c
-            FROM unnest(p_ts, p_changes) WITH ORDINALITY AS m(t, c, i)
+        INSERT INTO relay_change (owner_id, t, change)
+        SELECT p_owner, m.t, m.c
+            FROM unnest(p_ts, p_changes) WITH ORDINALITY AS m(t, c, i) ORDER BY m.i
         ON CONFLICT (owner_id, t) DO NOTHING
-        RETURNING seq, t, length(change) AS n
+        RETURNING t, length(change) AS n
     )
-    SELECT coalesce(array_agg((f.seq - v_seq - 1)::integer ORDER BY f.seq), '{}'),
-           coalesce(sum(f.n), 0), array_agg(f.t ORDER BY f.seq)
-        INTO stored, v_added, v_fresh FROM fresh f;
-    IF p_quota > 0 AND v_bytes + v_added > p_quota THEN
-        RAISE EXCEPTION 'quota exceeded' USING ERRCODE = 'PR003';
-    END IF;
+    SELECT coalesce(array_agg((m.i - 1)::integer ORDER BY m.i), '{}'), coalesce(sum(f.n), 0)
+        INTO stored, v_added
+        FROM fresh f JOIN unnest(p_ts) WITH ORDINALITY AS m(t, i) ON m.t = f.t;
     IF cardinality(stored) = 0 THEN
         RETURN;
     END IF;
-    UPDATE relay_owner SET stored_bytes = v_bytes + v_added,
-                           change_seq = v_seq + cardinality(p_ts)
-        WHERE owner_id = p_owner;
-    -- Delivered to the other nodes only on commit; 200 timestamps stay under the payload limit.
-    FOR v_payload IN
-        SELECT encode(p_owner, 'hex') || ' ' || string_agg(encode(x.t, 'hex'), ' ' ORDER BY x.k)
-            FROM unnest(v_fresh) WITH ORDINALITY AS x(t, k) GROUP BY (x.k - 1) / 200
-    LOOP
-        PERFORM pg_notify('pantrel_relay', v_payload);
-    END LOOP;
+    -- The quota is counted under the owner's row lock, taken last so that concurrent
+    -- writes of one owner overlap until here.
+    UPDATE relay_owner SET stored_bytes = stored_bytes + v_added WHERE owner_id = p_owner
+        RETURNING stored_bytes INTO v_total;
+    IF p_quota > 0 AND v_total > p_quota THEN
+        RAISE EXCEPTION 'quota exceeded' USING ERRCODE = 'PR003';
+    END IF;
 END
 $fn$;
 )sql",
@@ -361,6 +360,12 @@ public:
             return;
         std::sort(fresh.begin(), fresh.end());
         fresh.erase(std::unique(fresh.begin(), fresh.end()), fresh.end());
+        // Rows read again (written by transactions still open at the last read) are known.
+        std::erase_if(fresh, [this](const Timestamp& t) {
+            return std::binary_search(m_items.begin(), m_items.end(), t);
+        });
+        if (fresh.empty())
+            return;
         std::size_t from = m_items.size();
         if (!m_items.empty() && fresh.front() <= m_items.back())
             from = std::size_t(std::lower_bound(m_items.begin(), m_items.end(), fresh.front()) -
@@ -382,7 +387,7 @@ public:
         }
     }
 
-    qint64 seq = 0; // the last sequence number read
+    quint64 xmin = 0; // of the snapshot of the last read
 
 private:
     std::vector<Timestamp> m_items;
@@ -409,10 +414,11 @@ public:
     {
         m_reads = std::make_unique<Connection>(m_url);
         migrate(*m_reads);
+        // One statement, one snapshot: its xmin and the rows written from the given one on.
         m_reads->prepare("since",
-                         "SELECT t, seq FROM relay_change WHERE owner_id = $1 AND seq > $2 "
-                         "ORDER BY seq",
-                         {kByteaOid, kInt8Oid});
+                         "SELECT s.xmin, r.t FROM (SELECT pg_snapshot_xmin(pg_current_snapshot()) "
+                         "AS xmin) s LEFT JOIN relay_change r ON r.owner_id = $1 AND r.tx >= $2",
+                         {kByteaOid, kXid8Oid});
         m_reads->prepare("change", "SELECT change FROM relay_change WHERE owner_id = $1 AND t = $2",
                          {kByteaOid, kByteaOid});
         m_reads->prepare("changes",
@@ -478,6 +484,7 @@ public:
         }
         job.params = {request.ownerId, key, byteaArray(stamps), byteaArray(changes),
                       int64Param(request.quotaBytes)};
+        job.stamps = std::move(stamps);
         job.owner = request.ownerId;
         job.done = std::move(done);
         m_queue.push_back(std::move(job));
@@ -487,23 +494,25 @@ public:
     TimestampIndex& index(const QByteArray& ownerId) override
     {
         CachedSet& set = cached(ownerId);
-        const Result r = m_reads->run("since", {ownerId, int64Param(set.seq)});
+        const Result r = m_reads->run("since", {ownerId, int64Param(qint64(set.xmin))});
         const int n = PQntuples(r.get());
-        if (n > 0) {
-            std::vector<Timestamp> fresh;
-            fresh.reserve(std::size_t(n));
-            for (int i = 0; i < n; ++i) {
-                if (PQgetlength(r.get(), i, 0) != 16)
-                    throw StorageError("malformed timestamp");
-                fresh.push_back(Timestamp::fromBytes(
-                    reinterpret_cast<const std::uint8_t*>(PQgetvalue(r.get(), i, 0))));
-            }
-            m_cachedTotal -= set.count();
-            set.add(std::move(fresh));
-            set.seq = int64Value(r.get(), n - 1, 1);
-            m_cachedTotal += set.count();
-            trimCache(ownerId);
+        if (n == 0)
+            throw StorageError("no snapshot");
+        std::vector<Timestamp> fresh;
+        fresh.reserve(std::size_t(n));
+        for (int i = 0; i < n; ++i) {
+            if (PQgetisnull(r.get(), i, 1))
+                continue;
+            if (PQgetlength(r.get(), i, 1) != 16)
+                throw StorageError("malformed timestamp");
+            fresh.push_back(Timestamp::fromBytes(
+                reinterpret_cast<const std::uint8_t*>(PQgetvalue(r.get(), i, 1))));
         }
+        m_cachedTotal -= set.count();
+        set.add(std::move(fresh));
+        set.xmin = quint64(int64Value(r.get(), 0, 0));
+        m_cachedTotal += set.count();
+        trimCache(ownerId);
         return set;
     }
 
@@ -546,7 +555,7 @@ public:
 
     int writesInFlight() const override
     {
-        int n = int(m_queue.size());
+        int n = int(m_queue.size()) + (m_announcing ? 1 : 0);
         for (const auto& w : m_writers)
             n += w->job ? 1 : 0;
         return n;
@@ -564,6 +573,7 @@ public:
         delete m_listenNotifier;
         m_listenNotifier = nullptr;
         m_listener.reset();
+        dropNotifier();
         m_reads.reset();
         m_cache.clear();
         m_lru.clear();
@@ -574,6 +584,7 @@ private:
         QByteArray owner;
         std::vector<QByteArray> params;
         std::vector<std::size_t> positions; // request index of each passed change
+        std::vector<QByteArray> stamps;     // the passed timestamps, 16 bytes each
         std::function<void(WriteOutcome)> done;
     };
     struct Writer {
@@ -693,9 +704,15 @@ private:
                     outcome.error = error == 0   ? ResponseError::NoError
                                     : error == 1 ? ResponseError::WriteKeyError
                                                  : ResponseError::WriteError;
-                    for (qint32 p : stored)
-                        if (p >= 0 && std::size_t(p) < w.job->positions.size())
-                            outcome.stored.push_back(w.job->positions[std::size_t(p)]);
+                    QByteArrayList fresh;
+                    for (qint32 p : stored) {
+                        if (p < 0 || std::size_t(p) >= w.job->positions.size())
+                            continue;
+                        outcome.stored.push_back(w.job->positions[std::size_t(p)]);
+                        fresh.append(w.job->stamps[std::size_t(p)]);
+                    }
+                    if (outcome.error == ResponseError::NoError && !fresh.isEmpty())
+                        announce(w.job->owner, fresh);
                 } catch (const StorageError& e) {
                     log(LogLevel::Error,
                         QStringLiteral("unexpected answer from relay_write: %1").arg(e.what()));
@@ -724,6 +741,96 @@ private:
     {
         std::sort(outcome.stored.begin(), outcome.stored.end());
         job.done(std::move(outcome));
+    }
+
+    // Tells the other nodes, after the commit: "<owner hex> <timestamp hex>...", at most
+    // 200 timestamps a notification (the payload limit is 8000 bytes).
+    void announce(const QByteArray& owner, const QByteArrayList& stamps)
+    {
+        for (qsizetype from = 0; from < stamps.size(); from += 200) {
+            QByteArray payload = owner.toHex();
+            for (qsizetype i = from; i < std::min(stamps.size(), from + 200); ++i)
+                payload += ' ' + stamps[i].toHex();
+            m_announcements.push_back(payload);
+        }
+        sendAnnouncements();
+    }
+
+    void sendAnnouncements()
+    {
+        if (m_announcing || m_announcements.empty())
+            return;
+        if (!m_notifier) {
+            try {
+                m_notifier = std::make_unique<Connection>(m_url);
+                // Notifications are not worth a log flush; the writes were flushed.
+                m_notifier->command("SET synchronous_commit = off");
+            } catch (const StorageError& e) {
+                m_notifier.reset();
+                log(LogLevel::Warning,
+                    QStringLiteral("cannot notify other nodes: %1").arg(e.what()));
+                m_announcements.clear(); // their devices catch up when they reconcile
+                return;
+            }
+            m_ownPids.insert(PQbackendPID(m_notifier->conn));
+            delete m_notifierWatch;
+            m_notifierWatch =
+                new QSocketNotifier(PQsocket(m_notifier->conn), QSocketNotifier::Read);
+            QObject::connect(m_notifierWatch, &QSocketNotifier::activated,
+                             [this] { onAnnounced(); });
+        }
+        // One statement for everything pending: a text[] literal of hex and spaces.
+        QByteArray list = "{";
+        for (std::size_t i = 0; i < m_announcements.size(); ++i)
+            list += (i ? ",\"" : "\"") + m_announcements[i] + '"';
+        list += '}';
+        m_announcements.clear();
+        const char* values[] = {list.constData()};
+        const Oid types[] = {kTextArrayOid};
+        if (!PQsendQueryParams(m_notifier->conn,
+                               "SELECT pg_notify('pantrel_relay', p) FROM unnest($1) AS p", 1,
+                               types, values, nullptr, nullptr, 0)) {
+            log(LogLevel::Warning, QStringLiteral("cannot notify other nodes: %1")
+                                       .arg(QString::fromStdString(errorOf(m_notifier->conn))));
+            dropNotifier();
+            return;
+        }
+        m_announcing = true;
+    }
+
+    void onAnnounced()
+    {
+        PGconn* conn = m_notifier->conn;
+        if (!PQconsumeInput(conn)) {
+            dropNotifier();
+            return;
+        }
+        while (PQnotifies(conn))
+            ;
+        if (PQisBusy(conn))
+            return;
+        while (PGresult* raw = PQgetResult(conn)) {
+            const Result r = wrap(raw);
+            if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+                log(LogLevel::Warning,
+                    QStringLiteral("notifying other nodes failed: %1")
+                        .arg(QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed()));
+        }
+        m_announcing = false;
+        if (PQstatus(conn) != CONNECTION_OK) {
+            dropNotifier();
+            return;
+        }
+        sendAnnouncements();
+    }
+
+    // Opened again on the next announcement.
+    void dropNotifier()
+    {
+        delete m_notifierWatch;
+        m_notifierWatch = nullptr;
+        m_notifier.reset();
+        m_announcing = false;
     }
 
     void listen()
@@ -812,6 +919,10 @@ private:
     std::unique_ptr<Connection> m_listener;
     QSocketNotifier* m_listenNotifier = nullptr;
     QObject m_timerContext; // retries stop with the storage
+    std::unique_ptr<Connection> m_notifier;
+    QSocketNotifier* m_notifierWatch = nullptr;
+    std::vector<QByteArray> m_announcements;
+    bool m_announcing = false;
     std::set<int> m_ownPids;
     std::map<QByteArray, CacheEntry> m_cache;
     std::list<QByteArray> m_lru;

@@ -127,9 +127,11 @@ TEST_F(RelayNodesTest, AChangeWrittenThroughOneNodeReachesSubscribersOfTheOther)
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(exchange(onA, written).error, ResponseError::NoError);
+    const qint64 acknowledged = clock.elapsed();
     const QByteArray bytes = onB.next();
     ASSERT_FALSE(bytes.isEmpty());
-    std::printf("[ forwarded between nodes in %lld ms ]\n", clock.elapsed());
+    std::printf("[ acknowledged after %lld ms, on the other node after %lld ms ]\n", acknowledged,
+                clock.elapsed());
     const SyncMessage broadcast = decodeMessage(bytes);
     EXPECT_EQ(broadcast.type, MessageType::Broadcast);
     EXPECT_EQ(broadcast.timestamps, written.timestamps);
