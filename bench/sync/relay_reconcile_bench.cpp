@@ -2,6 +2,8 @@
 // timestamps, 100 of each side's missing on the other. Reports round trips, bytes and the
 // wall time of the whole exchange (the relay reads its set cold, as after a start).
 // Argument: 0 SQLite, 1 PostgreSQL (a throwaway cluster on 127.0.0.1, fsync on).
+// Also: how long a change written through one relay node takes to reach a device
+// subscribed on another node over the same PostgreSQL database.
 #include "postgres_cluster.h"
 #include "relay/relay_server.h"
 #include "relay_client.h"
@@ -159,6 +161,75 @@ void BM_RelayReconcile100k(benchmark::State& state)
     state.counters["total_KB"] = double(bytes) / 1000.0;
     state.counters["wall_ms"] = seconds * 1000.0;
 }
+
+// One change at a time through node A; the device on node B gets it as a Broadcast.
+// Reports medians of the acknowledgement on A and of the arrival on B, from the push.
+void BM_CrossNodeBroadcast(benchmark::State& state)
+{
+    app();
+    if (!cluster()) {
+        state.SkipWithError("no PostgreSQL cluster");
+        return;
+    }
+    RelayOptions options;
+    options.postgres = cluster()->createDatabase();
+    RelayServer nodeA(options), nodeB(options);
+    if (!nodeA.start() || !nodeB.start()) {
+        state.SkipWithError("relay did not start");
+        return;
+    }
+    RelayClient writer, reader;
+    writer.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(nodeA.port())));
+    reader.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(nodeB.port())));
+    SyncMessage subscribe = header(false);
+    subscribe.subscription = Subscription::Subscribe;
+    reader.roundTrip(encodeMessage(subscribe));
+    std::vector<double> acks, arrivals;
+    std::uint64_t millis = 1'700'000'000'000;
+    for (auto _ : state) {
+        SyncMessage push = header(true);
+        Timestamp t;
+        t.millis = ++millis;
+        push.timestamps = {t};
+        push.changes = {QByteArray(kChangeBytes, 'c')};
+        QElapsedTimer clock;
+        clock.start();
+        writer.send(encodeMessage(push));
+        bool acknowledged = false, arrived = false;
+        RelayClient::waitFor(
+            [&] {
+                if (!acknowledged && !writer.inbox.empty()) {
+                    acknowledged = true;
+                    writer.inbox.clear();
+                    acks.push_back(double(clock.nsecsElapsed()) / 1e6);
+                }
+                if (!arrived && !reader.inbox.empty()) {
+                    arrived = true;
+                    reader.inbox.clear();
+                    arrivals.push_back(double(clock.nsecsElapsed()) / 1e6);
+                }
+                return acknowledged && arrived;
+            },
+            5000);
+        if (!arrived) {
+            state.SkipWithError("the change did not reach the other node");
+            break;
+        }
+    }
+    auto median = [](std::vector<double> v) {
+        if (v.empty())
+            return 0.0;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["ack_ms_median"] = median(acks);
+    state.counters["other_node_ms_median"] = median(arrivals);
+    std::sort(arrivals.begin(), arrivals.end());
+    state.counters["other_node_ms_p90"] =
+        arrivals.empty() ? 0.0 : arrivals[arrivals.size() * 9 / 10];
+}
+
+BENCHMARK(BM_CrossNodeBroadcast)->Unit(benchmark::kMillisecond)->Iterations(50)->UseRealTime();
 
 BENCHMARK(BM_RelayReconcile100k)
     ->Arg(0)

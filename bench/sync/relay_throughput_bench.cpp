@@ -93,6 +93,7 @@ void BM_RelayThroughput(benchmark::State& state)
     double storedPerSecond = 0, broadcastPerSecond = 0;
     qint64 peak = 0;
     double perCpuSecond = 0;
+    bool failed = false;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -105,12 +106,13 @@ void BM_RelayThroughput(benchmark::State& state)
                                 QStringLiteral("--log-level"), QStringLiteral("error")};
             if (postgres)
                 args << QStringLiteral("--postgres") << QString::fromUtf8(database);
+            else
+                args << QStringLiteral("--db") << dir.filePath(QStringLiteral("relay.db"));
             // PANTREL_BENCH_PG_CONNECTIONS tries other write pool sizes.
             if (postgres && qEnvironmentVariableIsSet("PANTREL_BENCH_PG_CONNECTIONS"))
                 args << QStringLiteral("--postgres-connections")
                      << qEnvironmentVariable("PANTREL_BENCH_PG_CONNECTIONS");
-            else
-                args << QStringLiteral("--db") << dir.filePath(QStringLiteral("relay.db"));
+            relay->setStandardErrorFile(dir.filePath(QStringLiteral("relay%1.log").arg(n)));
             relay->start(QStringLiteral(PANTREL_RELAY_EXECUTABLE), args);
             relay->waitForReadyRead(10000);
             const quint16 port = quint16(relay->readLine().trimmed().mid(5).toUInt());
@@ -208,12 +210,23 @@ void BM_RelayThroughput(benchmark::State& state)
             peak = std::max(peak, peakMemoryKb(r->processId()));
         perCpuSecond = cpuUsed > 0 ? double(acknowledged) * kBatch / cpuUsed : 0;
         sockets.clear();
-        for (const auto& r : relays) {
-            ::kill(pid_t(r->processId()), SIGTERM);
+        for (std::size_t n = 0; n < relays.size(); ++n) {
+            const auto& r = relays[n];
+            if (r->processId() > 0)
+                ::kill(pid_t(r->processId()), SIGTERM);
             r->waitForFinished(10000);
+            if (r->exitStatus() != QProcess::NormalExit || r->exitCode() != 0) {
+                QFile log(dir.filePath(QStringLiteral("relay%1.log").arg(n)));
+                log.open(QIODevice::ReadOnly);
+                std::fprintf(stderr, "relay %zu ended badly:\n%s\n", n,
+                             log.readAll().right(3000).constData());
+                failed = true;
+            }
         }
         state.ResumeTiming();
     }
+    if (failed)
+        state.SkipWithError("a relay ended badly");
     state.counters["stored_changes_per_s"] = storedPerSecond;
     state.counters["broadcast_changes_per_s"] = broadcastPerSecond;
     state.counters["stored_per_relay_cpu_s"] = perCpuSecond;

@@ -56,7 +56,7 @@ int main(int argc, char** argv)
         QStringLiteral("URL"));
     const QCommandLineOption writers(QStringLiteral("postgres-connections"),
                                      QStringLiteral("PostgreSQL connections carrying writes."),
-                                     QStringLiteral("N"), QStringLiteral("8"));
+                                     QStringLiteral("N"), QStringLiteral("16"));
     const QCommandLineOption health(QStringLiteral("health-interval"),
                                     QStringLiteral("Seconds between health lines in the log."),
                                     QStringLiteral("S"), QStringLiteral("60"));

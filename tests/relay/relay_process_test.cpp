@@ -46,7 +46,8 @@ struct RelayProcess {
 
     int terminate()
     {
-        ::kill(pid_t(process.processId()), SIGTERM);
+        if (process.processId() > 0) // 0 once ended: kill(0) would reach this process group
+            ::kill(pid_t(process.processId()), SIGTERM);
         if (!process.waitForFinished(10000))
             return -1;
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
@@ -69,35 +70,51 @@ SyncMessage request(std::uint64_t millis)
 void stopsOnSigtermWithEveryAcknowledgedChangeKept(const QStringList& storage,
                                                    const QByteArray& postgresUrl)
 {
-    const QStringList args = QStringList{QStringLiteral("--listen"),    QStringLiteral("127.0.0.1"),
-                                         QStringLiteral("--port"),      QStringLiteral("0"),
-                                         QStringLiteral("--token"),     QStringLiteral("t1"),
-                                         QStringLiteral("--log-level"), QStringLiteral("debug")} +
+    const QStringList args = QStringList{QStringLiteral("--listen"),
+                                         QStringLiteral("127.0.0.1"),
+                                         QStringLiteral("--port"),
+                                         QStringLiteral("0"),
+                                         QStringLiteral("--token"),
+                                         QStringLiteral("t1"),
+                                         QStringLiteral("--log-level"),
+                                         QStringLiteral("debug"),
+                                         QStringLiteral("--health-interval"),
+                                         QStringLiteral("1")} +
                              storage;
     RelayProcess relay;
     ASSERT_TRUE(relay.start(args, postgresUrl));
-    {
-        RelayClient client;
-        ASSERT_TRUE(
-            client.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/?token=t1").arg(relay.port))));
-        for (std::uint64_t i = 1; i <= 50; ++i)
-            ASSERT_FALSE(client.roundTrip(encodeMessage(request(i))).isEmpty());
-    }
+    RelayClient client;
+    ASSERT_TRUE(client.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/?token=t1").arg(relay.port))));
+    for (std::uint64_t i = 1; i <= 50; ++i)
+        ASSERT_FALSE(client.roundTrip(encodeMessage(request(i))).isEmpty());
+    RelayClient::waitFor([] { return false; }, 1300); // a health line is due
+
+    // More writes in flight when the signal arrives: each acknowledged one is kept.
+    for (std::uint64_t i = 51; i <= 80; ++i)
+        client.send(encodeMessage(request(i)));
+    client.ws.flush();
+    RelayClient::waitFor([&] { return client.inbox.size() >= 5; }, 5000);
+    ::kill(pid_t(relay.process.processId()), SIGTERM);
+    RelayClient::waitFor([&] { return client.ws.state() == QAbstractSocket::UnconnectedState; },
+                         10000);
+    const std::size_t acknowledged = 50 + client.inbox.size();
+    std::printf("[ %zu of 80 acknowledged before the close ]\n", acknowledged);
     EXPECT_EQ(relay.terminate(), 0);
     const QByteArray log = relay.process.readAllStandardError();
     EXPECT_FALSE(log.contains("t1")); // the token is never logged
     EXPECT_TRUE(log.contains("stopping"));
+    EXPECT_TRUE(log.contains("health: connections 1, owners 1,")) << log.toStdString();
 
     RelayProcess again;
     ASSERT_TRUE(again.start(args, postgresUrl));
-    RelayClient client;
-    ASSERT_TRUE(client.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/?token=t1").arg(again.port))));
+    RelayClient reader;
+    ASSERT_TRUE(reader.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/?token=t1").arg(again.port))));
     SyncMessage initial;
     initial.ownerId.fill(4);
     initial.type = MessageType::Request;
     initial.ranges = {Range{std::nullopt, RangeType::Timestamps, {}, {}}};
-    const SyncMessage answer = decodeMessage(client.roundTrip(encodeMessage(initial)));
-    EXPECT_EQ(answer.changes.size(), 50u);
+    const SyncMessage answer = decodeMessage(reader.roundTrip(encodeMessage(initial)));
+    EXPECT_GE(answer.changes.size(), acknowledged);
     EXPECT_EQ(again.terminate(), 0);
 }
 
