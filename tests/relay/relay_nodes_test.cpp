@@ -139,6 +139,9 @@ TEST_F(RelayNodesTest, AChangeWrittenThroughOneNodeReachesSubscribersOfTheOther)
     EXPECT_TRUE(otherOwnerOnB.next(300).isEmpty());
     EXPECT_TRUE(onA.next(300).isEmpty()); // the writer does not get its own changes back
 
+    // A reads the owner's set now (and caches it); B's later write must still show there.
+    EXPECT_EQ(pullAll(*nodeA, 1), (std::vector<Timestamp>{ts(5), ts(6)}));
+
     // And back: B's write reaches A's subscriber; a duplicate is neither stored nor sent.
     EXPECT_EQ(exchange(onB, push(1, 9, {ts(5), ts(7)})).error, ResponseError::NoError);
     const QByteArray back = onA.next();
