@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Agreement of `pantrel-cli extract` with reference records, over a folder of saved pages.
 
-usage: measure_extraction.py CLI FOLDER [--details FILE] [--all]
+usage: measure_extraction.py CLI FOLDER [--details FILE] [--any-jsonld | --all]
 
 FOLDER holds `<name>.html` pages, each with `<name>.expected.json` (title, ingredients,
-instructions_list). Only pages whose recipe is in JSON-LD or microdata are counted unless
---all is given. The reference's texts are compared after entity decoding, all after white-space collapsing; the
+instructions_list). Only pages whose recipe is in JSON-LD (a Recipe node anywhere in a block)
+or microdata are counted; --any-jsonld adds pages with JSON-LD blocks but no Recipe node,
+--all every page. The reference's texts are compared after entity decoding, all after white-space collapsing; the
 method markup is split into its list items, paragraphs and headings.
 """
 import argparse
@@ -66,14 +67,34 @@ def steps_of(markup):
     return [norm(b) for b in parser.blocks if norm(b)]
 
 
+def has_recipe_node(value):
+    stack = [value]
+    while stack:
+        node = stack.pop()
+        if isinstance(node, dict):
+            kind = node.get("@type")
+            if kind == "Recipe" or (isinstance(kind, list) and "Recipe" in kind):
+                return True
+            stack.extend(node.values())
+        elif isinstance(node, list):
+            stack.extend(node)
+    return False
+
+
 def structured(page_text):
+    """"jsonld" when a JSON-LD block holds a Recipe node anywhere, "microdata" when an
+    itemtype names Recipe, else None (a page for the fallback strategy)."""
     blocks = re.findall(r"<script[^>]*application/ld\+json[^>]*>(.*?)</script>", page_text,
                         re.S | re.I)
-    if any("Recipe" in b for b in blocks):
-        return "jsonld"
+    for block in blocks:
+        try:
+            if has_recipe_node(json.loads(block, strict=False)):
+                return "jsonld"
+        except ValueError:
+            continue
     if re.search(r"itemtype=[\"'][^\"']*Recipe", page_text):
         return "microdata"
-    return None
+    return "jsonld-other" if blocks else None
 
 
 def main():
@@ -82,6 +103,8 @@ def main():
     ap.add_argument("folder")
     ap.add_argument("--details")
     ap.add_argument("--all", action="store_true")
+    ap.add_argument("--any-jsonld", action="store_true",
+                    help="also count pages whose JSON-LD holds no Recipe node")
     args = ap.parse_args()
 
     totals = {"pages": 0, "title": 0, "ingredients": 0, "steps": 0, "refused": 0}
@@ -91,7 +114,7 @@ def main():
         if not expected_path.exists():
             continue
         kind = structured(page.read_text(encoding="utf-8", errors="replace"))
-        if kind is None and not args.all:
+        if not args.all and (kind is None or (kind == "jsonld-other" and not args.any_jsonld)):
             continue
         expected = json.loads(expected_path.read_text(encoding="utf-8"))
         totals["pages"] += 1

@@ -6,6 +6,7 @@
 #include "import/extract/text_functions.h"
 #include "recipes/ingredients/ingredient.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -134,11 +135,38 @@ bool plausibleIngredients(const std::vector<ListItem>& items)
     });
 }
 
-// The first candidate (an element whose class or id names ingredients, or a ul) whose items
-// look like ingredients.
+// A class or id word (parts split at anything but letters) naming a menu.
+bool namesNavigation(const std::optional<QString>& value)
+{
+    if (!value)
+        return false;
+    static const QRegularExpression separators(QStringLiteral("[^A-Za-z]+"));
+    for (const QString& word : value->split(separators, Qt::SkipEmptyParts)) {
+        const QString lower = word.toLower();
+        if (lower == u"nav" || lower == u"navbar" || lower == u"navigation" || lower == u"menu" ||
+            lower == u"breadcrumb" || lower == u"breadcrumbs")
+            return true;
+    }
+    return false;
+}
+
+bool isNavigation(const html::Document& doc, int e)
+{
+    return doc.is(e, "nav") || doc.is(e, "header") || doc.is(e, "footer") ||
+           doc.attribute(e, "role") == QLatin1String("navigation") ||
+           namesNavigation(doc.attribute(e, "class")) || namesNavigation(doc.attribute(e, "id"));
+}
+
+// The first candidate (an element whose class or id names ingredients, or a ul) outside the
+// page's menus whose items look like ingredients.
 QStringList ingredients(const html::Document& doc)
 {
+    int navigationUntil = -1;
     for (int e = 0; e < doc.elementCount(); ++e) {
+        if (e >= navigationUntil && isNavigation(doc, e))
+            navigationUntil = doc.subtreeEnd(e);
+        if (e < navigationUntil)
+            continue;
         if (!(attributeContains(doc, e, "class", {"ingredient"}) ||
               attributeContains(doc, e, "id", {"ingredient"}) || doc.is(e, "ul")))
             continue;

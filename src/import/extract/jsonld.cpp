@@ -324,6 +324,33 @@ ExtractedRecipe mapRecipe(const Json& node)
 
 namespace {
 
+// Templates that paste text into a JSON string often leave its line breaks and tabs raw,
+// which strict JSON refuses; escaped, the block reads as the site meant it.
+std::string withEscapedControls(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + 16);
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString && !escaped && static_cast<unsigned char>(c) < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[(c >> 4) & 0xF];
+            out += hex[c & 0xF];
+            continue;
+        }
+        out += c;
+        if (escaped)
+            escaped = false;
+        else if (inString && c == '\\')
+            escaped = true;
+        else if (c == '"')
+            inString = !inString;
+    }
+    return out;
+}
+
 // The block's top-level nodes: the members of a non-empty @graph, the elements of a list,
 // or the value itself.
 void addTopLevelNodes(const Json& block, std::vector<const Json*>& nodes)
@@ -382,7 +409,10 @@ std::optional<ExtractedRecipe> fromJsonLd(const html::Document& doc)
         if (!doc.is(e, "script") ||
             doc.attribute(e, "type") != QLatin1String("application/ld+json"))
             continue;
-        Json block = Json::parse(doc.textContent(e).toStdString(), nullptr, false);
+        const std::string text = doc.textContent(e).toStdString();
+        Json block = Json::parse(text, nullptr, false);
+        if (block.is_discarded())
+            block = Json::parse(withEscapedControls(text), nullptr, false);
         if (!block.is_discarded())
             blocks.push_back(std::move(block));
     }

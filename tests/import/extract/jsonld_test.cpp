@@ -89,6 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "Self"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(JsonLd, RawLineBreaksAndTabsInsideStringsAreRead)
+{
+    // Strict JSON refuses control characters in strings; page templates paste them anyway.
+    const auto r = extractRecipeFromHtml(
+        page(QStringLiteral("{\"@type\":\"Recipe\",\"name\":\"Cr\u00eape\tsavoyarde\",\n"
+                            "\"recipeInstructions\":[{\"text\":\"\nMix.\r\nRest.\"}]}")));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->title, QStringLiteral("Cr\u00eape\tsavoyarde"));
+    EXPECT_EQ(r->instructions, QStringLiteral("<ol><li><p>Mix.\nRest.</p></li></ol>"));
+}
+
 TEST(JsonLd, TitleDescriptionAndImages)
 {
     auto r = extract(
@@ -271,6 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "ingredients", "1 cup milk"},
         FieldCase{"doubled_parentheses", R"j("recipeIngredient":["1 cup flour ((sifted))"])j",
                   "ingredients", "1 cup flour (sifted)"},
+        FieldCase{"doubled_parentheses_around_a_group",
+                  R"j("recipeIngredient":["2 cups water ((use 1 cup (240 ml) water))","((a) b)"])j",
+                  "ingredients", "2 cups water (use 1 cup (240 ml) water)|((a) b)"},
         FieldCase{"balanced_parentheses_stay", R"("recipeIngredient":["(1 (14 oz) can) beans"])",
                   "ingredients", "(1 (14 oz) can) beans"},
         FieldCase{"title_markup_and_reference", R"("name":"<b>Fish</b> &amp; Chips")", "title",

@@ -97,10 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Menus are passed over: lists of links, and lists of single words without amounts.
         HeuristicCase{"navigation_links_skipped",
-                      "<nav><ul><li><a href='/'>Home page</a></li><li><a href='/a'>About "
-                      "us</a></li><li>Shop</li></ul></nav><h1> Stew </h1>"
+                      "<ul><li><a href='/'>Home page</a></li><li><a href='/a'>About "
+                      "us</a></li><li>Shop</li></ul><h1> Stew </h1>"
                       "<div class='Ingredients'><li>1 kg beef</li><li>Salt</li></div>",
                       "Stew", "1 kg beef|Salt", ""},
+        HeuristicCase{"menus_skipped",
+                      "<header><ul><li>Quick dinners</li><li>2 minute meals</li></ul></header>"
+                      "<div class='site-menu'><ul><li>Baking and desserts</li></ul></div>"
+                      "<nav><div class='ingredients'><li>By ingredient</li></div></nav>"
+                      "<h1>Stew</h1><ul><li>1 kg beef</li></ul>",
+                      "Stew", "1 kg beef", ""},
         HeuristicCase{"single_words_skipped",
                       "<h1>Stew</h1><ul><li>Recipes</li><li>Videos</li></ul>"
                       "<ul><li>Beef</li><li>2 onions</li></ul>",
