@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# deb_package_test.sh BUILD_DIR VERSION
+# deb_package_test.sh BUILD_DIR VERSION [SOURCE_DIR]
 # Builds the .deb with cpack, installs it with dpkg, checks the installed programs, the man
 # pages, the icon, the desktop entry and its pantrel: link handler, starts the application
 # offscreen, then purges the package and checks that nothing of it is left. Everything it
@@ -7,6 +7,7 @@
 set -uo pipefail
 build_dir=$(cd "$1" && pwd)
 version=$2
+source_dir=${3:-}
 package=pantrel
 
 skip() { echo "SKIPPED: $*"; exit 77; }
@@ -87,6 +88,10 @@ for path in ./usr/bin/pantrel ./usr/bin/pantrel-cli ./usr/bin/pantrel-relay \
     ./usr/share/man/man1/pantrel-relay.1; do
     grep -q " $path\$" <<<"$contents" || fail "the package holds $path"
 done
+if [ -n "$source_dir" ] && [ -f "$source_dir/packaging/linux/pantrel-relay.service" ]; then
+    grep -q ' ./usr/lib/systemd/system/pantrel-relay.service$' <<<"$contents" ||
+        fail "the package holds the relay's systemd unit"
+fi
 
 # ---- install ----
 echo "== install"
