@@ -374,6 +374,11 @@ void RecipeExporter::onTexts(const QStringList& ids, const QList<ExportRecipe>& 
                 missing_.append(id);
         }
     }
+    if (!ids.isEmpty() && recipes_.isEmpty()) {
+        // Every chosen recipe is gone: no file rather than an empty one.
+        finish({false, false, 0, 0, path_, QStringLiteral("None of the chosen recipes exist"), {}});
+        return;
+    }
     const quint64 generation = generation_;
     emit progress(0, int(recipes_.size()));
     if (generation != generation_ || !running_)

@@ -431,6 +431,12 @@ TEST_F(RecipeExporterTest, FailedAndCancelledExportsLeaveNoFile)
     EXPECT_FALSE(failed.error.isEmpty());
     EXPECT_FALSE(QFile::exists(unwritable));
 
+    const QString none = dir.filePath("none.html");
+    const ExportOutcome gone = exportRecipes(*source, ExportFormat::Html, none, {"nope"});
+    EXPECT_FALSE(gone.ok);
+    EXPECT_EQ(gone.missing, QStringList{"nope"});
+    EXPECT_FALSE(QFile::exists(none));
+
     const QString path = dir.filePath("cancelled.paprikarecipes");
     RecipeExporter exporter(*source);
     std::optional<ExportOutcome> outcome;
