@@ -26,10 +26,10 @@ namespace pantrel::relay {
 
 struct RelayOptions {
     QHostAddress address = QHostAddress::LocalHost;
-    quint16 port = 0;        // 0: any free port (see RelayServer::port)
-    QString databasePath;    // SQLite file, used unless postgres is set
-    QByteArray postgres;     // libpq connection string or URI: PostgreSQL storage
-    int postgresWriters = 16;// connections carrying writes at once
+    quint16 port = 0;         // 0: any free port (see RelayServer::port)
+    QString databasePath;     // SQLite file, used unless postgres is set
+    QByteArray postgres;      // libpq connection string or URI: PostgreSQL storage
+    int postgresWriters = 16; // connections carrying writes at once
     int healthIntervalMs = 60000;
     QStringList tokens;    // empty: no token needed
     qint64 quotaBytes = 0; // per owner; 0: no quota
