@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Pantrel.Ui
 import Pantrel.RecipeView
 import Pantrel.App
+import Pantrel.Cooking
 
 // The open recipe: a panel sliding in from the right over the library, itself the editor.
 // Closing slides it out and, 300 ms later, removes the recipe from the address unless the
@@ -15,12 +16,14 @@ Item {
     property bool closing: false
     property string closingId
     property bool shown: false
+    property bool cooking: false
     readonly property real windowWidth: Window.width > 0 ? Window.width : width
     readonly property RecipeEditorModel editor: model
 
     function close() {
         if (closing || recipeId === "")
             return
+        stopCooking()
         model.cancelPendingWrites()
         closingId = recipeId
         closing = true
@@ -31,6 +34,14 @@ Item {
         closeTimer.stop()
         closing = false
         imageDialog.close()
+        stopCooking()
+    }
+
+    // Cooking mode closed by the view forgets its position like any other close.
+    function stopCooking() {
+        if (cookingLoader.item)
+            cookingLoader.item.leave()
+        cooking = false
     }
     Component.onCompleted: shown = true
     Component.onDestruction: model.cancelPendingWrites()
@@ -48,11 +59,15 @@ Item {
         id: model
         recipeId: root.recipeId
         onRecipeRemoved: root.close()
+        // A saved cooking position of this recipe (within four hours) reopens cooking mode.
+        onReadyChanged: if (ready && !root.cooking && CookingState.savedStep(root.recipeId) >= 0)
+            root.cooking = true
     }
 
     Shortcut {
         sequences: [StandardKey.Cancel]
         enabled: root.recipeId !== "" && !root.closing && !imageDialog.visible && !moreMenu.visible
+                 && !root.cooking
         onActivated: root.close()
     }
 
@@ -106,6 +121,13 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 AppButton {
+                    objectName: "cookButton"
+                    iconName: "cooking-pot"
+                    text: "Cook"
+                    enabled: model.ready
+                    onClicked: root.cooking = true
+                }
+                AppButton {
                     id: moreButton
                     objectName: "moreOptionsButton"
                     variant: "outline"
@@ -151,6 +173,15 @@ Item {
                 editor: model
                 onManageImages: imageDialog.open()
             }
+        }
+    }
+
+    Loader {
+        id: cookingLoader
+        active: root.cooking && root.recipeId !== ""
+        sourceComponent: CookingMode {
+            recipeId: root.recipeId
+            onFinished: root.cooking = false
         }
     }
 
