@@ -16,6 +16,7 @@ Item {
         model: Router.path === "/import" ? [Router.address] : []
         delegate: Item {
             id: visit
+            objectName: "importVisit"
             width: root.width
             height: root.height
             readonly property ImportPageModel model: pageModel

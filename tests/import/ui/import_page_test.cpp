@@ -29,7 +29,9 @@ class ImportPage : public test::AppFixture {
 protected:
     ImportPageModel* pageModel()
     {
-        return qobject_cast<ImportPageModel*>(object(QStringLiteral("importPageModel")));
+        QQuickItem* visit = item("importVisit");
+        return visit ? qobject_cast<ImportPageModel*>(visit->property("model").value<QObject*>())
+                     : nullptr;
     }
     int recipeCount() { return int(interface->catalogue()->recipeIdsByTitle().size()); }
     QString openedRecipe() { return router().queryValue(QStringLiteral("recipeId")); }
