@@ -10,6 +10,7 @@
 #include "store/store.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -165,6 +166,8 @@ int main(int argc, char** argv)
         const QPointF p = cook->mapToScene(QPointF(cook->width() / 2, cook->height() / 2));
         QElapsedTimer t;
         t.start();
+        if (qEnvironmentVariableIsSet("PANTREL_COOKING_PROBE"))
+            std::printf("[probe] click at %lld\n", QDateTime::currentMSecsSinceEpoch() % 100000);
         QTest::mouseClick(window, Qt::LeftButton, {}, p.toPoint());
         // The first frame after the first step's text exists and is visible.
         bool shown = false;
@@ -177,6 +180,9 @@ int main(int argc, char** argv)
                     if (text && text->property("text").toString().size() > 0) {
                         shown = true;
                         framesAtStep = frames;
+                        if (qEnvironmentVariableIsSet("PANTREL_COOKING_PROBE"))
+                            std::printf("[probe] step text at %lld\n",
+                                        QDateTime::currentMSecsSinceEpoch() % 100000);
                     }
                 }
                 return shown && frames > framesAtStep;
@@ -184,6 +190,8 @@ int main(int argc, char** argv)
             5000);
         Q_UNUSED(framesBefore);
         openMs.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (qEnvironmentVariableIsSet("PANTREL_COOKING_PROBE"))
+            std::printf("[probe] drawn at %lld\n", QDateTime::currentMSecsSinceEpoch() % 100000);
         QTest::keyClick(window, Qt::Key_Escape);
         waitFor([&] { return find(root, QStringLiteral("stepText")) == nullptr; }, 3000);
         waitFor([] { return false; }, 200);

@@ -144,12 +144,16 @@ Popup {
                 Layout.fillHeight: true
                 spacing: 0
 
-                IngredientPanel {
-                    objectName: "ingredientPanel"
-                    visible: cookingSession.panelOpen
+                // Made when first opened: the first step draws sooner without it.
+                Loader {
+                    active: cookingSession.panelOpen
+                    visible: active
                     Layout.preferredWidth: 288
                     Layout.fillHeight: true
-                    session: cookingSession
+                    sourceComponent: IngredientPanel {
+                        objectName: "ingredientPanel"
+                        session: cookingSession
+                    }
                 }
 
                 Item {
@@ -171,7 +175,7 @@ Popup {
                         preferredHighlightEnd: width
                         highlightMoveDuration: 350
                         highlightMoveVelocity: -1
-                        cacheBuffer: width
+                        cacheBuffer: 0
                         // The first step shows in place; later changes slide.
                         Component.onCompleted: positionViewAtIndex(currentIndex, ListView.Beginning)
                         delegate: Item {

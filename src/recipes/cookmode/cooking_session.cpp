@@ -39,6 +39,12 @@ constexpr auto kMentionChip = "background-color:#efe6d6; color:#5c4a3a;";
 constexpr auto kTickedChip =
     "background-color:#efe6d6; color:#9a8b7d; text-decoration:line-through;";
 
+// A chip's text as rich text that never wraps inside the chip.
+QString unbroken(const QString& text)
+{
+    return text.toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;"));
+}
+
 } // namespace
 
 CookingSession::CookingSession(QObject* parent) : QObject(parent)
@@ -203,7 +209,7 @@ void CookingSession::rebuildSteps()
                         QString::fromLatin1(kTimerChip) +
                         QStringLiteral("\">&nbsp;<img src=\"image://icon/timer?color=%23a3583a\" "
                                        "width=\"26\" height=\"26\">&nbsp;") +
-                        segment.text.toHtmlEscaped() + QStringLiteral("&nbsp;</span></a>");
+                        unbroken(segment.text) + QStringLiteral("&nbsp;</span></a>");
                 break;
             case StepSegment::Kind::Mention: {
                 const IngredientMention& m = mentions[segment.index];
@@ -212,7 +218,7 @@ void CookingSession::rebuildSteps()
                         QStringLiteral("\" style=\"text-decoration:none\"><span style=\"") +
                         QString::fromLatin1(ticked ? kTickedChip : kMentionChip) +
                         QStringLiteral("\">&nbsp;") +
-                        mentionChipText(m, inlineUnits_, ratio).toHtmlEscaped() +
+                        unbroken(mentionChipText(m, inlineUnits_, ratio)) +
                         QStringLiteral("&nbsp;</span></a>");
                 break;
             }

@@ -137,7 +137,7 @@ protected:
         QQuickItem* view = item("stepView");
         if (!view)
             return QStringLiteral("<no steps>");
-        QTest::qWaitFor([&] { return !view->property("moving").toBool(); }, 1000);
+        (void)QTest::qWaitFor([&] { return !view->property("moving").toBool(); }, 1000);
         auto* current = view->property("currentItem").value<QQuickItem*>();
         QQuickItem* badge =
             current ? findItem(current,
