@@ -19,6 +19,8 @@ Q_IMPORT_QML_PLUGIN(Pantrel_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_FramePlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_RecipeViewPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_ImportPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_CookingPlugin)
 
 namespace pantrel::app {
 
@@ -88,6 +90,11 @@ void Interface::setClipboard(decltype(frame::Services::copyText) copy)
 void Interface::setSaveFilePicker(decltype(frame::Services::pickSaveFile) picker)
 {
     m_services.pickSaveFile = std::move(picker);
+}
+
+void Interface::setFilePicker(decltype(frame::Services::pickFile) picker)
+{
+    m_services.pickFile = std::move(picker);
 }
 
 void Interface::detachStore()

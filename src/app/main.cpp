@@ -110,6 +110,17 @@ int main(int argc, char** argv)
                                             const QStringList& filters, auto done) {
         services.dialogs()->pickSaveFile(title, name, filters, std::move(done));
     });
+    interface.setFilePicker(
+        [&services](const QStringList& endings, const QString& title, auto done) {
+            services.dialogs()->pickFile(endings, title,
+                                         [done](const std::optional<host::PickedFile>& file) {
+                                             if (file)
+                                                 done(frame::PickedImage{file->name, file->bytes});
+                                             else
+                                                 done(std::nullopt);
+                                         });
+        });
+    interface.setHttpClient(services.http());
     interface.setClipboard(
         [](const QString& text) { QGuiApplication::clipboard()->setText(text); });
     store.start();

@@ -13,6 +13,9 @@
 namespace pantrel::store {
 class Store;
 }
+namespace pantrel::host {
+class HttpClient;
+}
 namespace pantrel::recipes {
 class RecipeCatalogue;
 class LibraryController;
@@ -49,6 +52,15 @@ struct Services {
         pickSaveFile;
     // Copies plain text to the system clipboard.
     std::function<void(const QString&)> copyText;
+    // Opens the host's file dialog for the given endings (".paprikarecipes"); `done` receives
+    // the chosen file, or nothing when cancelled.
+    std::function<void(const QStringList& endings, const QString& title,
+                       std::function<void(const std::optional<PickedImage>&)> done)>
+        pickFile;
+    // The host's HTTP client (web imports); null without a host.
+    host::HttpClient* http = nullptr;
+    // The local port the import page's companion channel listens on (tests use 0: any).
+    quint16 importChannelPort = 47813;
 };
 
 inline constexpr const char* kServicesProperty = "pantrelServices";

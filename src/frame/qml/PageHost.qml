@@ -2,6 +2,7 @@ import QtQuick
 import Pantrel.Ui
 import Pantrel.App
 import Pantrel.Library
+import Pantrel.Import
 
 // Shows the page of the current route inside a page-level error panel.
 Item {
@@ -20,12 +21,26 @@ Item {
         anchors.fill: parent
         level: "page"
         onGoHome: Frame.reloadInterface("/recipes")
-        sourceComponent: Router.path === "/recipes" ? libraryPage : placeholderPage
+        sourceComponent: Router.path === "/recipes" ? libraryPage
+                       : Router.path === "/import" ? importPage : placeholderPage
+    }
+
+    // The import dialogs, opened from any page through Frame.openImportDialog().
+    ImportDialogs {
+        objectName: "importDialogs"
     }
 
     Component {
         id: libraryPage
         LibraryPage {
+            topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: importPage
+        ImportPage {
             topInset: root.topInset
             Component.onCompleted: root.ready()
         }

@@ -26,6 +26,16 @@ Item {
     readonly property bool filtered: Library.query.trim() !== "" || Library.anyFilter
     readonly property Flickable activeView: view === "grid" ? grid : list
 
+    // An open recipe covers the page: the search's suggestions go, and the field lets go of
+    // the keyboard so they don't come back behind the recipe.
+    onOpenRecipeIdChanged: {
+        if (openRecipeId === "")
+            return
+        suggestionBox.dismissed = true
+        if (searchField.activeFocus)
+            root.forceActiveFocus()
+    }
+
     function openRecipe(id) {
         if (id !== "")
             Router.setQueryValue("recipeId", id)
@@ -93,6 +103,7 @@ Item {
                 onActiveFocusChanged: {
                     if (activeFocus) {
                         hideTimer.stop()
+                        suggestionBox.dismissed = false
                         suggestionBox.focused = true
                     } else {
                         hideTimer.restart()
@@ -196,6 +207,27 @@ Item {
                 label: "Export the shown recipes"
                 enabled: Library.count > 0 && !exporter.busy
                 onClicked: exporter.exportRecipes(Library.shownIds)
+            }
+            AppButton {
+                id: importButton
+                objectName: "libraryImportButton"
+                variant: "outline"
+                iconName: "file-up"
+                text: "Import"
+                onClicked: importMenu.popup(importButton, 0, importButton.height + 4)
+                AppMenu {
+                    id: importMenu
+                    AppMenuItem {
+                        iconName: "link"
+                        text: "Import from URL"
+                        onTriggered: Frame.openImportDialog("url")
+                    }
+                    AppMenuItem {
+                        iconName: "file-up"
+                        text: "Import File"
+                        onTriggered: Frame.openImportDialog("file")
+                    }
+                }
             }
             AppSelect {
                 objectName: "sortSelect"

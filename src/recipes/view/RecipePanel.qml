@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Pantrel.Ui
 import Pantrel.RecipeView
 import Pantrel.App
+import Pantrel.Cooking
 
 // The open recipe: a panel sliding in from the right over the library, itself the editor.
 // Closing slides it out and, 300 ms later, removes the recipe from the address unless the
@@ -15,6 +16,7 @@ Item {
     property bool closing: false
     property string closingId
     property bool shown: false
+    property bool cooking: false
     readonly property real windowWidth: Window.width > 0 ? Window.width : width
     readonly property RecipeEditorModel editor: model
     // "Export..." of the menu: the page that shows the panel runs the export.
@@ -23,6 +25,7 @@ Item {
     function close() {
         if (closing || recipeId === "")
             return
+        stopCooking()
         model.cancelPendingWrites()
         closingId = recipeId
         closing = true
@@ -33,6 +36,14 @@ Item {
         closeTimer.stop()
         closing = false
         imageDialog.close()
+        stopCooking()
+    }
+
+    // Cooking mode closed by the view forgets its position like any other close.
+    function stopCooking() {
+        if (cookingLoader.item)
+            cookingLoader.item.leave()
+        cooking = false
     }
     Component.onCompleted: shown = true
     Component.onDestruction: model.cancelPendingWrites()
@@ -50,11 +61,15 @@ Item {
         id: model
         recipeId: root.recipeId
         onRecipeRemoved: root.close()
+        // A saved cooking position of this recipe (within four hours) reopens cooking mode.
+        onReadyChanged: if (ready && !root.cooking && CookingState.savedStep(root.recipeId) >= 0)
+            root.cooking = true
     }
 
     Shortcut {
         sequences: [StandardKey.Cancel]
         enabled: root.recipeId !== "" && !root.closing && !imageDialog.visible && !moreMenu.visible
+                 && !root.cooking
         onActivated: root.close()
     }
 
@@ -108,6 +123,13 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 AppButton {
+                    objectName: "cookButton"
+                    iconName: "cooking-pot"
+                    text: "Cook"
+                    enabled: model.ready
+                    onClicked: root.cooking = true
+                }
+                AppButton {
                     id: moreButton
                     objectName: "moreOptionsButton"
                     variant: "outline"
@@ -159,6 +181,15 @@ Item {
                 editor: model
                 onManageImages: imageDialog.open()
             }
+        }
+    }
+
+    Loader {
+        id: cookingLoader
+        active: root.cooking && root.recipeId !== ""
+        sourceComponent: CookingMode {
+            recipeId: root.recipeId
+            onFinished: root.cooking = false
         }
     }
 

@@ -136,6 +136,10 @@ void RecipeEditorModel::bind()
     }
     queryKey_ = key.value();
     unsubscribe_ = s->store->subscribeQuery(queryKey_, [this] { onRows(); });
+    // A query still cached from an earlier opening of this recipe is not loaded again, so
+    // its listener only hears of the next change: take its rows now.
+    if (!s->store->getQueryRows(queryKey_).rows.empty())
+        onRows();
 }
 
 void RecipeEditorModel::updateLive()
