@@ -22,6 +22,8 @@ Q_IMPORT_QML_PLUGIN(Pantrel_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_RecipeViewPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_MealPlansPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_GroceriesPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_ImportPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_CookingPlugin)
 
 namespace pantrel::app {
 
@@ -86,6 +88,16 @@ void Interface::setImagePicker(decltype(frame::Services::pickImage) picker)
 void Interface::setClipboard(decltype(frame::Services::copyText) copy)
 {
     m_services.copyText = std::move(copy);
+}
+
+void Interface::setSaveFilePicker(decltype(frame::Services::pickSaveFile) picker)
+{
+    m_services.pickSaveFile = std::move(picker);
+}
+
+void Interface::setFilePicker(decltype(frame::Services::pickFile) picker)
+{
+    m_services.pickFile = std::move(picker);
 }
 
 void Interface::detachStore()

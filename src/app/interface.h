@@ -58,6 +58,10 @@ public:
     // Host hooks the pages use (the native image picker, the clipboard).
     void setImagePicker(decltype(frame::Services::pickImage) picker);
     void setClipboard(decltype(frame::Services::copyText) copy);
+    void setSaveFilePicker(decltype(frame::Services::pickSaveFile) picker);
+    void setFilePicker(decltype(frame::Services::pickFile) picker);
+    void setHttpClient(host::HttpClient* http) { m_services.http = http; }
+    void setImportChannelPort(quint16 port) { m_services.importChannelPort = port; }
 
     const frame::Services& services() const { return m_services; }
     recipes::RecipeCatalogue* catalogue() { return m_catalogue.get(); }

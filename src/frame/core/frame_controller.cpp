@@ -46,6 +46,7 @@ void FrameController::addRecipe()
         Q_EMIT failureRaised(QStringLiteral("feature"), QString::fromUtf8(kCreateRecipeFailed));
         return;
     }
+    m_createdRecipeId = *id;
     m_router->setQueryValue(QStringLiteral("recipeId"), *id);
 }
 

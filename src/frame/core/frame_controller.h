@@ -64,7 +64,15 @@ public:
     // Draws the whole interface afresh at `route` (error panel "Go Home", restore, reset).
     Q_INVOKABLE void reloadInterface(const QString& route);
 
+    // The import dialogs, wherever they are asked for (library, settings): "file" or "url".
+    Q_INVOKABLE void openImportDialog(const QString& kind) { Q_EMIT importDialogRequested(kind); }
+
+    // The recipe "Add Recipe" created last, until its view has put the focus on its title.
+    Q_INVOKABLE QString createdRecipeId() const { return m_createdRecipeId; }
+    Q_INVOKABLE void clearCreatedRecipeId() { m_createdRecipeId.clear(); }
+
 Q_SIGNALS:
+    void importDialogRequested(const QString& kind);
     void scrollToTopRequested();
     void interfaceReloadRequested();
     void canAddRecipeChanged();
@@ -80,6 +88,7 @@ private:
     Restore m_restore;
     CreateRecipe m_createRecipe;
     bool m_asking = false;
+    QString m_createdRecipeId;
 };
 
 } // namespace pantrel::frame

@@ -5,12 +5,16 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <optional>
 
 namespace pantrel::store {
 class Store;
+}
+namespace pantrel::host {
+class HttpClient;
 }
 namespace pantrel::recipes {
 class RecipeCatalogue;
@@ -45,8 +49,22 @@ struct Services {
     const PreferenceAccess* prefs = nullptr;
     // Opens the image picker; `done` receives the picked file, or nothing when cancelled.
     std::function<void(std::function<void(const std::optional<PickedImage>&)> done)> pickImage;
+    // Opens the save dialog (title, suggested file name, name filters such as
+    // "Web page (*.html)"); `done` receives the chosen path, or nothing when cancelled.
+    std::function<void(const QString&, const QString&, const QStringList&,
+                       std::function<void(const std::optional<QString>&)> done)>
+        pickSaveFile;
     // Copies plain text to the system clipboard.
     std::function<void(const QString&)> copyText;
+    // Opens the host's file dialog for the given endings (".paprikarecipes"); `done` receives
+    // the chosen file, or nothing when cancelled.
+    std::function<void(const QStringList& endings, const QString& title,
+                       std::function<void(const std::optional<PickedImage>&)> done)>
+        pickFile;
+    // The host's HTTP client (web imports); null without a host.
+    host::HttpClient* http = nullptr;
+    // The local port the import page's companion channel listens on (tests use 0: any).
+    quint16 importChannelPort = 47813;
 };
 
 inline constexpr const char* kServicesProperty = "pantrelServices";

@@ -4,6 +4,7 @@ import Pantrel.App
 import Pantrel.Library
 import Pantrel.MealPlans
 import Pantrel.Groceries
+import Pantrel.Import
 
 // Shows the page of the current route inside a page-level error panel.
 Item {
@@ -24,7 +25,13 @@ Item {
         onGoHome: Frame.reloadInterface("/recipes")
         sourceComponent: Router.path === "/recipes" ? libraryPage
                          : Router.path === "/groceries" ? groceriesPage
-                         : Router.path === "/mealplans" ? mealPlansPage : placeholderPage
+                         : Router.path === "/mealplans" ? mealPlansPage
+                         : Router.path === "/import" ? importPage : placeholderPage
+    }
+
+    // The import dialogs, opened from any page through Frame.openImportDialog().
+    ImportDialogs {
+        objectName: "importDialogs"
     }
 
     Component {
@@ -47,6 +54,14 @@ Item {
     Component {
         id: mealPlansPage
         MealPlansPage {
+            topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: importPage
+        ImportPage {
             topInset: root.topInset
             Component.onCompleted: root.ready()
         }

@@ -67,14 +67,14 @@ Item {
                 variant: "outline"
                 iconName: "link"
                 text: "Import from URL"
-                onClicked: Router.navigate("/import")
+                onClicked: Frame.openImportDialog("url")
             }
             AppButton {
                 objectName: "importFileButton"
                 variant: "outline"
                 iconName: "file-up"
                 text: "Import File"
-                onClicked: Router.navigate("/import")
+                onClicked: Frame.openImportDialog("file")
             }
             AppButton {
                 objectName: "emptyAddRecipeButton"

@@ -26,6 +26,16 @@ Item {
     readonly property bool filtered: Library.query.trim() !== "" || Library.anyFilter
     readonly property Flickable activeView: view === "grid" ? grid : list
 
+    // An open recipe covers the page: the search's suggestions go, and the field lets go of
+    // the keyboard so they don't come back behind the recipe.
+    onOpenRecipeIdChanged: {
+        if (openRecipeId === "")
+            return
+        suggestionBox.dismissed = true
+        if (searchField.activeFocus)
+            root.forceActiveFocus()
+    }
+
     function openRecipe(id) {
         if (id !== "")
             Router.setQueryValue("recipeId", id)
@@ -35,6 +45,13 @@ Item {
         id: recipes
         objectName: "libraryRecipeModel"
     }
+
+    // "Export..." of the header (the shown recipes) and of the open recipe's menu.
+    ExportController {
+        id: exporter
+        objectName: "exportController"
+    }
+    ExportProgressDialog { exporter: exporter }
 
     Connections {
         target: Frame
@@ -86,6 +103,7 @@ Item {
                 onActiveFocusChanged: {
                     if (activeFocus) {
                         hideTimer.stop()
+                        suggestionBox.dismissed = false
                         suggestionBox.focused = true
                     } else {
                         hideTimer.restart()
@@ -181,6 +199,36 @@ Item {
                 font.pixelSize: Theme.textSm
             }
             Item { Layout.fillWidth: true }
+            AppButton {
+                objectName: "exportButton"
+                variant: "outline"
+                iconName: "share"
+                text: "Export..."
+                label: "Export the shown recipes"
+                enabled: Library.count > 0 && !exporter.busy
+                onClicked: exporter.exportRecipes(Library.shownIds)
+            }
+            AppButton {
+                id: importButton
+                objectName: "libraryImportButton"
+                variant: "outline"
+                iconName: "file-up"
+                text: "Import"
+                onClicked: importMenu.popup(importButton, 0, importButton.height + 4)
+                AppMenu {
+                    id: importMenu
+                    AppMenuItem {
+                        iconName: "link"
+                        text: "Import from URL"
+                        onTriggered: Frame.openImportDialog("url")
+                    }
+                    AppMenuItem {
+                        iconName: "file-up"
+                        text: "Import File"
+                        onTriggered: Frame.openImportDialog("file")
+                    }
+                }
+            }
             AppSelect {
                 objectName: "sortSelect"
                 model: [{ text: "Alphabetical", value: "alphabetical" },
@@ -449,5 +497,10 @@ Item {
         active: root.openRecipeId !== ""
         source: "qrc:/qt/qml/Pantrel/RecipeView/RecipePanel.qml"
         onLoaded: item.recipeId = Qt.binding(() => root.openRecipeId)
+    }
+    Connections {
+        target: recipePanel.item
+        ignoreUnknownSignals: true
+        function onExportRequested(recipeId, title) { exporter.exportRecipes([recipeId], title) }
     }
 }

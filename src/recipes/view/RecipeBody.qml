@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pantrel.Ui
 import Pantrel.RecipeView
+import Pantrel.App
 
 // The scrolling body of the recipe view: image, title, rating and description, then the
 // four sections.
@@ -68,6 +69,14 @@ Flickable {
                         root.editor.edit("title", text)
                     }
                     FieldSync { id: titleSync; stored: root.editor.title }
+                    // A recipe just made with "Add Recipe": typing names it.
+                    Component.onCompleted: Qt.callLater(() => {
+                        if (Frame.createdRecipeId() !== root.editor.recipeId)
+                            return
+                        Frame.clearCreatedRecipeId()
+                        title.forceActiveFocus()
+                        title.selectAll()
+                    })
                 }
                 RatingControl {
                     objectName: "rating"

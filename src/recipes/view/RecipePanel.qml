@@ -6,6 +6,7 @@ import Pantrel.RecipeView
 import Pantrel.MealPlans
 import Pantrel.App
 import Pantrel.Groceries
+import Pantrel.Cooking
 
 // The open recipe: a panel sliding in from the right over the library, itself the editor.
 // Closing slides it out and, 300 ms later, removes the recipe from the address unless the
@@ -17,12 +18,16 @@ Item {
     property bool closing: false
     property string closingId
     property bool shown: false
+    property bool cooking: false
     readonly property real windowWidth: Window.width > 0 ? Window.width : width
     readonly property RecipeEditorModel editor: model
+    // "Export..." of the menu: the page that shows the panel runs the export.
+    signal exportRequested(string recipeId, string title)
 
     function close() {
         if (closing || recipeId === "")
             return
+        stopCooking()
         model.cancelPendingWrites()
         closingId = recipeId
         closing = true
@@ -33,6 +38,14 @@ Item {
         closeTimer.stop()
         closing = false
         imageDialog.close()
+        stopCooking()
+    }
+
+    // Cooking mode closed by the view forgets its position like any other close.
+    function stopCooking() {
+        if (cookingLoader.item)
+            cookingLoader.item.leave()
+        cooking = false
     }
     Component.onCompleted: shown = true
     Component.onDestruction: model.cancelPendingWrites()
@@ -50,12 +63,16 @@ Item {
         id: model
         recipeId: root.recipeId
         onRecipeRemoved: root.close()
+        // A saved cooking position of this recipe (within four hours) reopens cooking mode.
+        onReadyChanged: if (ready && !root.cooking && CookingState.savedStep(root.recipeId) >= 0)
+            root.cooking = true
     }
 
     Shortcut {
         sequences: [StandardKey.Cancel]
         enabled: root.recipeId !== "" && !root.closing && !imageDialog.visible && !moreMenu.visible
                  && !groceryDialog.visible && !scheduleDialog.visible
+                 && !root.cooking
         onActivated: root.close()
     }
 
@@ -109,6 +126,13 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 AppButton {
+                    objectName: "cookButton"
+                    iconName: "cooking-pot"
+                    text: "Cook"
+                    enabled: model.ready
+                    onClicked: root.cooking = true
+                }
+                AppButton {
                     objectName: "addToGroceryListButton"
                     variant: "outline"
                     iconName: "shopping-cart"
@@ -153,6 +177,12 @@ Item {
                 AppMenuSeparator {}
                 AppMenuItem { iconName: "printer"; text: "Print Recipe"; onTriggered: model.printRecipe() }
                 AppMenuItem { iconName: "copy"; text: "Copy as Text"; onTriggered: model.copyAsText() }
+                AppMenuItem {
+                    objectName: "exportMenuItem"
+                    iconName: "share"
+                    text: "Export..."
+                    onTriggered: root.exportRequested(root.recipeId, model.title)
+                }
                 AppMenuSeparator {}
                 AppMenuItem {
                     iconName: "trash-2"
@@ -182,6 +212,15 @@ Item {
                 editor: model
                 onManageImages: imageDialog.open()
             }
+        }
+    }
+
+    Loader {
+        id: cookingLoader
+        active: root.cooking && root.recipeId !== ""
+        sourceComponent: CookingMode {
+            recipeId: root.recipeId
+            onFinished: root.cooking = false
         }
     }
 

@@ -1,0 +1,214 @@
+#include "import/ui/file_import_model.h"
+
+#include "frame/core/preference_access.h"
+#include "frame/core/services.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QQmlEngine>
+
+namespace pantrel::import {
+
+namespace {
+
+constexpr int kShownErrors = 10;
+
+QString countText(int done, int total)
+{
+    return QStringLiteral("%1 of %2 recipes")
+        .arg(done)
+        .arg(total > 0 ? QString::number(total) : QStringLiteral("?"));
+}
+
+} // namespace
+
+ProgressView progressView(const ImportProgress& progress)
+{
+    ProgressView view;
+    const bool extracting = progress.phase == QStringLiteral("extracting");
+    const int done = extracting ? progress.extracted : progress.inserted;
+    view.title = extracting ? QStringLiteral("Extracting recipes...")
+                            : QStringLiteral("Importing recipes...");
+    view.count = countText(done, progress.total);
+    view.detail = extracting ? progress.currentFile.value_or(QString()) : progress.currentRecipe;
+    view.fraction = progress.total > 0 ? qBound(0.0, double(done) / progress.total, 1.0) : 0.0;
+    return view;
+}
+
+ErrorBox errorBox(const QStringList& errors)
+{
+    ErrorBox box;
+    for (const QString& error : errors.mid(0, kShownErrors))
+        box.lines << QStringLiteral("• ") + error;
+    box.more = qMax(0, int(errors.size()) - kShownErrors);
+    return box;
+}
+
+QString megabytesText(qint64 bytes)
+{
+    return QString::number(double(bytes) / 1024 / 1024, 'f', 2) + QStringLiteral(" MB");
+}
+
+FileImportModel::FileImportModel(QObject* parent) : QObject(parent)
+{
+    showProgress({QStringLiteral("extracting"), 0, 0, std::nullopt, 0, QString()});
+}
+
+FileImportModel::~FileImportModel()
+{
+    *alive_ = false;
+}
+
+frame::Services* FileImportModel::services()
+{
+    if (!services_)
+        services_ = frame::servicesOf(qmlEngine(this));
+    return services_;
+}
+
+void FileImportModel::setState(const QString& state)
+{
+    if (state_ == state)
+        return;
+    state_ = state;
+    emit stateChanged();
+}
+
+void FileImportModel::browse()
+{
+    frame::Services* s = services();
+    if (!s || !s->pickFile || state_ != QStringLiteral("idle"))
+        return;
+    QStringList endings;
+    for (const ImportProvider& provider : importProviders())
+        endings << provider.endings;
+    std::weak_ptr<bool> alive = alive_;
+    s->pickFile(endings, QStringLiteral("Import Recipes"),
+                [this, alive](const std::optional<frame::PickedImage>& file) {
+                    if (alive.expired() || !*alive.lock() || !file)
+                        return;
+                    // The host hands over the path's last part already.
+                    chooseFile(file->name.section(u'/', -1), file->bytes);
+                });
+}
+
+void FileImportModel::dropFile(const QUrl& url)
+{
+    if (state_ != QStringLiteral("idle"))
+        return;
+    const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    const QString name = QFileInfo(path).fileName();
+    if (!providerForFile(name)) {
+        emit unsupportedFile(QStringLiteral("Unsupported file type. Supported formats: ") +
+                             supportedFormatsText());
+        return;
+    }
+    QFile file(path);
+    QByteArray bytes;
+    QString error;
+    if (!url.isLocalFile())
+        error = QStringLiteral("not a local file");
+    else if (!file.open(QIODevice::ReadOnly))
+        error = file.errorString();
+    else
+        bytes = file.readAll();
+    fileName_ = name;
+    bytes_ = bytes;
+    readError_ = error;
+    emit fileChanged();
+}
+
+bool FileImportModel::chooseFile(const QString& name, const QByteArray& bytes)
+{
+    if (state_ != QStringLiteral("idle"))
+        return false;
+    if (!providerForFile(name)) {
+        emit unsupportedFile(QStringLiteral("Unsupported file type. Supported formats: ") +
+                             supportedFormatsText());
+        return false;
+    }
+    fileName_ = name;
+    bytes_ = bytes;
+    readError_.clear();
+    emit fileChanged();
+    return true;
+}
+
+void FileImportModel::clearFile()
+{
+    if (state_ != QStringLiteral("idle") || fileName_.isEmpty())
+        return;
+    fileName_.clear();
+    bytes_.clear();
+    readError_.clear();
+    emit fileChanged();
+}
+
+void FileImportModel::startImport()
+{
+    frame::Services* s = services();
+    if (state_ != QStringLiteral("idle") || fileName_.isEmpty() || !s || !s->store)
+        return;
+    showProgress({QStringLiteral("extracting"), 0, 0, std::nullopt, 0, QString()});
+    setState(QStringLiteral("importing"));
+    if (!readError_.isEmpty()) {
+        ImportResult result;
+        result.errors << QStringLiteral("Failed to read file: ") + readError_;
+        showResult(result);
+        return;
+    }
+    const frame::PreferenceAccess* prefs = s->prefs;
+    const ImportOptions options =
+        ImportOptions::fromPreferences([prefs](const QString& key) -> std::optional<QString> {
+            if (!prefs || !prefs->read)
+                return std::nullopt;
+            const QString value = prefs->read(key);
+            return value.isNull() ? std::nullopt : std::optional<QString>(value);
+        });
+    std::weak_ptr<bool> alive = alive_;
+    importArchiveFile(
+        *s->store, fileName_, bytes_, options,
+        [this, alive](const ImportProgress& progress) {
+            if (!alive.expired() && *alive.lock())
+                showProgress(progress);
+        },
+        [this, alive](const ImportResult& result) {
+            if (!alive.expired() && *alive.lock())
+                showResult(result);
+        });
+}
+
+void FileImportModel::showProgress(const ImportProgress& progress)
+{
+    progress_ = progressView(progress);
+    emit progressChanged();
+}
+
+void FileImportModel::showResult(const ImportResult& result)
+{
+    result_ = result;
+    errorBox_ = errorBox(result.errors);
+    emit resultChanged();
+    setState(QStringLiteral("complete"));
+}
+
+void FileImportModel::importMore()
+{
+    if (state_ != QStringLiteral("complete"))
+        return;
+    setState(QStringLiteral("idle"));
+    fileName_.clear();
+    bytes_.clear();
+    readError_.clear();
+    emit fileChanged();
+}
+
+void FileImportModel::reset()
+{
+    if (state_ == QStringLiteral("importing"))
+        return;
+    importMore();
+    clearFile();
+}
+
+} // namespace pantrel::import

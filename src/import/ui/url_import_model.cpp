@@ -1,0 +1,102 @@
+#include "import/ui/url_import_model.h"
+
+#include "frame/core/router.h"
+#include "frame/core/services.h"
+#include "import/fetch/fetch_recipe.h"
+#include "import/ui/web_recipe_store.h"
+
+#include <QQmlEngine>
+#include <QUrl>
+
+namespace pantrel::import {
+
+bool isImportableAddress(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    const QUrl url(trimmed, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.isRelative() && !url.host().isEmpty() &&
+           (scheme == QStringLiteral("http") || scheme == QStringLiteral("https"));
+}
+
+UrlImportModel::UrlImportModel(QObject* parent) : QObject(parent)
+{
+}
+
+UrlImportModel::~UrlImportModel()
+{
+    ++*generation_; // a fetch that ends later finds nobody to tell
+}
+
+frame::Services* UrlImportModel::services()
+{
+    if (!services_)
+        services_ = frame::servicesOf(qmlEngine(this));
+    return services_;
+}
+
+void UrlImportModel::setAddress(const QString& address)
+{
+    if (address_ == address)
+        return;
+    address_ = address;
+    emit addressChanged();
+}
+
+void UrlImportModel::start()
+{
+    frame::Services* s = services();
+    if (state_ != QStringLiteral("idle") || !isValid() || !s || !s->store || !s->http)
+        return;
+    const QString address = address_.trimmed();
+    state_ = QStringLiteral("fetching");
+    emit stateChanged();
+    const int generation = ++*generation_;
+    std::weak_ptr<int> current = generation_;
+    fetchRecipeFromUrl(
+        *s->http, address,
+        [this, s, current, generation, address](std::optional<ExtractedRecipe> recipe) {
+            const auto alive = current.lock();
+            if (!alive || *alive != generation)
+                return;
+            if (!recipe) {
+                finish(QStringLiteral("error"), {}, {}, QString::fromUtf8(kNothingFound));
+                return;
+            }
+            const auto id = storeWebRecipe(*s, *recipe, address);
+            if (!id)
+                finish(QStringLiteral("error"), {}, {}, QString::fromUtf8(kSaveFailed));
+            else
+                finish(QStringLiteral("success"), recipe->title, *id, {});
+        });
+}
+
+void UrlImportModel::finish(const QString& state, const QString& title, const QString& id,
+                            const QString& message)
+{
+    state_ = state;
+    title_ = title;
+    recipeId_ = id;
+    message_ = message;
+    emit stateChanged();
+}
+
+void UrlImportModel::reset()
+{
+    if (state_ == QStringLiteral("fetching"))
+        return;
+    finish(QStringLiteral("idle"), {}, {}, {});
+    setAddress(QString());
+}
+
+void UrlImportModel::openRecipe()
+{
+    frame::Services* s = services();
+    if (state_ != QStringLiteral("success") || !s || !s->router)
+        return;
+    s->router->navigate(QStringLiteral("/recipes?recipeId=") + recipeId_, true);
+}
+
+} // namespace pantrel::import
