@@ -19,6 +19,7 @@ Q_IMPORT_QML_PLUGIN(Pantrel_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_FramePlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_RecipeViewPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_SettingsPlugin)
 
 namespace pantrel::app {
 
@@ -83,6 +84,11 @@ void Interface::setImagePicker(decltype(frame::Services::pickImage) picker)
 void Interface::setClipboard(decltype(frame::Services::copyText) copy)
 {
     m_services.copyText = std::move(copy);
+}
+
+void Interface::setRestart(decltype(frame::Services::restartApplication) restart)
+{
+    m_services.restartApplication = std::move(restart);
 }
 
 void Interface::detachStore()

@@ -54,6 +54,7 @@ public:
     // Host hooks the pages use (the native image picker, the clipboard).
     void setImagePicker(decltype(frame::Services::pickImage) picker);
     void setClipboard(decltype(frame::Services::copyText) copy);
+    void setRestart(decltype(frame::Services::restartApplication) restart);
 
     const frame::Services& services() const { return m_services; }
     recipes::RecipeCatalogue* catalogue() { return m_catalogue.get(); }

@@ -43,6 +43,9 @@ struct Services {
     std::function<void(std::function<void(const std::optional<PickedImage>&)> done)> pickImage;
     // Copies plain text to the system clipboard.
     std::function<void(const QString&)> copyText;
+    // Starts the application again (the store reads its relay settings only at start);
+    // null in tests, where the interface reloads instead.
+    std::function<void()> restartApplication;
 };
 
 inline constexpr const char* kServicesProperty = "pantrelServices";

@@ -2,6 +2,7 @@ import QtQuick
 import Pantrel.Ui
 import Pantrel.App
 import Pantrel.Library
+import Pantrel.Settings
 
 // Shows the page of the current route inside a page-level error panel.
 Item {
@@ -20,12 +21,21 @@ Item {
         anchors.fill: parent
         level: "page"
         onGoHome: Frame.reloadInterface("/recipes")
-        sourceComponent: Router.path === "/recipes" ? libraryPage : placeholderPage
+        sourceComponent: Router.path === "/recipes" ? libraryPage
+                       : Router.path === "/settings" ? settingsPage : placeholderPage
     }
 
     Component {
         id: libraryPage
         LibraryPage {
+            topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: settingsPage
+        SettingsPage {
             topInset: root.topInset
             Component.onCompleted: root.ready()
         }
