@@ -13,9 +13,11 @@
 #include "store/store.h"
 
 #include <QBuffer>
+#include <QCameraDevice>
 #include <QDir>
 #include <QFile>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
@@ -228,9 +230,21 @@ TEST_F(SettingsPage, SyncCodeShowsTheOwnersLinkAndQrCode)
         3000));
 
     maybeSave(QStringLiteral("settings-sync-code-1200"));
+    QQuickItem* flick = item(QStringLiteral("settingsFlick"));
+    auto scrollTo = [&](qreal y) {
+        flick->setProperty("contentY", y);
+        QTest::qWait(50);
+    };
+    scrollTo(700);
+    maybeSave(QStringLiteral("settings-middle-1200"));
+    scrollTo(flick->property("contentHeight").toReal() - flick->height());
+    maybeSave(QStringLiteral("settings-bottom-1200"));
+    scrollTo(0);
     window->resize(1023, 800);
     QTest::qWait(100);
     maybeSave(QStringLiteral("settings-sync-code-1023"));
+    scrollTo(flick->property("contentHeight").toReal() - flick->height());
+    maybeSave(QStringLiteral("settings-bottom-1023"));
 }
 
 TEST_F(SettingsPage, MnemonicIsHiddenUntilAskedAndCopies)
@@ -244,8 +258,9 @@ TEST_F(SettingsPage, MnemonicIsHiddenUntilAskedAndCopies)
     EXPECT_EQ(clipboard, phrase);
     // The phrase is a credential: never in the preferences file.
     QFile file(prefsPath);
-    if (file.open(QIODevice::ReadOnly))
+    if (file.open(QIODevice::ReadOnly)) {
         EXPECT_FALSE(file.readAll().contains(phrase.section(u' ', 0, 2).toUtf8()));
+    }
 }
 
 TEST_F(SettingsPage, TypedPhraseWithTwoBlanksIsRefusedAfterConfirmation)
@@ -330,6 +345,7 @@ TEST_F(SettingsPage, ScanningAnImageFileOfAnotherProfilesCodeRestoresThatOwner)
         EXPECT_EQ(message->property("text").toString(),
                   QStringLiteral("No camera found. Please use a device with a camera."));
     }
+    maybeSave(QStringLiteral("settings-scanner"));
     click(item(QStringLiteral("openImageButton")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !popupOpen(QStringLiteral("scannerDialog")); }, 3000));
     answerSync(true);
@@ -433,14 +449,10 @@ TEST_F(SettingsPage, PreferencesAreStoredAndReadBack)
 
     // A capitalised value reads as "original"; the page shows the stored states when opened.
     prefs->set(QStringLiteral("pantrel-measurement-system"), QStringLiteral("Metric"));
+    const QPointer<QObject> before = controller();
     interface->frame().reloadInterface(QStringLiteral("/settings"));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            QObject* c = controller();
-            QQuickItem* u = item(QStringLiteral("unitsSelect"));
-            return c && u && u != units;
-        },
-        5000));
+        [&] { return !before && controller() && item(QStringLiteral("unitsSelect")); }, 5000));
     EXPECT_EQ(controller()->property("measurementSystem").toString(), QStringLiteral("original"));
     EXPECT_FALSE(item(QStringLiteral("inlineUnitsSwitch"))->property("checked").toBool());
     EXPECT_TRUE(item(QStringLiteral("trimNameSwitch"))->property("checked").toBool());

@@ -23,7 +23,6 @@ Column {
         Accessible.role: Accessible.Button
         Accessible.name: root.title
         onClicked: root.open = !root.open
-        Keys.onSpacePressed: root.open = !root.open
 
         background: Rectangle {
             radius: Theme.radius

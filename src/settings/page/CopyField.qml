@@ -24,7 +24,14 @@ RowLayout {
         font.family: "monospace"
         font.pixelSize: Theme.textXs
         onReleased: selectAll()
-        onActiveFocusChanged: if (activeFocus) selectAll()
+        // The start of a long link is the telling part; show it while not selected.
+        onTextChanged: if (!activeFocus) ensureVisible(0)
+        onActiveFocusChanged: {
+            if (activeFocus)
+                selectAll()
+            else
+                ensureVisible(0)
+        }
     }
     AppButton {
         id: button

@@ -128,7 +128,7 @@ AppDialog {
         RowLayout {
             Layout.fillWidth: true
             spacing: Theme.space(2)
-            AppButton {
+            WideButton {
                 objectName: "openImageButton"
                 Layout.fillWidth: true
                 variant: "outline"
@@ -139,7 +139,7 @@ AppDialog {
                     root.openImageRequested()
                 }
             }
-            AppButton {
+            WideButton {
                 objectName: "pasteImageButton"
                 Layout.fillWidth: true
                 variant: "outline"
@@ -151,7 +151,7 @@ AppDialog {
                 }
             }
         }
-        AppButton {
+        WideButton {
             objectName: "scannerCancelButton"
             Layout.fillWidth: true
             variant: "outline"

@@ -72,7 +72,7 @@ Item {
                 iconName: "monitor-smartphone"
                 description: "Scan this QR code on another device to sync your recipes, or scan a code from another device to sync here."
 
-                AppButton {
+                WideButton {
                     objectName: "scanButton"
                     Layout.fillWidth: true
                     iconName: "scan-line"
@@ -162,7 +162,7 @@ Item {
                         font.pixelSize: Theme.textXs
                         onAccepted: if (manualButton.enabled) manualButton.clicked()
                     }
-                    AppButton {
+                    WideButton {
                         id: manualButton
                         objectName: "manualSyncButton"
                         width: parent.width

@@ -52,13 +52,13 @@ frame::Services* SettingsController::services()
 void SettingsController::componentComplete()
 {
     frame::Services* s = services();
-    m_measurement = measurementSystem(readPreference(kMeasurementKey));
     auto stored = [this](const QString& key) -> std::optional<QString> {
         const QString value = readPreference(key);
         if (value.isNull())
             return std::nullopt;
         return value;
     };
+    m_measurement = settings::measurementSystem(stored(kMeasurementKey));
     m_inlineUnits = switchOnByDefault(stored(kInlineUnitsKey));
     m_importRatings = switchOnByDefault(stored(kImportRatingsKey));
     m_trimRecipeName = switchOffByDefault(stored(kTrimRecipeNameKey));
@@ -146,7 +146,7 @@ bool SettingsController::copyPhrase()
 
 void SettingsController::setMeasurementSystem(const QString& value)
 {
-    const QString system = measurementSystem(value);
+    const QString system = settings::measurementSystem(value);
     writePreference(kMeasurementKey, system);
     if (m_measurement != system) {
         m_measurement = system;
