@@ -493,11 +493,20 @@ TEST_F(SettingsPage, CategoriesAreAddedWithAParentAndDeleted)
     EXPECT_EQ(parent->property("displayText").toString(),
               QStringLiteral("Parent category (optional)"));
 
+    name->setProperty("text", QStringLiteral("Desserts"));
+    click(item(QStringLiteral("addCategoryButton")));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return c->property("categoryRows").toList().size() == 3; }, 3000));
+    item(QStringLiteral("settingsFlick"))
+        ->setProperty("contentY", item(QStringLiteral("categoriesCard"))->y() - 24);
+    maybeSave(QStringLiteral("settings-categories-1200"));
+
     QMetaObject::invokeMethod(c, "deleteCategory", Q_ARG(QString, soups));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return c->property("categoryRows").toList().size() == 1; }, 3000));
+        QTest::qWaitFor([&] { return c->property("categoryRows").toList().size() == 2; }, 3000));
     // The child of a deleted category moves to the top level.
-    EXPECT_EQ(c->property("categoryRows").toList()[0].toMap().value("depth").toInt(), 0);
+    for (const QVariant& row : c->property("categoryRows").toList())
+        EXPECT_EQ(row.toMap().value("depth").toInt(), 0);
 }
 
 TEST_F(SettingsPage, OptimizingWithoutLargeImagesSaysSo)

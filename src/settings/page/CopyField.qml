@@ -25,12 +25,13 @@ RowLayout {
         font.pixelSize: Theme.textXs
         onReleased: selectAll()
         // The start of a long link is the telling part; show it while not selected.
-        onTextChanged: if (!activeFocus) ensureVisible(0)
+        onTextChanged: if (!activeFocus) cursorPosition = 0
+        onWidthChanged: if (!activeFocus) cursorPosition = 0
         onActiveFocusChanged: {
             if (activeFocus)
                 selectAll()
             else
-                ensureVisible(0)
+                cursorPosition = 0
         }
     }
     AppButton {

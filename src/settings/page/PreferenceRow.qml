@@ -2,16 +2,21 @@ import QtQuick
 import QtQuick.Layouts
 import Pantrel.Ui
 
-// A preference: its label and one-line explanation at the left, the control at the right.
-RowLayout {
+// A preference: its label and one-line explanation at the left, the control at the right,
+// both centred on the row.
+Item {
     id: root
     property string label
     property string explanation
     default property alias control: slot.data
-    spacing: Theme.space(4)
+    implicitHeight: Math.max(texts.implicitHeight, slot.implicitHeight)
 
     ColumnLayout {
-        Layout.fillWidth: true
+        id: texts
+        anchors.left: parent.left
+        anchors.right: slot.left
+        anchors.rightMargin: Theme.space(4)
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         Text {
             Layout.fillWidth: true
@@ -31,10 +36,9 @@ RowLayout {
             color: Theme.mutedForeground
         }
     }
-    Item {
+    Row {
         id: slot
-        Layout.alignment: Qt.AlignVCenter
-        implicitWidth: childrenRect.width
-        implicitHeight: childrenRect.height
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
     }
 }
