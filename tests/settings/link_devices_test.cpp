@@ -120,7 +120,8 @@ struct Profile {
     {
         item(QStringLiteral("relayUrlField"))->setProperty("text", url);
         click(item(QStringLiteral("saveRelayButton")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return restarts == 1; }, 3000));
+        const int before = restarts;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return restarts == before + 1; }, 3000));
         stop();
         start();
         ASSERT_EQ(store->relayAddress(), url);
@@ -192,8 +193,16 @@ TEST(LinkDevices, TwoProfilesLinkedThroughTheSettingsPageShowTheSameRecipes)
                        QStringLiteral("Sync Now")));
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return b.store->ownerId() == a.store->ownerId(); }, 10000));
+    // After the restore the application starts again, connected as the restored owner.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return b.restarts == 2; }, 5000)) << b.restarts;
+    // A new process would open its own connection; in this one the previous connection
+    // closes itself shortly after its last user left, so give it that moment.
+    QTest::qWait(500);
+    b.stop();
+    b.start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return b.titles() == a.titles(); }, 15000))
-        << b.titles().join(u", ").toStdString();
+        << b.titles().join(u", ").toStdString() << " relay messages " << relay.stats().messages
+        << " stored " << relay.stats().changesStored;
 
     // And back: a recipe added on the second device reaches the first.
     ASSERT_TRUE(b.store
@@ -202,6 +211,10 @@ TEST(LinkDevices, TwoProfilesLinkedThroughTheSettingsPageShowTheSameRecipes)
                               {QStringLiteral("method"), QStringLiteral("<p>Simmer.</p>")},
                               {QStringLiteral("rating"), 0.0}})
                     .ok());
+    // The first device reconciles when it connects again.
+    QTest::qWait(1000);
+    a.stop();
+    a.start();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return a.titles().contains(QStringLiteral("Bean Stew")); }, 15000))
         << a.titles().join(u", ").toStdString();

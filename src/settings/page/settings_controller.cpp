@@ -322,6 +322,8 @@ bool SettingsController::confirmPendingPhrase()
     Q_EMIT pendingChanged();
     const bool started =
         s && s->store && !phrase.isEmpty() && s->store->restoreFromMnemonic(phrase);
+    if (started)
+        restartAfterReload();
     if (!started) {
         m_restoring = false;
         Q_EMIT pendingChanged();
@@ -388,8 +390,26 @@ void SettingsController::readClipboard()
 void SettingsController::startFresh()
 {
     frame::Services* s = services();
-    if (s && s->store)
+    if (s && s->store) {
+        restartAfterReload();
         s->store->resetAppOwner();
+    }
+}
+
+void SettingsController::restartAfterReload()
+{
+    frame::Services* s = services();
+    if (!s || !s->store || !s->restartApplication)
+        return;
+    // The relay connection of the running store keeps the previous owner's subscription;
+    // a fresh start connects as the new owner and reconciles at once.
+    auto restart = s->restartApplication;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection =
+        connect(s->store, &store::Store::reloadRequested, s->store, [restart, connection] {
+            QObject::disconnect(*connection);
+            restart();
+        });
 }
 
 void SettingsController::openImport()

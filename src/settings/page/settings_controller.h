@@ -122,6 +122,7 @@ private:
     bool copy(const QString& text);
     void reloadCategories();
     void setOptimizing(bool on, const QString& caption);
+    void restartAfterReload();
 
     frame::Services* m_services = nullptr;
     QString m_phrase;
