@@ -14,8 +14,10 @@
 
 #include <QBuffer>
 #include <QCameraDevice>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QQuickItem>
@@ -525,6 +527,26 @@ TEST_F(SettingsPage, ImportGoesWhereTheLibrarysImportButtonsGo)
 {
     click(item(QStringLiteral("importButton")));
     EXPECT_EQ(interface->router().property("path").toString(), QStringLiteral("/import"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SettingsPage, AnImageOnTheClipboardGoesThroughTheSameDecoder)
+{
+    const QString phrase = randomPhrase(16);
+    QGuiApplication::clipboard()->setImage(
+        settings::renderQrPanel(settings::encodeQr(settings::buildSyncLink(phrase))));
+    click(item(QStringLiteral("scanButton")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpen(QStringLiteral("scannerDialog")); }, 3000));
+    click(item(QStringLiteral("pasteImageButton")));
+    answerSync(false);
+    EXPECT_EQ(store->ownerId(), firstOwner);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("nothing to see"));
+    QMetaObject::invokeMethod(controller(), "readClipboard");
+    EXPECT_TRUE(hasToast(QStringLiteral("No QR code image on the clipboard.")));
 }
 
 } // namespace
