@@ -21,6 +21,7 @@ Q_IMPORT_QML_PLUGIN(Pantrel_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_RecipeViewPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_ImportPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_CookingPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_SettingsPlugin)
 
 namespace pantrel::app {
 
@@ -95,6 +96,11 @@ void Interface::setSaveFilePicker(decltype(frame::Services::pickSaveFile) picker
 void Interface::setFilePicker(decltype(frame::Services::pickFile) picker)
 {
     m_services.pickFile = std::move(picker);
+}
+
+void Interface::setRestart(decltype(frame::Services::restartApplication) restart)
+{
+    m_services.restartApplication = std::move(restart);
 }
 
 void Interface::detachStore()

@@ -3,6 +3,7 @@ import Pantrel.Ui
 import Pantrel.App
 import Pantrel.Library
 import Pantrel.Import
+import Pantrel.Settings
 
 // Shows the page of the current route inside a page-level error panel.
 Item {
@@ -22,7 +23,8 @@ Item {
         level: "page"
         onGoHome: Frame.reloadInterface("/recipes")
         sourceComponent: Router.path === "/recipes" ? libraryPage
-                       : Router.path === "/import" ? importPage : placeholderPage
+                       : Router.path === "/import" ? importPage
+                       : Router.path === "/settings" ? settingsPage : placeholderPage
     }
 
     // The import dialogs, opened from any page through Frame.openImportDialog().
@@ -41,6 +43,14 @@ Item {
     Component {
         id: importPage
         ImportPage {
+            topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: settingsPage
+        SettingsPage {
             topInset: root.topInset
             Component.onCompleted: root.ready()
         }
