@@ -87,6 +87,11 @@ void Interface::setClipboard(decltype(frame::Services::copyText) copy)
     m_services.copyText = std::move(copy);
 }
 
+void Interface::setSaveFilePicker(decltype(frame::Services::pickSaveFile) picker)
+{
+    m_services.pickSaveFile = std::move(picker);
+}
+
 void Interface::detachStore()
 {
     if (m_imageProvider)

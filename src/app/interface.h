@@ -58,6 +58,7 @@ public:
     // Host hooks the pages use (the native image picker, the clipboard).
     void setImagePicker(decltype(frame::Services::pickImage) picker);
     void setClipboard(decltype(frame::Services::copyText) copy);
+    void setSaveFilePicker(decltype(frame::Services::pickSaveFile) picker);
 
     const frame::Services& services() const { return m_services; }
     recipes::RecipeCatalogue* catalogue() { return m_catalogue.get(); }

@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <cstdio>
 
 using namespace pantrel;
 
@@ -29,10 +30,42 @@ frame::PreferenceAccess preferenceAccess(host::Preferences& prefs)
             [&prefs](const QString& k) { prefs.remove(k); }};
 }
 
+// Package tools and man pages ask every program for its help and version; the desktop itself
+// only ever passes links. Answered before any window or instance check. -1: start normally.
+int answerInformationOption(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--help" || arg == "-h") {
+            std::fputs("Usage: pantrel [pantrel://LINK]...\n"
+                       "Pantrel keeps, plans and cooks your recipes: a library with search, "
+                       "import from web pages\nand Paprika exports, grocery lists, meal plans "
+                       "and a cooking mode, synchronised\nend-to-end encrypted between your "
+                       "devices.\n\n"
+                       "Arguments:\n"
+                       "  pantrel://import?url=ADDRESS   import the recipe at ADDRESS\n"
+                       "  pantrel://recipe               open the library\n"
+                       "A link given while Pantrel is running is handed to the running window.\n\n"
+                       "Options:\n"
+                       "  -h, --help     show this help and exit\n"
+                       "  --version      show the version and exit\n",
+                       stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("pantrel %s\n", qPrintable(host::buildHostConfig().version));
+            return 0;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (const int status = answerInformationOption(argc, argv); status >= 0)
+        return status;
     QApplication application(argc, argv);
     const host::HostConfig config = host::loadHostConfig();
     // The identifier alone names the data folders (~/.local/share/app.pantrel.recipes).
@@ -72,6 +105,10 @@ int main(int argc, char** argv)
             else
                 done(std::nullopt);
         });
+    });
+    interface.setSaveFilePicker([&services](const QString& title, const QString& name,
+                                            const QStringList& filters, auto done) {
+        services.dialogs()->pickSaveFile(title, name, filters, std::move(done));
     });
     interface.setClipboard(
         [](const QString& text) { QGuiApplication::clipboard()->setText(text); });

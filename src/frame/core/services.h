@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -45,6 +46,11 @@ struct Services {
     const PreferenceAccess* prefs = nullptr;
     // Opens the image picker; `done` receives the picked file, or nothing when cancelled.
     std::function<void(std::function<void(const std::optional<PickedImage>&)> done)> pickImage;
+    // Opens the save dialog (title, suggested file name, name filters such as
+    // "Web page (*.html)"); `done` receives the chosen path, or nothing when cancelled.
+    std::function<void(const QString&, const QString&, const QStringList&,
+                       std::function<void(const std::optional<QString>&)> done)>
+        pickSaveFile;
     // Copies plain text to the system clipboard.
     std::function<void(const QString&)> copyText;
 };

@@ -12,6 +12,9 @@
 #ifndef PANTREL_UPDATE_FEED_URL
 #define PANTREL_UPDATE_FEED_URL ""
 #endif
+#ifndef PANTREL_VERSION
+#define PANTREL_VERSION "0.0.0"
+#endif
 #ifndef PANTREL_UPDATE_PUBLIC_KEY
 #define PANTREL_UPDATE_PUBLIC_KEY ""
 #endif
@@ -23,7 +26,7 @@ HostConfig buildHostConfig()
     HostConfig c;
     c.identifier = QStringLiteral("app.pantrel.recipes");
     c.productName = QStringLiteral("Pantrel");
-    c.version = QStringLiteral("0.2.0");
+    c.version = QStringLiteral(PANTREL_VERSION);
     c.deepLinkScheme = QStringLiteral("pantrel");
     c.updateFeedUrl = QStringLiteral(PANTREL_UPDATE_FEED_URL);
     c.updatePublicKey = QStringLiteral(PANTREL_UPDATE_PUBLIC_KEY);

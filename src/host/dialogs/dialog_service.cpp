@@ -4,11 +4,14 @@
 #include "files/picker_rules.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace pantrel::host {
 
@@ -65,6 +68,45 @@ void DialogService::pickFile(const QStringList& acceptedTypes, const QString& ti
 void DialogService::pickImage(PickDone done)
 {
     openNative(Kind::Image, {}, kImageDialogTitle, std::move(done));
+}
+
+namespace {
+
+// The first ending a filter such as "Paprika archive (*.paprikarecipes)" names.
+QString filterSuffix(const QString& filter)
+{
+    static const QRegularExpression ending(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    return ending.match(filter).captured(1);
+}
+
+} // namespace
+
+void DialogService::pickSaveFile(const QString& title, const QString& suggestedName,
+                                 const QStringList& nameFilters,
+                                 std::function<void(const std::optional<QString>&)> done)
+{
+    if (!widgetsAvailable()) {
+        done(std::nullopt);
+        return;
+    }
+    QFileDialog* dialog = makeDialog(title, true);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    if (!nameFilters.isEmpty()) {
+        dialog->setNameFilters(nameFilters);
+        dialog->setDefaultSuffix(filterSuffix(nameFilters.front()));
+        QObject::connect(
+            dialog, &QFileDialog::filterSelected, dialog,
+            [dialog](const QString& filter) { dialog->setDefaultSuffix(filterSuffix(filter)); });
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog->setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
+    if (!suggestedName.isEmpty())
+        dialog->selectFile(suggestedName);
+    whenClosed(dialog, [done](const QString& path) {
+        done(path.isEmpty() ? std::nullopt : std::optional<QString>(path));
+    });
+    dialog->open();
 }
 
 void DialogService::openNative(Kind kind, const QStringList& acceptedTypes, const QString& title,

@@ -34,6 +34,12 @@ public:
 
     void pickFile(const QStringList& acceptedTypes, const QString& title, PickDone done);
     void pickImage(PickDone done);
+    // Asks where to save a file. `nameFilters` are dialog filters such as
+    // "Web page (*.html)"; a name typed without an ending gets the chosen filter's ending.
+    // `done` receives the path (the user confirmed replacing an existing file), or nothing.
+    void pickSaveFile(const QString& title, const QString& suggestedName,
+                      const QStringList& nameFilters,
+                      std::function<void(const std::optional<QString>&)> done);
     void message(const QString& text, const QString& title = {});
     void confirm(const QString& text, std::function<void(bool)> answer, const QString& title = {});
 

@@ -75,14 +75,15 @@ QString htmlTextContent(const QString& html)
     return QString::fromUtf8(text);
 }
 
-QString printDocumentHtml(const RecipeForExport& r)
+QString printDocumentStyle()
+{
+    return QString::fromUtf8(kStyle);
+}
+
+QString printDocumentBody(const RecipeForExport& r)
 {
     const QString title = escapeHtml(r.title);
-    QString html;
-    html += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n");
-    html += QStringLiteral("<title>%1</title>\n<style>%2</style>\n</head>\n<body>\n")
-                .arg(title, QString::fromUtf8(kStyle));
-    html += QStringLiteral("<h1>%1</h1>\n").arg(title);
+    QString html = QStringLiteral("<h1>%1</h1>\n").arg(title);
 
     const std::pair<const char*, const QString*> meta[] = {{"Prep: ", &r.prepTime},
                                                            {"Cook: ", &r.cookTime},
@@ -123,6 +124,16 @@ QString printDocumentHtml(const RecipeForExport& r)
     }
     if (!r.url.isEmpty())
         html += QStringLiteral("<div class=\"source\">Source: %1</div>\n").arg(escapeHtml(r.url));
+    return html;
+}
+
+QString printDocumentHtml(const RecipeForExport& r)
+{
+    QString html;
+    html += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n");
+    html += QStringLiteral("<title>%1</title>\n<style>%2</style>\n</head>\n<body>\n")
+                .arg(escapeHtml(r.title), printDocumentStyle());
+    html += printDocumentBody(r);
     html += QStringLiteral("</body>\n</html>\n");
     return html;
 }

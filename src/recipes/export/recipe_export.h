@@ -24,6 +24,9 @@ QString escapeHtml(const QString& text);
 
 // The self-contained print document (UTF-8 HTML with its style sheet).
 QString printDocumentHtml(const RecipeForExport& recipe);
+// Its parts, for documents that hold several recipes: the style sheet and the body content.
+QString printDocumentStyle();
+QString printDocumentBody(const RecipeForExport& recipe);
 
 // The plain-text form: title, times, "Ingredients:", "Method:" with the method's text, source.
 QString recipeAsText(const RecipeForExport& recipe);

@@ -36,6 +36,13 @@ Item {
         objectName: "libraryRecipeModel"
     }
 
+    // "Export..." of the header (the shown recipes) and of the open recipe's menu.
+    ExportController {
+        id: exporter
+        objectName: "exportController"
+    }
+    ExportProgressDialog { exporter: exporter }
+
     Connections {
         target: Frame
         function onScrollToTopRequested() {
@@ -181,6 +188,15 @@ Item {
                 font.pixelSize: Theme.textSm
             }
             Item { Layout.fillWidth: true }
+            AppButton {
+                objectName: "exportButton"
+                variant: "outline"
+                iconName: "share"
+                text: "Export..."
+                label: "Export the shown recipes"
+                enabled: Library.count > 0 && !exporter.busy
+                onClicked: exporter.exportRecipes(Library.shownIds)
+            }
             AppSelect {
                 objectName: "sortSelect"
                 model: [{ text: "Alphabetical", value: "alphabetical" },
@@ -449,5 +465,10 @@ Item {
         active: root.openRecipeId !== ""
         source: "qrc:/qt/qml/Pantrel/RecipeView/RecipePanel.qml"
         onLoaded: item.recipeId = Qt.binding(() => root.openRecipeId)
+    }
+    Connections {
+        target: recipePanel.item
+        ignoreUnknownSignals: true
+        function onExportRequested(recipeId, title) { exporter.exportRecipes([recipeId], title) }
     }
 }

@@ -18,6 +18,8 @@ Item {
     property bool shown: false
     readonly property real windowWidth: Window.width > 0 ? Window.width : width
     readonly property RecipeEditorModel editor: model
+    // "Export..." of the menu: the page that shows the panel runs the export.
+    signal exportRequested(string recipeId, string title)
 
     function close() {
         if (closing || recipeId === "")
@@ -138,6 +140,12 @@ Item {
                 AppMenuSeparator {}
                 AppMenuItem { iconName: "printer"; text: "Print Recipe"; onTriggered: model.printRecipe() }
                 AppMenuItem { iconName: "copy"; text: "Copy as Text"; onTriggered: model.copyAsText() }
+                AppMenuItem {
+                    objectName: "exportMenuItem"
+                    iconName: "share"
+                    text: "Export..."
+                    onTriggered: root.exportRequested(root.recipeId, model.title)
+                }
                 AppMenuSeparator {}
                 AppMenuItem {
                     iconName: "trash-2"
