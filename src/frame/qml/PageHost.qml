@@ -4,6 +4,7 @@ import Pantrel.App
 import Pantrel.Library
 import Pantrel.Import
 import Pantrel.Settings
+import Pantrel.Groceries
 
 // Shows the page of the current route inside a page-level error panel.
 Item {
@@ -24,7 +25,8 @@ Item {
         onGoHome: Frame.reloadInterface("/recipes")
         sourceComponent: Router.path === "/recipes" ? libraryPage
                        : Router.path === "/import" ? importPage
-                       : Router.path === "/settings" ? settingsPage : placeholderPage
+                       : Router.path === "/settings" ? settingsPage
+                       : Router.path === "/groceries" ? groceriesPage : placeholderPage
     }
 
     // The import dialogs, opened from any page through Frame.openImportDialog().
@@ -52,6 +54,15 @@ Item {
         id: settingsPage
         SettingsPage {
             topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: groceriesPage
+        GroceriesPage {
+            topInset: root.topInset
+            onFailed: message => boundary.fail(message)
             Component.onCompleted: root.ready()
         }
     }

@@ -5,6 +5,7 @@ import Pantrel.Ui
 import Pantrel.RecipeView
 import Pantrel.App
 import Pantrel.Cooking
+import Pantrel.Groceries
 
 // The open recipe: a panel sliding in from the right over the library, itself the editor.
 // Closing slides it out and, 300 ms later, removes the recipe from the address unless the
@@ -69,7 +70,7 @@ Item {
     Shortcut {
         sequences: [StandardKey.Cancel]
         enabled: root.recipeId !== "" && !root.closing && !imageDialog.visible && !moreMenu.visible
-                 && !root.cooking
+                 && !root.cooking && !groceryDialog.visible
         onActivated: root.close()
     }
 
@@ -130,6 +131,14 @@ Item {
                     onClicked: root.cooking = true
                 }
                 AppButton {
+                    objectName: "addToGroceryListButton"
+                    variant: "outline"
+                    iconName: "shopping-cart"
+                    label: "Add to grocery list"
+                    enabled: model.ready
+                    onClicked: root.openGroceryDialog()
+                }
+                AppButton {
                     id: moreButton
                     objectName: "moreOptionsButton"
                     variant: "outline"
@@ -144,6 +153,12 @@ Item {
             AppMenu {
                 id: moreMenu
                 objectName: "moreOptionsMenu"
+                AppMenuItem {
+                    iconName: "shopping-cart"
+                    text: "Add to Grocery List"
+                    onTriggered: root.openGroceryDialog()
+                }
+                AppMenuSeparator {}
                 AppMenuItem { iconName: "printer"; text: "Print Recipe"; onTriggered: model.printRecipe() }
                 AppMenuItem { iconName: "copy"; text: "Copy as Text"; onTriggered: model.copyAsText() }
                 AppMenuItem {
@@ -196,6 +211,14 @@ Item {
     ImageDialog {
         id: imageDialog
         editor: model
+    }
+
+    AddToGroceryListDialog {
+        id: groceryDialog
+    }
+
+    function openGroceryDialog() {
+        groceryDialog.openFor(root.recipeId, model.title, model.ingredientLines)
     }
 
     function deleteRecipe() {
