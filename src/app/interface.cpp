@@ -20,10 +20,11 @@ Q_IMPORT_QML_PLUGIN(Pantrel_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_FramePlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_RecipeViewPlugin)
-Q_IMPORT_QML_PLUGIN(Pantrel_MealPlansPlugin)
-Q_IMPORT_QML_PLUGIN(Pantrel_GroceriesPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_ImportPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_CookingPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_GroceriesPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_MealPlansPlugin)
 
 namespace pantrel::app {
 
@@ -98,6 +99,11 @@ void Interface::setSaveFilePicker(decltype(frame::Services::pickSaveFile) picker
 void Interface::setFilePicker(decltype(frame::Services::pickFile) picker)
 {
     m_services.pickFile = std::move(picker);
+}
+
+void Interface::setRestart(decltype(frame::Services::restartApplication) restart)
+{
+    m_services.restartApplication = std::move(restart);
 }
 
 void Interface::detachStore()

@@ -62,6 +62,7 @@ public:
     void setFilePicker(decltype(frame::Services::pickFile) picker);
     void setHttpClient(host::HttpClient* http) { m_services.http = http; }
     void setImportChannelPort(quint16 port) { m_services.importChannelPort = port; }
+    void setRestart(decltype(frame::Services::restartApplication) restart);
 
     const frame::Services& services() const { return m_services; }
     recipes::RecipeCatalogue* catalogue() { return m_catalogue.get(); }

@@ -6,6 +6,7 @@
 #include "dialogs/dialog_service.h"
 #include "host_services.h"
 #include "prefs/preferences.h"
+#include "process/restart.h"
 #include "store/credentials.h"
 #include "store/store.h"
 #include "store/sync/sync_extension.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv)
     interface.setHttpClient(services.http());
     interface.setClipboard(
         [](const QString& text) { QGuiApplication::clipboard()->setText(text); });
+    interface.setRestart([] { host::restartApplication(QCoreApplication::applicationFilePath()); });
     store.start();
 
     QQuickWindow* window = interface.load(QStringLiteral("/"), services.updateBanner());

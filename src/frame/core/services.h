@@ -65,6 +65,9 @@ struct Services {
     host::HttpClient* http = nullptr;
     // The local port the import page's companion channel listens on (tests use 0: any).
     quint16 importChannelPort = 47813;
+    // Starts the application again (the store reads its relay settings only at start);
+    // null in tests, where the interface reloads instead.
+    std::function<void()> restartApplication;
 };
 
 inline constexpr const char* kServicesProperty = "pantrelServices";

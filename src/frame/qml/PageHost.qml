@@ -2,9 +2,10 @@ import QtQuick
 import Pantrel.Ui
 import Pantrel.App
 import Pantrel.Library
-import Pantrel.MealPlans
-import Pantrel.Groceries
 import Pantrel.Import
+import Pantrel.Settings
+import Pantrel.Groceries
+import Pantrel.MealPlans
 
 // Shows the page of the current route inside a page-level error panel.
 Item {
@@ -24,9 +25,10 @@ Item {
         level: "page"
         onGoHome: Frame.reloadInterface("/recipes")
         sourceComponent: Router.path === "/recipes" ? libraryPage
-                         : Router.path === "/groceries" ? groceriesPage
-                         : Router.path === "/mealplans" ? mealPlansPage
-                         : Router.path === "/import" ? importPage : placeholderPage
+                       : Router.path === "/import" ? importPage
+                       : Router.path === "/settings" ? settingsPage
+                       : Router.path === "/groceries" ? groceriesPage
+                       : Router.path === "/mealplans" ? mealPlansPage : placeholderPage
     }
 
     // The import dialogs, opened from any page through Frame.openImportDialog().
@@ -37,6 +39,22 @@ Item {
     Component {
         id: libraryPage
         LibraryPage {
+            topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: importPage
+        ImportPage {
+            topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: settingsPage
+        SettingsPage {
             topInset: root.topInset
             Component.onCompleted: root.ready()
         }
@@ -54,14 +72,6 @@ Item {
     Component {
         id: mealPlansPage
         MealPlansPage {
-            topInset: root.topInset
-            Component.onCompleted: root.ready()
-        }
-    }
-
-    Component {
-        id: importPage
-        ImportPage {
             topInset: root.topInset
             Component.onCompleted: root.ready()
         }

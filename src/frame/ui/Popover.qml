@@ -8,6 +8,8 @@ Popup {
     id: root
     property bool alignRight: false
     property Item anchorItem
+    property real placeX: 0
+    property real placeY: 0
 
     function openAt(item) {
         anchorItem = item
@@ -20,13 +22,15 @@ Popup {
         const below = anchorItem.mapToItem(parent, 0, anchorItem.height + 4)
         const above = anchorItem.mapToItem(parent, 0, -4)
         const room = parent.height - below.y
-        x = alignRight ? below.x + anchorItem.width - width : below.x
-        y = room >= height || above.y < height ? below.y : above.y - height
-        x = Math.max(4, Math.min(x, parent.width - width - 4))
-        y = Math.max(4, Math.min(y, parent.height - height - 4))
+        const left = alignRight ? below.x + anchorItem.width - width : below.x
+        const top = room >= height || above.y < height ? below.y : above.y - height
+        placeX = Math.max(4, Math.min(left, parent.width - width - 4))
+        placeY = Math.max(4, Math.min(top, parent.height - height - 4))
     }
 
     parent: Overlay.overlay
+    x: placeX
+    y: placeY
     onHeightChanged: if (visible) place()
     padding: 4
     focus: true

@@ -16,7 +16,7 @@ Item {
     property string selectedId
     property string chosenAisle // "" while the chooser shows "Auto-detect"
     readonly property alias lists: listsModel
-    readonly property alias items: listModel
+    readonly property alias items: itemsModel
     signal failed(string message)
 
     Accessible.role: Accessible.Pane
@@ -29,7 +29,7 @@ Item {
         const text = addField.text.trim()
         if (text === "" || selectedId === "")
             return
-        if (listModel.addItem(text, chosenAisle))
+        if (itemsModel.addItem(text, chosenAisle))
             addField.text = ""
     }
 
@@ -41,7 +41,7 @@ Item {
         Component.onCompleted: if (root.selectedId === "" && count > 0) root.selectedId = firstListId
     }
     GroceryListModel {
-        id: listModel
+        id: itemsModel
         objectName: "groceryListModel"
         listId: root.selectedId
         onNotFoundChanged: if (notFound) root.failed("Grocery list not found: " + listId)
@@ -51,9 +51,8 @@ Item {
     Rectangle {
         id: listColumn
         objectName: "groceryListColumn"
-        y: root.topInset
         width: Math.round(Math.min(288, Math.max(240, root.width * 0.26)))
-        height: root.height - root.topInset
+        height: root.height
         color: Theme.sidebar
         Rectangle {
             anchors.right: parent.right
@@ -62,13 +61,14 @@ Item {
             color: Theme.border
         }
 
-        RowLayout {
+        Column {
             id: columnHeader
             x: Theme.space(4)
-            y: Theme.space(5)
+            y: root.topInset + Theme.space(5)
             width: parent.width - 2 * Theme.space(4)
+            spacing: Theme.space(3)
             Text {
-                Layout.fillWidth: true
+                width: parent.width
                 text: "Grocery Lists"
                 elide: Text.ElideRight
                 font.family: Theme.serif
@@ -78,10 +78,10 @@ Item {
             }
             AppButton {
                 objectName: "newListButton"
+                width: parent.width
                 variant: "outline"
                 iconName: "plus"
                 text: "New List"
-                implicitHeight: 32
                 onClicked: createDialog.open()
             }
         }
@@ -189,7 +189,7 @@ Item {
             }
         }
         AppMenuItem {
-            iconName: "check-check"
+            iconName: "check"
             text: "Clear purchased"
             onTriggered: listsModel.clearPurchased(listMenu.listId)
         }
@@ -260,7 +260,7 @@ Item {
             Text {
                 objectName: "listTitle"
                 Layout.fillWidth: true
-                text: listModel.name
+                text: itemsModel.name
                 elide: Text.ElideRight
                 font.family: Theme.serif
                 font.pixelSize: Theme.text3xl
@@ -269,7 +269,7 @@ Item {
             }
             Text {
                 objectName: "checkedLine"
-                text: listModel.checkedCount + " of " + listModel.totalCount + " items checked"
+                text: itemsModel.checkedCount + " of " + itemsModel.totalCount + " items checked"
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
                 color: Theme.mutedForeground
@@ -290,7 +290,7 @@ Item {
                     id: aisleChooser
                     objectName: "addAisleChooser"
                     Layout.preferredWidth: 200
-                    model: listModel.aisleNames.map(a => ({ text: a, value: a }))
+                    model: itemsModel.aisleNames.map(a => ({ text: a, value: a }))
                     currentIndex: -1
                     displayText: currentIndex < 0 ? "Auto-detect" : currentText
                     onPicked: value => root.chosenAisle = value
@@ -319,7 +319,7 @@ Item {
             x: listHeader.x
             width: listHeader.width
             clip: true
-            model: listModel
+            model: itemsModel
             boundsBehavior: Flickable.StopAtBounds
             bottomMargin: Theme.space(6)
             ScrollBar.vertical: ThinScrollBar {}
@@ -347,15 +347,15 @@ Item {
                         checkedCount: entry.sectionChecked
                         totalCount: entry.sectionTotal
                         folded: entry.folded
-                        onToggle: listModel.toggleFold(entry.aisle)
+                        onToggle: itemsModel.toggleFold(entry.aisle)
                     }
                 }
                 Component {
                     id: itemComponent
                     GroceryItemRow {
                         objectName: "itemRow_" + entry.key
-                        listModel: listModel
-                        aisles: listModel.aisleNames
+                        listModel: itemsModel
+                        aisles: itemsModel.aisleNames
                         itemKey: entry.key
                         aisle: entry.aisle
                         displayName: entry.displayName
@@ -372,7 +372,7 @@ Item {
         Column {
             anchors.horizontalCenter: itemsView.horizontalCenter
             y: listHeader.y + listHeader.height + Theme.space(12)
-            visible: root.selectedId !== "" && listModel.loaded && listModel.itemCount === 0
+            visible: root.selectedId !== "" && itemsModel.loaded && itemsModel.itemCount === 0
             spacing: Theme.space(2)
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

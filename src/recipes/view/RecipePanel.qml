@@ -5,8 +5,8 @@ import Pantrel.Ui
 import Pantrel.RecipeView
 import Pantrel.MealPlans
 import Pantrel.App
-import Pantrel.Groceries
 import Pantrel.Cooking
+import Pantrel.Groceries
 
 // The open recipe: a panel sliding in from the right over the library, itself the editor.
 // Closing slides it out and, 300 ms later, removes the recipe from the address unless the
@@ -71,8 +71,7 @@ Item {
     Shortcut {
         sequences: [StandardKey.Cancel]
         enabled: root.recipeId !== "" && !root.closing && !imageDialog.visible && !moreMenu.visible
-                 && !groceryDialog.visible && !scheduleDialog.visible
-                 && !root.cooking
+                 && !root.cooking && !groceryDialog.visible && !scheduleDialog.visible
         onActivated: root.close()
     }
 

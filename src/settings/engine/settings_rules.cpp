@@ -1,0 +1,58 @@
+#include "settings/engine/settings_rules.h"
+
+#include "recipes/categories/category_tree.h"
+
+namespace pantrel::settings {
+
+QString measurementSystem(const std::optional<QString>& stored)
+{
+    if (stored == QStringLiteral("metric") || stored == QStringLiteral("imperial"))
+        return *stored;
+    return QStringLiteral("original");
+}
+
+QString cameraFailureMessage(const QString& description)
+{
+    if (description.contains(QLatin1String("Permission")))
+        return QStringLiteral("Camera permission denied. Please allow camera access.");
+    if (description.contains(QLatin1String("NotFound")) ||
+        description.contains(QLatin1String("Requested device not found")))
+        return QStringLiteral("No camera found. Please use a device with a camera.");
+    if (!description.trimmed().isEmpty())
+        return description;
+    return QStringLiteral("Failed to start camera");
+}
+
+QRect centredScanSquare(const QSize& frame)
+{
+    const int smaller = std::min(frame.width(), frame.height());
+    if (smaller <= 0)
+        return {};
+    const int side = smaller * 7 / 10;
+    return QRect((frame.width() - side) / 2, (frame.height() - side) / 2, side, side);
+}
+
+ToastText recompressOutcome(int total, int recompressed, int failed)
+{
+    if (total == 0)
+        return {QStringLiteral("info"),
+                QStringLiteral("All images are already optimized for sync.")};
+    QString text = recompressed == 1 ? QStringLiteral("Recompressed 1 image.")
+                                     : QStringLiteral("Recompressed %1 images.").arg(recompressed);
+    if (failed > 0)
+        text += QStringLiteral(" %1 failed.").arg(failed);
+    return {QStringLiteral("success"), text};
+}
+
+std::vector<ParentOption> parentOptions(const std::vector<recipes::CategoryNode>& tree)
+{
+    std::vector<ParentOption> out;
+    for (const auto& top : tree) {
+        out.push_back({top.id, top.name, 0});
+        for (const auto& child : top.children)
+            out.push_back({child.id, child.name, 1});
+    }
+    return out;
+}
+
+} // namespace pantrel::settings
