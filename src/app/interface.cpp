@@ -19,6 +19,8 @@ Q_IMPORT_QML_PLUGIN(Pantrel_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_FramePlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_RecipeViewPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_MenusPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_MagazinesPlugin)
 
 namespace pantrel::app {
 

@@ -2,6 +2,8 @@ import QtQuick
 import Pantrel.Ui
 import Pantrel.App
 import Pantrel.Library
+import Pantrel.Menus
+import Pantrel.Magazines
 
 // Shows the page of the current route inside a page-level error panel.
 Item {
@@ -20,12 +22,31 @@ Item {
         anchors.fill: parent
         level: "page"
         onGoHome: Frame.reloadInterface("/recipes")
-        sourceComponent: Router.path === "/recipes" ? libraryPage : placeholderPage
+        sourceComponent: Router.path === "/recipes" ? libraryPage
+                         : Router.path === "/menus" ? menusPage
+                         : Router.path === "/magazines" ? magazinesPage
+                         : placeholderPage
     }
 
     Component {
         id: libraryPage
         LibraryPage {
+            topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: menusPage
+        MenusPage {
+            topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: magazinesPage
+        MagazinesPage {
             topInset: root.topInset
             Component.onCompleted: root.ready()
         }
