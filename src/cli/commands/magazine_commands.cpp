@@ -9,20 +9,29 @@
 #include "store/store.h"
 
 #include <QEventLoop>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTimer>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace pantrel::cli {
 namespace {
 
 constexpr int kTimeoutMs = 60000;
 
-void printObject(const QJsonObject& o)
+// Members in the order the command's description gives them.
+using Json = nlohmann::ordered_json;
+
+void print(const Json& json)
 {
-    printLine(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    printLine(QByteArray::fromStdString(json.dump()));
+}
+
+Json texts(const QStringList& list)
+{
+    Json out = Json::array();
+    for (const QString& s : list)
+        out.push_back(s.toStdString());
+    return out;
 }
 
 std::unique_ptr<store::Store> openStore(const CommandContext& context)
@@ -75,9 +84,8 @@ int magazinesCommand(const CommandContext& context)
     }
     const std::vector<recipes::RecipeSummary> recipes = catalogue.allSummaries();
     auto line = [](const QString& name, const QString& kind, const QStringList& ids) {
-        printObject(QJsonObject{{QStringLiteral("name"), name},
-                                {QStringLiteral("kind"), kind},
-                                {QStringLiteral("recipeIds"), QJsonArray::fromStringList(ids)}});
+        print(Json{
+            {"name", name.toStdString()}, {"kind", kind.toStdString()}, {"recipeIds", texts(ids)}});
     };
     for (const planning::StoredMagazine& m : magazines.storedMagazines()) {
         if (m.isSmart)
@@ -120,7 +128,7 @@ int magazineCreateCommand(const CommandContext& context)
         printError(QStringLiteral("The magazine could not be stored."));
         return 1;
     }
-    printObject(QJsonObject{{QStringLiteral("id"), *id}});
+    print(Json{{"id", id->toStdString()}});
     return 0;
 }
 
@@ -150,18 +158,17 @@ int menusCommand(const CommandContext& context)
         return 1;
     }
     for (std::size_t i = 0; i < queries.size(); ++i) {
-        QJsonArray courses;
+        Json courses = Json::array();
         for (const planning::CourseItems& group : queries[i]->byCourse()) {
             QStringList ids;
             for (const planning::MenuItem& item : group.items)
                 ids.append(item.recipeId);
-            courses.append(
-                QJsonObject{{QStringLiteral("course"), group.course},
-                            {QStringLiteral("recipeIds"), QJsonArray::fromStringList(ids)}});
+            courses.push_back(
+                Json{{"course", group.course.toStdString()}, {"recipeIds", texts(ids)}});
         }
-        printObject(QJsonObject{{QStringLiteral("id"), menus.menus()[i].id},
-                                {QStringLiteral("name"), menus.menus()[i].name},
-                                {QStringLiteral("courses"), courses}});
+        print(Json{{"id", menus.menus()[i].id.toStdString()},
+                   {"name", menus.menus()[i].name.toStdString()},
+                   {"courses", courses}});
     }
     return 0;
 }

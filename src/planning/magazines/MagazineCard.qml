@@ -22,8 +22,6 @@ FocusScope {
         radius: Theme.radius
         color: Qt.tint(Theme.muted, "#20c4704f")
         clip: true
-        border.width: root.activeFocus ? 2 : 0
-        border.color: Theme.primary
         scale: hover.hovered ? 1.02 : 1
         Behavior on scale { NumberAnimation { duration: 150 } }
 
@@ -76,6 +74,25 @@ FocusScope {
                 font.pixelSize: Theme.textXs
             }
         }
+    }
+    // Rounds the picture's corners (clip only cuts to the rectangle) and rings the focus.
+    Rectangle {
+        anchors.fill: frame
+        anchors.margins: -Theme.radius
+        radius: Theme.radius * 2
+        color: "transparent"
+        border.width: Theme.radius
+        border.color: Theme.background
+        scale: frame.scale
+    }
+    Rectangle {
+        anchors.fill: frame
+        anchors.margins: -3
+        radius: Theme.radius + 3
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.primary
+        visible: root.activeFocus
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { onTapped: { root.forceActiveFocus(); root.open() } }

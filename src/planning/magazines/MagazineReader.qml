@@ -49,6 +49,12 @@ Popup {
         turn.to = (next + 1) * strip.width
         turn.restart()
     }
+    // Puts the current page in view at once: after a resize, even in the middle of a turn
+    // (whose target was computed for the old width).
+    function snapToPosition() {
+        turn.stop()
+        strip.positionViewAtIndex(position + 1, ListView.Beginning)
+    }
     function next() { goTo(position + 1) }
     function previous() { goTo(position - 1) }
     // Slides out, and ends 300 ms later.
@@ -80,7 +86,8 @@ Popup {
             reuseItems: false
             boundsBehavior: Flickable.StopAtBounds
             model: root.count + 1
-            onWidthChanged: if (!turn.running) contentX = (root.position + 1) * width
+            // After a resize the pages have their new width once the view has laid them out.
+            onWidthChanged: Qt.callLater(root.snapToPosition)
 
             delegate: Item {
                 id: cell

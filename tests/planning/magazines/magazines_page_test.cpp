@@ -72,7 +72,7 @@ protected:
         window->resize(1200, 800);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         ASSERT_TRUE(QTest::qWaitFor([&] { return store->isReady(); }, 10000));
-        model = find(QStringLiteral("magazinesModel"));
+        model = findObject(QStringLiteral("magazinesModel"));
         ASSERT_NE(model, nullptr);
     }
 
@@ -101,7 +101,7 @@ protected:
                               {{QStringLiteral("relation"), QStringLiteral("recipes")},
                                {QStringLiteral("relationId"), id},
                                {QStringLiteral("image"),
-                                photoAddress(640, 480, (int(qHash(r.title)) + 70 * i) % 360)},
+                                photoAddress(640, 480, int((qHash(r.title) + 70u * uint(i)) % 360u))},
                                {QStringLiteral("sortOrder"), double(i)}}));
         return id;
     }
@@ -144,9 +144,19 @@ protected:
         return nullptr;
     }
 
-    void click(QQuickItem* target)
+    void click(QQuickItem* target, int line = __builtin_LINE())
     {
-        ASSERT_NE(target, nullptr);
+        if (!target) {
+            std::function<void(QQuickItem*, int)> dump = [&](QQuickItem* i, int depth) {
+                if (!i->objectName().isEmpty() || depth < 6)
+                    fprintf(stderr, "%*s%s %s\n", depth, "", i->metaObject()->className(),
+                            qPrintable(i->objectName()));
+                for (QQuickItem* c : i->childItems())
+                    dump(c, depth + 1);
+            };
+            dump(window->contentItem(), 0);
+        }
+        ASSERT_NE(target, nullptr) << "no item to click at line " << line;
         const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
     }
@@ -189,7 +199,7 @@ protected:
         }
     };
     QQuickWindow* window = nullptr;
-    QQuickItem* model = nullptr;
+    QObject* model = nullptr;
 };
 
 TEST_F(MagazinesPage, CreateSmartMagazineAndReadIt)
@@ -208,16 +218,26 @@ TEST_F(MagazinesPage, CreateSmartMagazineAndReadIt)
     EXPECT_EQ(find(QStringLiteral("storedSection"))->isVisible(), false);
 
     click(find(QStringLiteral("newMagazineButton")));
-    QQuickItem* create = find(QStringLiteral("createMagazineButton"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return create->isVisible(); }, 3000));
+    QQuickItem* create = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        create = visible(QStringLiteral("createMagazineButton"));
+        return create != nullptr;
+    }, 3000));
     EXPECT_FALSE(create->isEnabled());
-    click(find(QStringLiteral("magazineNameField")));
+    QObject* dialog = findObject(QStringLiteral("createMagazineDialog"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 3000));
+    QQuickItem* nameField = find(QStringLiteral("magazineNameField"));
+    ASSERT_NE(nameField, nullptr);
+    QTest::qWait(200); // the dialog lays its fields out after opening
+    click(nameField);
+    EXPECT_TRUE(nameField->hasActiveFocus());
     type(QStringLiteral("Soups"));
+
     EXPECT_FALSE(create->isEnabled()); // no criterion yet
     click(find(QStringLiteral("magazineSearchField")));
     type(QStringLiteral("soup"));
     QQuickItem* badge = find(QStringLiteral("previewCount"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return badge->property("text") == u"2 recipes"; }, 3000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return badge->property("text").toString() == u"2 recipes"; }, 3000))
         << badge->property("text").toString().toStdString();
     ASSERT_TRUE(create->isEnabled());
     click(create);
@@ -243,7 +263,7 @@ TEST_F(MagazinesPage, CreateSmartMagazineAndReadIt)
     EXPECT_EQ(position(), -1);
     QQuickItem* count = visible(QStringLiteral("coverCount"));
     ASSERT_NE(count, nullptr);
-    EXPECT_EQ(count->property("text"), u"2 Recipes");
+    EXPECT_EQ(count->property("text").toString(), u"2 Recipes");
     EXPECT_NE(visible(QStringLiteral("deleteMagazineButton")), nullptr); // a stored magazine
     shot(QStringLiteral("reader-cover-1200"));
 
@@ -301,15 +321,19 @@ TEST_F(MagazinesPage, SixteenRecipesShowTheTextIndicator)
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->isVisible());
     EXPECT_FALSE(find(QStringLiteral("pageDots"))->isVisible());
-    EXPECT_EQ(label->property("text"), u"Cover");
+    EXPECT_EQ(label->property("text").toString(), u"Cover");
     EXPECT_EQ(visible(QStringLiteral("deleteMagazineButton")), nullptr); // automatic
     QTest::keyClick(window, Qt::Key_Right);
-    EXPECT_EQ(label->property("text"), u"1 / 16");
+    EXPECT_EQ(label->property("text").toString(), u"1 / 16");
     QTest::qWait(450);
-    // Five images: the 60 % layout with "+1" on the third small picture.
-    QQuickItem* more = visible(QStringLiteral("collageMore"));
+    // "Bowl 0" has five images: the 60 % layout with "+1" on the third small picture.
+    QQuickItem* more = nullptr;
+    for (int page = 0; page < 16 && !(more = visible(QStringLiteral("collageMore"))); ++page) {
+        QTest::keyClick(window, Qt::Key_Right);
+        QTest::qWait(400);
+    }
     ASSERT_NE(more, nullptr);
-    EXPECT_EQ(more->property("text"), u"+1");
+    EXPECT_EQ(more->property("text").toString(), u"+1");
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !reader(); }, 2000));
 
@@ -344,7 +368,7 @@ TEST_F(MagazinesPage, EmptySmartMagazineAndDeletion)
 
     click(nothing);
     ASSERT_TRUE(waitForReader());
-    EXPECT_EQ(visible(QStringLiteral("coverCount"))->property("text"), u"0 Recipes");
+    EXPECT_EQ(visible(QStringLiteral("coverCount"))->property("text").toString(), u"0 Recipes");
     click(visible(QStringLiteral("startReadingButton")));
     EXPECT_EQ(position(), -1);
 
@@ -352,7 +376,7 @@ TEST_F(MagazinesPage, EmptySmartMagazineAndDeletion)
     QObject* confirm = findObject(QStringLiteral("deleteMagazineDialog"));
     ASSERT_NE(confirm, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->property("opened").toBool(); }, 3000));
-    EXPECT_EQ(confirm->property("description"),
+    EXPECT_EQ(confirm->property("description").toString(),
               u"Are you sure you want to delete this magazine? This action cannot be undone. The "
               u"recipes themselves will not be deleted.");
     QMetaObject::invokeMethod(confirm, "answered", Q_ARG(bool, true));

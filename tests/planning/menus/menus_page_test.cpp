@@ -156,7 +156,7 @@ TEST_F(MenusPage, CreateSelectListByCourseAndDelete)
         5000));
     EXPECT_EQ(headings, (QStringList{QStringLiteral("Soup"), QStringLiteral("Main"),
                                      QStringLiteral("Dessert")}));
-    EXPECT_EQ(find(QStringLiteral("menuItemCount"))->property("text"), u"3 recipes");
+    EXPECT_EQ(find(QStringLiteral("menuItemCount"))->property("text").toString(), u"3 recipes");
     EXPECT_TRUE(find(QStringLiteral("toGroceryButton"))->isEnabled());
     shot(QStringLiteral("menus-details-1200"));
     window->resize(1023, 800);
