@@ -2,6 +2,7 @@
 
 #include "app/category_model.h"
 #include "frame/ui/icon_provider.h"
+#include "planning/lists/grocery_store.h"
 #include "recipes/catalogue/catalogue.h"
 #include "recipes/catalogue/catalogue_feed.h"
 #include "recipes/catalogue/library_controller.h"
@@ -21,6 +22,7 @@ Q_IMPORT_QML_PLUGIN(Pantrel_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_RecipeViewPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_MenusPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_MagazinesPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_GroceriesPlugin)
 
 namespace pantrel::app {
 
@@ -132,6 +134,8 @@ void Interface::attachStore(store::Store& store)
     m_services.catalogue = m_catalogue.get();
     m_services.library = m_library.get();
     m_services.categories = m_categories.get();
+    m_groceries = std::make_unique<planning::GroceryStore>(store);
+    m_services.groceries = m_groceries.get();
     QObject::connect(&store, &store::Store::reloadRequested, &m_frame,
                      &frame::FrameController::reloadInterface);
     QObject::connect(&store, &store::Store::errorOccurred, &m_frame,

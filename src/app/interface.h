@@ -24,6 +24,10 @@ class LibraryController;
 class RecipeCatalogue;
 } // namespace pantrel::recipes
 
+namespace pantrel::planning {
+class GroceryStore;
+}
+
 namespace pantrel::app {
 
 class Interface {
@@ -77,6 +81,7 @@ private:
     std::unique_ptr<recipes::RecipeCatalogue> m_catalogue;
     std::unique_ptr<recipes::CatalogueFeed> m_feed;
     std::unique_ptr<recipes::LibraryController> m_library;
+    std::unique_ptr<planning::GroceryStore> m_groceries;
     frame::Services m_services;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

@@ -379,9 +379,20 @@ void Store::onResetDone()
 
 void Store::onRefresh()
 {
-    for (auto it = m_queries.begin(); it != m_queries.end(); ++it)
-        if (!it->listeners.isEmpty() || it->loaded)
-            loadQuery(it.key());
+    // Changes merged from another device: every query in use runs again. loadQuery would
+    // answer a loaded query from its cached rows, so the requests are queued here.
+    bool any = false;
+    for (auto it = m_queries.begin(); it != m_queries.end(); ++it) {
+        if ((it->listeners.isEmpty() && !it->loaded) || it->requested)
+            continue;
+        it->requested = true;
+        m_pendingLoads << it.key();
+        any = true;
+    }
+    if (any && !m_queryScheduled) {
+        m_queryScheduled = true;
+        QMetaObject::invokeMethod(this, &Store::sendQueries, Qt::QueuedConnection);
+    }
 }
 
 void Store::onError(const StoreError& error)

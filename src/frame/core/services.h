@@ -17,6 +17,9 @@ class RecipeCatalogue;
 class LibraryController;
 class CategoryStore;
 } // namespace pantrel::recipes
+namespace pantrel::planning {
+class GroceryStore;
+}
 
 namespace pantrel::frame {
 
@@ -35,6 +38,7 @@ struct Services {
     recipes::RecipeCatalogue* catalogue = nullptr;
     recipes::LibraryController* library = nullptr;
     recipes::CategoryStore* categories = nullptr;
+    planning::GroceryStore* groceries = nullptr;
     Router* router = nullptr;
     ToastModel* toasts = nullptr;
     FrameController* frame = nullptr;

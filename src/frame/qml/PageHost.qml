@@ -2,6 +2,7 @@ import QtQuick
 import Pantrel.Ui
 import Pantrel.App
 import Pantrel.Library
+import Pantrel.Groceries
 import Pantrel.Menus
 import Pantrel.Magazines
 
@@ -23,6 +24,7 @@ Item {
         level: "page"
         onGoHome: Frame.reloadInterface("/recipes")
         sourceComponent: Router.path === "/recipes" ? libraryPage
+                         : Router.path === "/groceries" ? groceriesPage
                          : Router.path === "/menus" ? menusPage
                          : Router.path === "/magazines" ? magazinesPage
                          : placeholderPage
@@ -32,6 +34,15 @@ Item {
         id: libraryPage
         LibraryPage {
             topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: groceriesPage
+        GroceriesPage {
+            topInset: root.topInset
+            onFailed: message => boundary.fail(message)
             Component.onCompleted: root.ready()
         }
     }

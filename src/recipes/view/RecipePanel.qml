@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Pantrel.Ui
 import Pantrel.RecipeView
 import Pantrel.App
+import Pantrel.Groceries
 
 // The open recipe: a panel sliding in from the right over the library, itself the editor.
 // Closing slides it out and, 300 ms later, removes the recipe from the address unless the
@@ -53,6 +54,7 @@ Item {
     Shortcut {
         sequences: [StandardKey.Cancel]
         enabled: root.recipeId !== "" && !root.closing && !imageDialog.visible && !moreMenu.visible
+                 && !groceryDialog.visible
         onActivated: root.close()
     }
 
@@ -106,6 +108,14 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 AppButton {
+                    objectName: "addToGroceryListButton"
+                    variant: "outline"
+                    iconName: "shopping-cart"
+                    label: "Add to grocery list"
+                    enabled: model.ready
+                    onClicked: root.openGroceryDialog()
+                }
+                AppButton {
                     id: moreButton
                     objectName: "moreOptionsButton"
                     variant: "outline"
@@ -120,6 +130,12 @@ Item {
             AppMenu {
                 id: moreMenu
                 objectName: "moreOptionsMenu"
+                AppMenuItem {
+                    iconName: "shopping-cart"
+                    text: "Add to Grocery List"
+                    onTriggered: root.openGroceryDialog()
+                }
+                AppMenuSeparator {}
                 AppMenuItem { iconName: "printer"; text: "Print Recipe"; onTriggered: model.printRecipe() }
                 AppMenuItem { iconName: "copy"; text: "Copy as Text"; onTriggered: model.copyAsText() }
                 AppMenuSeparator {}
@@ -157,6 +173,14 @@ Item {
     ImageDialog {
         id: imageDialog
         editor: model
+    }
+
+    AddToGroceryListDialog {
+        id: groceryDialog
+    }
+
+    function openGroceryDialog() {
+        groceryDialog.openFor(root.recipeId, model.title, model.ingredientLines)
     }
 
     function deleteRecipe() {

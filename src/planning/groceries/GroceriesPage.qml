@@ -1,0 +1,459 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pantrel.Ui
+import Pantrel.Groceries
+
+// The Groceries page: the lists on the left (newest first), the selected list on the
+// right with its add row and its merged items under aisle sections. The selection and the
+// add row's aisle live only as long as the page. A list that disappears while shown (deleted
+// on another device) raises `failed`, and the page's error panel takes its place.
+Item {
+    id: root
+    objectName: "page"
+    readonly property string name: "Groceries"
+    property real topInset: 0
+    property string selectedId
+    property string chosenAisle // "" while the chooser shows "Auto-detect"
+    readonly property alias lists: listsModel
+    readonly property alias items: listModel
+    signal failed(string message)
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: name
+
+    function selectList(id) {
+        selectedId = id
+    }
+    function addTypedItem() {
+        const text = addField.text.trim()
+        if (text === "" || selectedId === "")
+            return
+        if (listModel.addItem(text, chosenAisle))
+            addField.text = ""
+    }
+
+    GroceryListsModel {
+        id: listsModel
+        objectName: "groceryListsModel"
+        ensureList: true
+        onCountChanged: if (root.selectedId === "" && count > 0) root.selectedId = firstListId
+        Component.onCompleted: if (root.selectedId === "" && count > 0) root.selectedId = firstListId
+    }
+    GroceryListModel {
+        id: listModel
+        objectName: "groceryListModel"
+        listId: root.selectedId
+        onNotFoundChanged: if (notFound) root.failed("Grocery list not found: " + listId)
+    }
+
+    // ---- list column ----
+    Rectangle {
+        id: listColumn
+        objectName: "groceryListColumn"
+        y: root.topInset
+        width: Math.round(Math.min(288, Math.max(240, root.width * 0.26)))
+        height: root.height - root.topInset
+        color: Theme.sidebar
+        Rectangle {
+            anchors.right: parent.right
+            width: 1
+            height: parent.height
+            color: Theme.border
+        }
+
+        RowLayout {
+            id: columnHeader
+            x: Theme.space(4)
+            y: Theme.space(5)
+            width: parent.width - 2 * Theme.space(4)
+            Text {
+                Layout.fillWidth: true
+                text: "Grocery Lists"
+                elide: Text.ElideRight
+                font.family: Theme.serif
+                font.pixelSize: Theme.textXl
+                font.bold: true
+                color: Theme.foreground
+            }
+            AppButton {
+                objectName: "newListButton"
+                variant: "outline"
+                iconName: "plus"
+                text: "New List"
+                implicitHeight: 32
+                onClicked: createDialog.open()
+            }
+        }
+
+        ListView {
+            id: listView
+            objectName: "groceryListView"
+            anchors.top: columnHeader.bottom
+            anchors.topMargin: Theme.space(4)
+            anchors.bottom: parent.bottom
+            x: Theme.space(2)
+            width: parent.width - 2 * Theme.space(2)
+            clip: true
+            spacing: 2
+            model: listsModel
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ThinScrollBar {}
+            delegate: Item {
+                id: listRow
+                required property string listId
+                required property string name
+                readonly property bool selected: listId === root.selectedId
+                objectName: "listRow_" + name
+                width: ListView.view.width
+                height: 40
+                Accessible.role: Accessible.Button
+                Accessible.name: name
+                HoverHandler { id: rowHover }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radius - 2
+                    color: listRow.selected ? Theme.secondary
+                                            : (rowHover.hovered ? Theme.muted : "transparent")
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.selectList(listRow.listId)
+                }
+                Icon {
+                    id: cartIcon
+                    x: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "shopping-cart"
+                    size: 16
+                    color: listRow.selected ? Theme.foreground : Theme.mutedForeground
+                }
+                Text {
+                    anchors.left: cartIcon.right
+                    anchors.leftMargin: 10
+                    anchors.right: optionsButton.left
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: listRow.name
+                    elide: Text.ElideRight
+                    font.family: Theme.sans
+                    font.pixelSize: Theme.textSm
+                    font.weight: listRow.selected ? Font.Medium : Font.Normal
+                    color: Theme.foreground
+                }
+                AppButton {
+                    id: optionsButton
+                    objectName: "listOptionsButton"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: 30
+                    implicitHeight: 30
+                    variant: "ghost"
+                    iconName: "ellipsis"
+                    label: "List options"
+                    readonly property bool shown: rowHover.hovered || activeFocus
+                                                  || listMenu.openFor === optionsButton
+                    opacity: shown ? 1 : 0
+                    onClicked: {
+                        listMenu.listId = listRow.listId
+                        listMenu.openBelow(optionsButton)
+                    }
+                }
+            }
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: columnHeader.y + columnHeader.height + Theme.space(8)
+            visible: listsModel.ready && listsModel.count === 0
+            text: "No grocery lists yet"
+            font.family: Theme.sans
+            font.pixelSize: Theme.textSm
+            color: Theme.mutedForeground
+        }
+    }
+
+    DropdownMenu {
+        id: listMenu
+        objectName: "listOptionsMenu"
+        property string listId
+        alignRight: true
+        AppMenuItem {
+            iconName: "pencil"
+            text: "Rename list"
+            onTriggered: {
+                root.selectList(listMenu.listId)
+                renameDialog.openFor(listMenu.listId)
+            }
+        }
+        AppMenuItem {
+            iconName: "check-check"
+            text: "Clear purchased"
+            onTriggered: listsModel.clearPurchased(listMenu.listId)
+        }
+        AppMenuSeparator {}
+        AppMenuItem {
+            iconName: "x"
+            text: "Clear all items"
+            destructive: true
+            onTriggered: listsModel.clearAll(listMenu.listId)
+        }
+        AppMenuItem {
+            iconName: "trash-2"
+            text: "Delete list"
+            destructive: true
+            onTriggered: {
+                if (listMenu.listId === root.selectedId)
+                    root.selectedId = ""
+                listsModel.deleteList(listMenu.listId)
+            }
+        }
+    }
+
+    // ---- the selected list ----
+    Item {
+        id: pane
+        objectName: "groceryListPane"
+        anchors.left: listColumn.right
+        anchors.right: parent.right
+        y: root.topInset
+        height: root.height - root.topInset
+        readonly property real margin: root.width >= 1024 ? Theme.space(8) : Theme.space(6)
+
+        Column {
+            anchors.centerIn: parent
+            visible: root.selectedId === ""
+            spacing: Theme.space(2)
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "shopping-cart"
+                size: 40
+                color: Theme.mutedForeground
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Select a grocery list to view"
+                font.family: Theme.sans
+                font.pixelSize: Theme.textBase
+                font.weight: Font.Medium
+                color: Theme.foreground
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "or create a new one"
+                font.family: Theme.sans
+                font.pixelSize: Theme.textSm
+                color: Theme.mutedForeground
+            }
+        }
+
+        ColumnLayout {
+            id: listHeader
+            visible: root.selectedId !== ""
+            x: pane.margin
+            y: Theme.space(5)
+            width: Math.min(pane.width - 2 * pane.margin, 56 * Theme.rem)
+            spacing: Theme.space(1)
+
+            Text {
+                objectName: "listTitle"
+                Layout.fillWidth: true
+                text: listModel.name
+                elide: Text.ElideRight
+                font.family: Theme.serif
+                font.pixelSize: Theme.text3xl
+                font.bold: true
+                color: Theme.foreground
+            }
+            Text {
+                objectName: "checkedLine"
+                text: listModel.checkedCount + " of " + listModel.totalCount + " items checked"
+                font.family: Theme.sans
+                font.pixelSize: Theme.textSm
+                color: Theme.mutedForeground
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.space(4)
+                spacing: Theme.space(2)
+                AppTextField {
+                    id: addField
+                    objectName: "addItemField"
+                    Layout.fillWidth: true
+                    placeholderText: "Add an item..."
+                    maximumLength: 1000
+                    onAccepted: root.addTypedItem()
+                }
+                AppSelect {
+                    id: aisleChooser
+                    objectName: "addAisleChooser"
+                    Layout.preferredWidth: 200
+                    model: listModel.aisleNames.map(a => ({ text: a, value: a }))
+                    currentIndex: -1
+                    displayText: currentIndex < 0 ? "Auto-detect" : currentText
+                    onPicked: value => root.chosenAisle = value
+                    Accessible.name: "Aisle"
+                }
+                AppButton {
+                    objectName: "addItemButton"
+                    iconName: "plus"
+                    label: "Add item"
+                    onClicked: root.addTypedItem()
+                }
+            }
+            Separator {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.space(3)
+            }
+        }
+
+        ListView {
+            id: itemsView
+            objectName: "groceryItemsView"
+            visible: root.selectedId !== ""
+            anchors.top: listHeader.bottom
+            anchors.topMargin: Theme.space(2)
+            anchors.bottom: parent.bottom
+            x: listHeader.x
+            width: listHeader.width
+            clip: true
+            model: listModel
+            boundsBehavior: Flickable.StopAtBounds
+            bottomMargin: Theme.space(6)
+            ScrollBar.vertical: ThinScrollBar {}
+            delegate: Loader {
+                id: entry
+                required property string kind
+                required property string key
+                required property string aisle
+                required property string displayName
+                required property string totalQuantity
+                required property bool checked
+                required property var recipeSources
+                required property int recipeCount
+                required property int sectionChecked
+                required property int sectionTotal
+                required property bool folded
+                required property bool expanded
+                width: ListView.view.width
+                sourceComponent: kind === "section" ? sectionComponent : itemComponent
+                Component {
+                    id: sectionComponent
+                    AisleHeader {
+                        objectName: "aisleHeader_" + entry.aisle
+                        aisle: entry.aisle
+                        checkedCount: entry.sectionChecked
+                        totalCount: entry.sectionTotal
+                        folded: entry.folded
+                        onToggle: listModel.toggleFold(entry.aisle)
+                    }
+                }
+                Component {
+                    id: itemComponent
+                    GroceryItemRow {
+                        objectName: "itemRow_" + entry.key
+                        listModel: listModel
+                        aisles: listModel.aisleNames
+                        itemKey: entry.key
+                        aisle: entry.aisle
+                        displayName: entry.displayName
+                        totalQuantity: entry.totalQuantity
+                        checked: entry.checked
+                        recipeSources: entry.recipeSources
+                        recipeCount: entry.recipeCount
+                        expanded: entry.expanded
+                    }
+                }
+            }
+        }
+
+        Column {
+            anchors.horizontalCenter: itemsView.horizontalCenter
+            y: listHeader.y + listHeader.height + Theme.space(12)
+            visible: root.selectedId !== "" && listModel.loaded && listModel.itemCount === 0
+            spacing: Theme.space(2)
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "No items yet"
+                font.family: Theme.sans
+                font.pixelSize: Theme.textBase
+                font.weight: Font.Medium
+                color: Theme.foreground
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Add items manually or from your recipes"
+                font.family: Theme.sans
+                font.pixelSize: Theme.textSm
+                color: Theme.mutedForeground
+            }
+        }
+    }
+
+    // ---- dialogs ----
+    AppDialog {
+        id: createDialog
+        objectName: "createListDialog"
+        title: "Create New Grocery List"
+        onOpened: {
+            createField.text = ""
+            createField.forceActiveFocus()
+        }
+        function submit() {
+            if (createField.text.trim() === "")
+                return
+            listsModel.createList(createField.text)
+            createField.text = ""
+            close()
+        }
+        AppTextField {
+            id: createField
+            objectName: "createListField"
+            width: parent.width
+            placeholderText: "List name..."
+            maximumLength: 1000
+            onAccepted: createDialog.submit()
+        }
+        footer: AppButton {
+            objectName: "createListButton"
+            text: "Create List"
+            enabled: createField.text.trim() !== ""
+            onClicked: createDialog.submit()
+        }
+    }
+
+    AppDialog {
+        id: renameDialog
+        objectName: "renameListDialog"
+        property string listId
+        title: "Rename Grocery List"
+        function openFor(id) {
+            listId = id
+            open()
+        }
+        onOpened: {
+            renameField.text = listsModel.listName(listId)
+            renameField.forceActiveFocus()
+            renameField.selectAll()
+        }
+        function submit() {
+            listsModel.renameList(listId, renameField.text)
+            close()
+        }
+        AppTextField {
+            id: renameField
+            objectName: "renameListField"
+            width: parent.width
+            placeholderText: "List name..."
+            maximumLength: 1000
+            onAccepted: renameDialog.submit()
+        }
+        footer: AppButton {
+            objectName: "renameListButton"
+            text: "Rename"
+            onClicked: renameDialog.submit()
+        }
+    }
+}
