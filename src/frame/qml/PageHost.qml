@@ -3,6 +3,7 @@ import Pantrel.Ui
 import Pantrel.App
 import Pantrel.Library
 import Pantrel.Groceries
+import Pantrel.MealPlans
 import Pantrel.Menus
 import Pantrel.Magazines
 
@@ -25,6 +26,7 @@ Item {
         onGoHome: Frame.reloadInterface("/recipes")
         sourceComponent: Router.path === "/recipes" ? libraryPage
                          : Router.path === "/groceries" ? groceriesPage
+                         : Router.path === "/mealplans" ? mealPlansPage
                          : Router.path === "/menus" ? menusPage
                          : Router.path === "/magazines" ? magazinesPage
                          : placeholderPage
@@ -58,6 +60,14 @@ Item {
     Component {
         id: magazinesPage
         MagazinesPage {
+            topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: mealPlansPage
+        MealPlansPage {
             topInset: root.topInset
             Component.onCompleted: root.ready()
         }

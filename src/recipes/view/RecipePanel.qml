@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pantrel.Ui
 import Pantrel.RecipeView
+import Pantrel.MealPlans
 import Pantrel.App
 import Pantrel.Groceries
 
@@ -54,7 +55,7 @@ Item {
     Shortcut {
         sequences: [StandardKey.Cancel]
         enabled: root.recipeId !== "" && !root.closing && !imageDialog.visible && !moreMenu.visible
-                 && !groceryDialog.visible
+                 && !groceryDialog.visible && !scheduleDialog.visible
         onActivated: root.close()
     }
 
@@ -116,6 +117,14 @@ Item {
                     onClicked: root.openGroceryDialog()
                 }
                 AppButton {
+                    objectName: "scheduleMealButton"
+                    variant: "outline"
+                    iconName: "calendar-plus"
+                    label: "Schedule on meal plan"
+                    enabled: model.ready
+                    onClicked: scheduleDialog.open()
+                }
+                AppButton {
                     id: moreButton
                     objectName: "moreOptionsButton"
                     variant: "outline"
@@ -134,6 +143,12 @@ Item {
                     iconName: "shopping-cart"
                     text: "Add to Grocery List"
                     onTriggered: root.openGroceryDialog()
+                }
+                AppMenuItem {
+                    objectName: "scheduleMealMenuItem"
+                    iconName: "calendar-plus"
+                    text: "Schedule on Meal Plan"
+                    onTriggered: scheduleDialog.open()
                 }
                 AppMenuSeparator {}
                 AppMenuItem { iconName: "printer"; text: "Print Recipe"; onTriggered: model.printRecipe() }
@@ -181,6 +196,12 @@ Item {
 
     function openGroceryDialog() {
         groceryDialog.openFor(root.recipeId, model.title, model.ingredientLines)
+    }
+
+    ScheduleMealDialog {
+        id: scheduleDialog
+        recipeId: root.recipeId
+        recipeTitle: model.title
     }
 
     function deleteRecipe() {

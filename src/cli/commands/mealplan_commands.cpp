@@ -1,0 +1,213 @@
+// pantrel-cli commands of the meal plan: schedule a recipe on a day, and print a month's grid
+// with its meals as the month view shows them. Both open the profile's store and, like the
+// page, make sure the month has its plan row.
+#include "cli/command.h"
+#include "planning/mealplans/meal_calendar.h"
+#include "planning/mealplans/meal_plan_store.h"
+#include "store/credentials.h"
+#include "store/store.h"
+
+#include <QEventLoop>
+#include <QRegularExpression>
+#include <QTimer>
+#include <nlohmann/json.hpp>
+
+namespace pantrel::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace pantrel::planning;
+
+constexpr int kTimeoutMs = 60000;
+
+void print(const Json& json)
+{
+    printLine(QByteArray::fromStdString(json.dump()));
+}
+
+// The profile's store, started; null (after printing why) when it did not start.
+std::unique_ptr<store::Store> openStore(const CommandContext& context)
+{
+    store::StoreConfig config;
+    config.databaseFolder = context.profileDir;
+    auto s = std::make_unique<store::Store>(config,
+                                            std::make_unique<store::FileCredentialStore>(
+                                                store::profileCredentialFile(context.profileDir)));
+    s->start();
+    QEventLoop loop;
+    QObject::connect(s.get(), &store::Store::readyChanged, &loop, &QEventLoop::quit);
+    QObject::connect(s.get(), &store::Store::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kTimeoutMs, &loop, &QEventLoop::quit);
+    if (!s->isReady())
+        loop.exec();
+    if (!s->isReady()) {
+        printError(s->lastError() ? s->lastError()->toString()
+                                  : QStringLiteral("The store did not start."));
+        return nullptr;
+    }
+    return s;
+}
+
+// Runs the event loop until `done` is true; false on a time-out.
+bool waitFor(const std::function<bool()>& done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(1);
+    QTimer::singleShot(kTimeoutMs, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// Sends the pending writes and waits until they are committed; false when they failed.
+bool commit(store::Store& s)
+{
+    bool applied = false;
+    bool failed = false;
+    QObject::connect(&s, &store::Store::errorOccurred, &s, [&](const store::StoreError& e) {
+        printError(e.toString());
+        failed = true;
+    });
+    QObject::connect(&s, &store::Store::batchApplied, &s, [&] { applied = true; });
+    s.flush();
+    return waitFor([&] { return applied || failed; }) && !failed;
+}
+
+// The month's plan id (created when missing), or nothing after printing the failure.
+std::optional<QString> monthPlan(store::Store& s, int year, int month)
+{
+    std::optional<QString> id;
+    QString error;
+    bool done = false;
+    ensureMonthPlan(s, year, month, [&](std::optional<QString> found, const QString& e) {
+        id = found;
+        error = e;
+        done = true;
+    });
+    if (!waitFor([&] { return done; }))
+        error = QStringLiteral("Timed out reading the meal plan.");
+    if (!id)
+        printError(error);
+    return id;
+}
+
+bool recipeIsLive(store::Store& s, const QString& recipeId)
+{
+    const auto key =
+        s.createQuery(QStringLiteral("SELECT id FROM recipes WHERE id = ?1 AND isDeleted IS NOT 1"),
+                      {store::Value(recipeId)});
+    if (!key)
+        return false;
+    std::optional<bool> live;
+    s.loadQuery(key.value(), [&](const store::QueryRows& rows) { live = !rows.rows.isEmpty(); });
+    waitFor([&] { return live.has_value(); });
+    return live.value_or(false);
+}
+
+int planAdd(const QStringList& args, const CommandContext& context)
+{
+    if (args.size() != 3) {
+        printError(QStringLiteral("usage: plan add DATE RECIPE_ID MEALTYPE"));
+        return 2;
+    }
+    const QString& date = args[0];
+    const QString& recipeId = args[1];
+    const QString& mealType = args[2];
+    const auto day = parseDateText(date);
+    if (!day) {
+        printError(QStringLiteral("DATE must be a calendar date written YYYY-MM-DD"));
+        return 2;
+    }
+    if (!isMealType(mealType)) {
+        printError(QStringLiteral("MEALTYPE must be one of: %1").arg(mealTypes().join(u", ")));
+        return 2;
+    }
+    auto s = openStore(context);
+    if (!s)
+        return 1;
+    if (!recipeIsLive(*s, recipeId)) {
+        printError(QStringLiteral("No recipe with id %1").arg(recipeId));
+        return 1;
+    }
+    const auto plan = monthPlan(*s, day->year(), day->month());
+    if (!plan)
+        return 1;
+    QString id;
+    try {
+        id = scheduleMeal(*s, *plan, recipeId, date, mealType);
+    } catch (const MealPlanError& e) {
+        printError(e.text());
+        return 1;
+    }
+    if (!commit(*s)) {
+        printError(kAddItemFailed);
+        return 1;
+    }
+    print(Json{{"id", id.toStdString()}});
+    return 0;
+}
+
+int planMonth(const QStringList& args, const CommandContext& context)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})$"));
+    const auto match = args.size() == 1 ? form.match(args[0]) : QRegularExpressionMatch();
+    if (!match.hasMatch() ||
+        !QDate(match.captured(1).toInt(), match.captured(2).toInt(), 1).isValid()) {
+        printError(QStringLiteral("usage: plan month YYYY-MM"));
+        return 2;
+    }
+    const int year = match.captured(1).toInt();
+    const int month = match.captured(2).toInt();
+    auto s = openStore(context);
+    if (!s)
+        return 1;
+    // Showing a month gives it its plan row, as on the page.
+    if (!monthPlan(*s, year, month) || !commit(*s))
+        return 1;
+    MealsInRange meals(*s);
+    meals.setRange(dateText(firstOfMonth(year, month)), dateText(lastOfMonth(year, month)));
+    if (!waitFor([&] { return meals.isLoaded(); })) {
+        printError(QStringLiteral("Timed out reading the meal plan."));
+        return 1;
+    }
+    for (const GridDay& day : monthGrid(year, month)) {
+        const QString date = dateText(day.date);
+        QList<ScheduledMeal> ofDay = day.inMonth ? meals.mealsOn(date) : QList<ScheduledMeal>();
+        std::stable_sort(ofDay.begin(), ofDay.end(), [](const auto& a, const auto& b) {
+            return mealTypeRank(a.mealType) < mealTypeRank(b.mealType);
+        });
+        Json list = Json::array();
+        for (const ScheduledMeal& m : ofDay)
+            list.push_back(Json{{"recipeName", m.recipeName.toStdString()},
+                                {"mealType", m.mealType.toStdString()}});
+        print(Json{{"date", date.toStdString()}, {"inMonth", day.inMonth}, {"meals", list}});
+    }
+    return 0;
+}
+
+int planCommand(const CommandContext& context)
+{
+    const QString sub = context.args.value(0);
+    const QStringList rest = context.args.mid(1);
+    if (sub == u"add")
+        return planAdd(rest, context);
+    if (sub == u"month")
+        return planMonth(rest, context);
+    printError(QStringLiteral("usage: plan add DATE RECIPE_ID MEALTYPE | plan month YYYY-MM"));
+    return 2;
+}
+
+const CommandRegistration planRegistration(
+    QStringLiteral("plan"),
+    QStringLiteral("plan add DATE RECIPE_ID MEALTYPE   scheduleMeal; prints {\"id\"}\n"
+                   "  plan month YYYY-MM                the month grid: one {\"date\",\"inMonth\","
+                   "\"meals\":[{\"recipeName\",\"mealType\"}]} per cell, in grid order"),
+    planCommand);
+
+} // namespace
+} // namespace pantrel::cli

@@ -1,0 +1,285 @@
+#include "planning/mealplans/meal_plan_store.h"
+
+#include "planning/mealplans/meal_calendar.h"
+#include "store/ids.h"
+#include "store/store.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+
+namespace pantrel::planning {
+
+using store::Value;
+
+namespace {
+
+QString textAt(const store::Row& row, int column)
+{
+    if (column < 0 || column >= int(row.size()))
+        return {};
+    const QString* t = std::get_if<QString>(&row[column]);
+    return t ? *t : QString();
+}
+
+// Plans created on this device that a find may not show yet, and finds in flight, per
+// store (a child object, so it goes with the store and is emptied when its data is replaced).
+class MonthPlanGuard : public QObject {
+public:
+    using Done = std::function<void(std::optional<QString>, QString)>;
+    explicit MonthPlanGuard(store::Store& store) : QObject(&store)
+    {
+        setObjectName(QStringLiteral("pantrelMonthPlanGuard"));
+        connect(&store, &store::Store::reloadRequested, this, [this] { created.clear(); });
+    }
+    QHash<QString, QString> created;           // first day -> plan id
+    QHash<QString, std::vector<Done>> waiting; // first day -> callers of one find
+};
+
+MonthPlanGuard& guardOf(store::Store& store)
+{
+    auto* guard = store.findChild<MonthPlanGuard*>(QStringLiteral("pantrelMonthPlanGuard"),
+                                                   Qt::FindDirectChildrenOnly);
+    if (!guard)
+        guard = new MonthPlanGuard(store);
+    return *guard;
+}
+
+} // namespace
+
+void findMonthPlan(store::Store& store, int year, int month,
+                   std::function<void(std::optional<QString>)> done)
+{
+    const QString first = dateText(firstOfMonth(year, month));
+    if (first.isEmpty()) {
+        done(std::nullopt);
+        return;
+    }
+    const auto key = store.createQuery(
+        QStringLiteral("SELECT id FROM mealPlans WHERE isDeleted IS NOT 1 AND startDate = ?1 "
+                       "ORDER BY createdAt, id LIMIT 1"),
+        {Value(first)});
+    if (!key) {
+        qWarning().noquote() << "[mealplans] query refused:" << key.error().toString();
+        done(std::nullopt);
+        return;
+    }
+    QPointer<store::Store> guarded(&store);
+    store.loadQuery(key.value(), [guarded, k = key.value(),
+                                  done = std::move(done)](const store::QueryRows& rows) {
+        if (guarded)
+            guarded->releaseQuery(k);
+        if (rows.rows.isEmpty()) {
+            done(std::nullopt);
+            return;
+        }
+        done(textAt(rows.rows.first(), 0));
+    });
+}
+
+QString createMonthPlan(store::Store& store, int year, int month)
+{
+    const QDate first = firstOfMonth(year, month);
+    if (!first.isValid())
+        throw MealPlanError(kCreatePlanFailed);
+    const auto id =
+        store.insert(QStringLiteral("mealPlans"),
+                     {{QStringLiteral("name"), Value(monthTitle(year, month))},
+                      {QStringLiteral("startDate"), Value(dateText(first))},
+                      {QStringLiteral("endDate"), Value(dateText(lastOfMonth(year, month)))},
+                      {QStringLiteral("notes"), Value()}});
+    if (!id) {
+        qWarning().noquote() << "[mealplans]" << id.error().toString();
+        throw MealPlanError(kCreatePlanFailed);
+    }
+    return id.value();
+}
+
+void ensureMonthPlan(store::Store& store, int year, int month,
+                     std::function<void(std::optional<QString>, QString)> done)
+{
+    const QString first = dateText(firstOfMonth(year, month));
+    if (first.isEmpty()) {
+        done(std::nullopt, kCreatePlanFailed);
+        return;
+    }
+    MonthPlanGuard& guard = guardOf(store);
+    auto& waiting = guard.waiting[first];
+    waiting.push_back(std::move(done));
+    if (waiting.size() > 1)
+        return; // a find for this month is already on its way
+    QPointer<MonthPlanGuard> alive(&guard);
+    QPointer<store::Store> storeAlive(&store);
+    findMonthPlan(store, year, month,
+                  [alive, storeAlive, first, year, month](std::optional<QString> found) {
+                      if (!alive || !storeAlive)
+                          return;
+                      QString id = found.value_or(QString());
+                      QString error;
+                      if (id.isEmpty())
+                          id = alive->created.value(first);
+                      if (id.isEmpty()) {
+                          try {
+                              id = createMonthPlan(*storeAlive, year, month);
+                              alive->created.insert(first, id);
+                          } catch (const MealPlanError& e) {
+                              error = e.text();
+                          }
+                      }
+                      const auto callers = alive->waiting.take(first);
+                      for (const auto& caller : callers)
+                          caller(id.isEmpty() ? std::nullopt : std::optional<QString>(id), error);
+                  });
+}
+
+QString scheduleMeal(store::Store& store, const QString& planId, const QString& recipeId,
+                     const QString& date, const QString& mealType)
+{
+    // A stored date must keep the form that text comparisons order correctly.
+    if (!parseDateText(date) || !isMealType(mealType))
+        throw MealPlanError(kAddItemFailed);
+    const auto id = store.insert(QStringLiteral("mealPlanItems"),
+                                 {{QStringLiteral("mealPlanId"), Value(planId)},
+                                  {QStringLiteral("recipeId"), Value(recipeId)},
+                                  {QStringLiteral("date"), Value(date)},
+                                  {QStringLiteral("mealType"), Value(mealType)},
+                                  {QStringLiteral("servings"), Value()},
+                                  {QStringLiteral("notes"), Value()}});
+    if (!id) {
+        qWarning().noquote() << "[mealplans]" << id.error().toString();
+        throw MealPlanError(kAddItemFailed);
+    }
+    return id.value();
+}
+
+void removeMeal(store::Store& store, const QString& itemId)
+{
+    const auto result =
+        store.update(QStringLiteral("mealPlanItems"), {{QStringLiteral("id"), Value(itemId)},
+                                                       {QStringLiteral("isDeleted"), Value(1.0)}});
+    if (!result)
+        qWarning().noquote() << "[mealplans] remove refused:" << result.error().toString();
+}
+
+QString mealsInRangeSql()
+{
+    return QStringLiteral(
+        "SELECT i.id, i.recipeId, r.title, i.date, i.mealType FROM mealPlanItems i "
+        "JOIN recipes r ON r.id = i.recipeId "
+        "WHERE i.isDeleted IS NOT 1 AND r.isDeleted IS NOT 1 AND i.date >= ?1 AND i.date <= ?2 "
+        "ORDER BY i.date, i.mealType, i.createdAt, i.id");
+}
+
+MealsByDate mealsFromRows(const store::QueryRows& rows)
+{
+    MealsByDate meals;
+    for (const store::Row& row : rows.rows) {
+        ScheduledMeal meal;
+        meal.id = textAt(row, 0);
+        meal.recipeId = textAt(row, 1);
+        meal.recipeName = textAt(row, 2);
+        if (meal.recipeName.isEmpty())
+            meal.recipeName = kUnknownRecipe;
+        meal.date = textAt(row, 3);
+        meal.mealType = textAt(row, 4);
+        // Only the four meal types are shown; another value can arrive by sync.
+        if (!isMealType(meal.mealType))
+            continue;
+        meals[meal.date].append(meal);
+    }
+    return meals;
+}
+
+MealsInRange::MealsInRange(store::Store& store, QObject* parent) : QObject(parent), store_(store)
+{
+}
+
+MealsInRange::~MealsInRange()
+{
+    if (unsubscribe_)
+        unsubscribe_();
+}
+
+void MealsInRange::setRange(const QString& first, const QString& last)
+{
+    if (first == first_ && last == last_ && unsubscribe_)
+        return;
+    first_ = first;
+    last_ = last;
+    if (unsubscribe_) {
+        unsubscribe_();
+        unsubscribe_ = {};
+        store_.releaseQuery(key_);
+    }
+    loaded_ = false;
+    const bool hadMeals = !meals_.isEmpty();
+    meals_.clear();
+    const auto key = store_.createQuery(mealsInRangeSql(), {Value(first), Value(last)});
+    if (!key) {
+        qWarning().noquote() << "[mealplans] query refused:" << key.error().toString();
+        return;
+    }
+    key_ = key.value();
+    unsubscribe_ = store_.subscribeQuery(key_, [this] { refresh(); });
+    // Rows another reader already holds are not announced to a new listener: ask for them.
+    QPointer<MealsInRange> self(this);
+    store_.loadQuery(key_, [self, k = key_](const store::QueryRows&) {
+        if (self && self->key_ == k)
+            self->refresh();
+    });
+    if (hadMeals)
+        emit changed();
+}
+
+void MealsInRange::refresh()
+{
+    meals_ = mealsFromRows(store_.getQueryRows(key_));
+    loaded_ = true;
+    emit changed();
+}
+
+void scheduledRecipesInRange(store::Store& store, const QString& first, const QString& last,
+                             std::function<void(std::vector<ScheduledRecipe>)> done)
+{
+    const auto key = store.createQuery(
+        QStringLiteral(
+            "SELECT i.recipeId, r.title, (SELECT json_group_array(item) FROM (SELECT g.item "
+            "  FROM ingredients g WHERE g.recipeId = i.recipeId AND g.isDeleted IS NOT 1 "
+            "  AND g.item IS NOT NULL AND g.item <> '' "
+            "  ORDER BY g.createdAt, creation_stamp('ingredients', g.id), g.id)) AS lines "
+            "FROM mealPlanItems i JOIN recipes r ON r.id = i.recipeId "
+            "WHERE i.isDeleted IS NOT 1 AND r.isDeleted IS NOT 1 AND i.date >= ?1 "
+            "AND i.date <= ?2 ORDER BY i.date, i.mealType, i.createdAt, i.id"),
+        {Value(first), Value(last)});
+    if (!key) {
+        qWarning().noquote() << "[mealplans] query refused:" << key.error().toString();
+        done({});
+        return;
+    }
+    QPointer<store::Store> guarded(&store);
+    store.loadQuery(key.value(), [guarded, k = key.value(),
+                                  done = std::move(done)](const store::QueryRows& rows) {
+        if (guarded)
+            guarded->releaseQuery(k);
+        std::vector<ScheduledRecipe> entries;
+        entries.reserve(rows.rows.size());
+        for (const store::Row& row : rows.rows) {
+            ScheduledRecipe entry;
+            entry.recipeId = textAt(row, 0);
+            entry.title = textAt(row, 1);
+            if (entry.title.isEmpty())
+                entry.title = kUnknownRecipe;
+            const QJsonArray lines = QJsonDocument::fromJson(textAt(row, 2).toUtf8()).array();
+            for (const QJsonValue& line : lines) {
+                if (line.isString() && !line.toString().isEmpty())
+                    entry.lines.append(line.toString());
+            }
+            entries.push_back(std::move(entry));
+        }
+        done(std::move(entries));
+    });
+}
+
+} // namespace pantrel::planning

@@ -1,0 +1,109 @@
+#pragma once
+// Store operations of the meal plan: one `mealPlans` row per calendar month (found by its
+// first day) and one `mealPlanItems` row per scheduled recipe. Reads join items with their
+// recipes, so a meal whose recipe was deleted is never returned.
+#include "store/query.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace pantrel::store {
+class Store;
+}
+
+namespace pantrel::planning {
+
+// A refused meal-plan write, carrying the text of the failure.
+struct MealPlanError : std::runtime_error {
+    explicit MealPlanError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+inline const QString kCreatePlanFailed = QStringLiteral("Failed to create meal plan");
+inline const QString kAddItemFailed = QStringLiteral("Failed to add meal plan item");
+inline const QString kUnknownRecipe = QStringLiteral("Unknown Recipe");
+
+// A scheduled meal as displays show it.
+struct ScheduledMeal {
+    QString id;
+    QString recipeId;
+    QString recipeName; // the recipe's title, or "Unknown Recipe"
+    QString mealType;
+    QString date;
+    bool operator==(const ScheduledMeal&) const = default;
+};
+// Meals per date, each date's list ordered by meal type as text, then by insertion.
+using MealsByDate = QMap<QString, QList<ScheduledMeal>>;
+
+// One scheduled item with what a grocery list needs of its recipe.
+struct ScheduledRecipe {
+    QString recipeId;
+    QString title;
+    QStringList lines; // the recipe's ingredient lines in the order they were written
+};
+
+// The first live plan of the month, or nothing (asynchronous: the store is read).
+void findMonthPlan(store::Store& store, int year, int month,
+                   std::function<void(std::optional<QString>)> done);
+// Inserts the month's plan ("June 2025", first and last day); throws kCreatePlanFailed.
+QString createMonthPlan(store::Store& store, int year, int month);
+// findMonthPlan, and createMonthPlan when it finds nothing. Requests for one month that
+// overlap share one find, and a plan created here is reused until the store shows it, so
+// a month gets one row per device. `done` gets the id, or the failure's text.
+void ensureMonthPlan(store::Store& store, int year, int month,
+                     std::function<void(std::optional<QString> planId, QString error)> done);
+// Inserts an item; throws kAddItemFailed when the store refuses it, and also for a date
+// that is not "YYYY-MM-DD" or a meal type that is none of the four.
+QString scheduleMeal(store::Store& store, const QString& planId, const QString& recipeId,
+                     const QString& date, const QString& mealType);
+// Soft-deletes the item.
+void removeMeal(store::Store& store, const QString& itemId);
+
+// The live query behind mealsInRange (parameters: first and last date).
+QString mealsInRangeSql();
+// The query's rows as meals per date; items of an unknown meal type are left out.
+MealsByDate mealsFromRows(const store::QueryRows& rows);
+
+// The live scheduled meals with first <= date <= last. `changed` follows every change.
+class MealsInRange : public QObject {
+    Q_OBJECT
+public:
+    explicit MealsInRange(store::Store& store, QObject* parent = nullptr);
+    ~MealsInRange() override;
+
+    // Switches to another range (no-op when unchanged); the meals stay empty until loaded.
+    void setRange(const QString& first, const QString& last);
+    const QString& first() const { return first_; }
+    const QString& last() const { return last_; }
+    bool isLoaded() const { return loaded_; }
+    const MealsByDate& meals() const { return meals_; }
+    QList<ScheduledMeal> mealsOn(const QString& date) const { return meals_.value(date); }
+
+signals:
+    void changed();
+
+private:
+    void refresh();
+    store::Store& store_;
+    QString first_;
+    QString last_;
+    store::QueryKey key_;
+    std::function<void()> unsubscribe_;
+    MealsByDate meals_;
+    bool loaded_ = false;
+};
+
+// Every live item with first <= date <= last whose recipe is live, in date order (then meal
+// type as text, then insertion), with its recipe's lines (asynchronous, read once).
+void scheduledRecipesInRange(store::Store& store, const QString& first, const QString& last,
+                             std::function<void(std::vector<ScheduledRecipe>)> done);
+
+} // namespace pantrel::planning

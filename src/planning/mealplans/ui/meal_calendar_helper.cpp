@@ -1,0 +1,73 @@
+#include "planning/mealplans/ui/meal_calendar_helper.h"
+
+#include "planning/mealplans/meal_calendar.h"
+
+namespace pantrel::planning {
+
+QStringList MealCalendarHelper::mealTypes() const
+{
+    return planning::mealTypes();
+}
+
+QStringList MealCalendarHelper::weekdayNames() const
+{
+    QStringList names;
+    const QDate sunday(2025, 6, 1);
+    for (int i = 0; i < 7; ++i)
+        names << shortWeekdayName(sunday.addDays(i));
+    return names;
+}
+
+QString MealCalendarHelper::today() const
+{
+    return todayText();
+}
+
+int MealCalendarHelper::yearOf(const QString& date) const
+{
+    const auto d = parseDateText(date);
+    return d ? d->year() : 0;
+}
+
+int MealCalendarHelper::monthOf(const QString& date) const
+{
+    const auto d = parseDateText(date);
+    return d ? d->month() : 0;
+}
+
+QVariantList MealCalendarHelper::monthGrid(int year, int month) const
+{
+    const QString now = todayText();
+    QVariantList out;
+    for (const GridDay& g : planning::monthGrid(year, month)) {
+        const QString text = dateText(g.date);
+        out.append(QVariantMap{{QStringLiteral("date"), text},
+                               {QStringLiteral("day"), g.date.day()},
+                               {QStringLiteral("inMonth"), g.inMonth},
+                               {QStringLiteral("isToday"), text == now}});
+    }
+    return out;
+}
+
+QString MealCalendarHelper::monthTitle(int year, int month) const
+{
+    return planning::monthTitle(year, month);
+}
+
+QString MealCalendarHelper::longDayText(const QString& date) const
+{
+    const auto d = parseDateText(date);
+    return d ? planning::longDayText(*d) : QString();
+}
+
+QString MealCalendarHelper::chooserLabel(const QString& value) const
+{
+    return planning::chooserLabel(value);
+}
+
+QString MealCalendarHelper::letter(const QString& mealType) const
+{
+    return mealTypeLetter(mealType);
+}
+
+} // namespace pantrel::planning

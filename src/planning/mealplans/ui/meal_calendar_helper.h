@@ -1,0 +1,36 @@
+#pragma once
+// Calendar texts and grids for QML (English names, dates as "YYYY-MM-DD" text), so no page
+// computes dates with JavaScript's Date, whose conversions can move a day across zones.
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <qqmlregistration.h>
+
+namespace pantrel::planning {
+
+class MealCalendarHelper : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MealCalendar)
+    QML_SINGLETON
+    Q_PROPERTY(QStringList mealTypes READ mealTypes CONSTANT)
+    Q_PROPERTY(QStringList weekdayNames READ weekdayNames CONSTANT)
+public:
+    using QObject::QObject;
+    QStringList mealTypes() const;
+    // "Sun" .. "Sat".
+    QStringList weekdayNames() const;
+
+    Q_INVOKABLE QString today() const;
+    Q_INVOKABLE int yearOf(const QString& date) const;
+    Q_INVOKABLE int monthOf(const QString& date) const;
+    // [{date, day, inMonth, isToday}] as the month grid lists them.
+    Q_INVOKABLE QVariantList monthGrid(int year, int month) const;
+    Q_INVOKABLE QString monthTitle(int year, int month) const;
+    // "Sunday, June 1".
+    Q_INVOKABLE QString longDayText(const QString& date) const;
+    // "Breakfast".
+    Q_INVOKABLE QString chooserLabel(const QString& value) const;
+    Q_INVOKABLE QString letter(const QString& mealType) const;
+};
+
+} // namespace pantrel::planning

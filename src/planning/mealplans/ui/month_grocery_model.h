@@ -1,0 +1,52 @@
+#pragma once
+// The month's grocery dialog: the scheduled recipes of a date range (read when the dialog
+// opens), their titles and line counts, and the write that puts every entry's lines on
+// a grocery list, entry by entry.
+#include "planning/mealplans/meal_plan_store.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <qqmlregistration.h>
+
+namespace pantrel::frame {
+struct Services;
+}
+
+namespace pantrel::planning {
+
+class MonthGroceryModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(bool loading READ loading NOTIFY entriesChanged)
+    Q_PROPERTY(int recipeCount READ recipeCount NOTIFY entriesChanged)
+    Q_PROPERTY(int ingredientCount READ ingredientCount NOTIFY entriesChanged)
+    Q_PROPERTY(QStringList titles READ titles NOTIFY entriesChanged)
+public:
+    using QObject::QObject;
+    void classBegin() override {}
+    void componentComplete() override;
+    void setServices(frame::Services* services) { services_ = services; }
+
+    bool loading() const { return loading_; }
+    int recipeCount() const { return int(entries_.size()); }
+    int ingredientCount() const;
+    QStringList titles() const;
+    const std::vector<ScheduledRecipe>& entries() const { return entries_; }
+
+    // Reads the scheduled recipes of first..last (inclusive).
+    Q_INVOKABLE void load(const QString& first, const QString& last);
+    // Puts every entry's lines on the list, in entry order; false when a write was refused.
+    Q_INVOKABLE bool addToList(const QString& listId);
+
+signals:
+    void entriesChanged();
+
+private:
+    frame::Services* services_ = nullptr;
+    std::vector<ScheduledRecipe> entries_;
+    bool loading_ = false;
+    quint64 request_ = 0;
+};
+
+} // namespace pantrel::planning
