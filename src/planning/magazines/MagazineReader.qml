@@ -17,6 +17,8 @@ Popup {
     readonly property bool stored: magazine.kind === "smart" || magazine.kind === "manual"
     property int position: -1
     readonly property bool wide: width >= 1024
+    // A dialog opened from a page is in front: its fields keep Space, the arrows and Escape.
+    property bool keysBlocked: false
     signal ended()
     signal deleteRequested()
     // The actions of a recipe page; the page opens their dialogs over the reader.
@@ -69,9 +71,9 @@ Popup {
 
     // Keys anywhere in the window while the reader is the top layer; a dialog opened from a
     // page keeps its keys (its text fields need Space and the arrows).
-    Shortcut { sequence: "Escape"; enabled: root.opened; onActivated: root.dismiss() }
-    Shortcut { sequences: ["Right", "Space"]; enabled: root.opened; onActivated: root.next() }
-    Shortcut { sequence: "Left"; enabled: root.opened; onActivated: root.previous() }
+    Shortcut { sequence: "Escape"; enabled: root.opened && !root.keysBlocked; onActivated: root.dismiss() }
+    Shortcut { sequences: ["Right", "Space"]; enabled: root.opened && !root.keysBlocked; onActivated: root.next() }
+    Shortcut { sequence: "Left"; enabled: root.opened && !root.keysBlocked; onActivated: root.previous() }
 
     background: Rectangle { color: Theme.background }
 

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Window
 import Pantrel.Ui
 import Pantrel.Magazines
+import Pantrel.Groceries
+import Pantrel.MealPlans
 
 // The Magazines page: stored magazines, then the automatic ones ("Discover"), as grids of
 // cards; the creation dialog; the reader over the whole window; deletion with confirmation.
@@ -163,13 +165,30 @@ Item {
         sourceComponent: MagazineReader {
             magazine: readerLoader.magazine
             magazines: magazines
+            keysBlocked: groceryDialog.visible || scheduleDialog.visible
             onEnded: readerLoader.active = false
+            onAddToGroceryRequested: page => groceryDialog.openFor(page.id, page.title, page.lines)
+            onScheduleMealRequested: page => {
+                scheduleDialog.recipeId = page.id
+                scheduleDialog.recipeTitle = page.title
+                scheduleDialog.open()
+            }
             onDeleteRequested: {
                 root.pendingDeleteId = readerLoader.magazine.id
                 dismiss()
                 confirmDelete.ask("Are you sure you want to delete this magazine? This action cannot be undone. The recipes themselves will not be deleted.")
             }
         }
+    }
+
+    // The recipe pages' actions, opened over the reader.
+    AddToGroceryListDialog {
+        id: groceryDialog
+        z: 2
+    }
+    ScheduleMealDialog {
+        id: scheduleDialog
+        z: 2
     }
 
     ConfirmDialog {

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Pantrel.Ui
 import Pantrel.Menus
+import Pantrel.Groceries
+import Pantrel.MealPlans
 
 // The Menus page: the menus as cards in a left column, the selected menu's recipes by course
 // in the pane beside it.
@@ -13,10 +15,10 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: name
 
-    // Hooks for the dialogs other pages provide: the recipe picker (title, kinds) and the
-    // grocery list choice. Set by the page host's wiring below when they exist.
     signal addRecipeRequested()
     signal toGroceryRequested(var entries)
+    onAddRecipeRequested: picker.open()
+    onToGroceryRequested: entries => groceryDialog.openFor(entries)
 
     MenusModel {
         id: menus
@@ -356,6 +358,39 @@ Item {
                         onClicked: root.addRecipeRequested()
                     }
                 }
+            }
+        }
+    }
+
+    RecipePicker {
+        id: picker
+        objectName: "menuRecipePicker"
+        title: "Add Recipe to Menu"
+        kinds: menus.courseNames
+        date: ""
+        onRecipeChosen: (recipeId, kind) => menus.addMenuItem(recipeId, kind)
+    }
+
+    // "To Grocery": every item's lines (a recipe placed twice gives its lines twice), as written.
+    AppDialog {
+        id: groceryDialog
+        objectName: "menuGroceryDialog"
+        property var entries: []
+        readonly property int lineCount: entries.reduce((n, e) => n + e.lines.length, 0)
+        function openFor(list) {
+            entries = list
+            choice.reset()
+            open()
+        }
+        title: "Add to Grocery List"
+        description: "Add " + lineCount + " ingredients from " + entries.length + " recipes to a grocery list"
+        GroceryListChoice {
+            id: choice
+            width: parent.width
+            onListChosen: listId => {
+                for (const e of groceryDialog.entries)
+                    choice.lists.addRecipeLines(listId, e.recipeId, e.title, e.lines)
+                groceryDialog.close()
             }
         }
     }
