@@ -3,6 +3,7 @@
 #include "recipes/text/time_rules.h"
 
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -247,22 +248,29 @@ std::vector<AutomaticMagazine>
 AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
 {
     std::vector<AutomaticMagazine> out;
-    if (recipes.size() < std::size_t(kMinimumRecipes)) {
-        facts_.clear();
+    if (recipes.size() < std::size_t(kMinimumRecipes))
         return out;
-    }
 
-    // Facts of each recipe, redone only for recipes whose fields changed.
-    QHash<QString, Facts> next;
-    next.reserve(qsizetype(recipes.size()));
+    // Facts of each recipe, redone only for recipes whose fields changed. Summaries read again
+    // from the catalogue share their texts with the ones kept here, so most comparisons end
+    // at the shared data. Reserving first keeps the facts in place while the loop inserts.
+    ++generation_;
+    facts_.reserve(facts_.size() + qsizetype(recipes.size()));
+    std::vector<const Facts*> facts;
+    facts.reserve(recipes.size());
+    auto sameText = [](const QString& a, const QString& b) { return a.isSharedWith(b) || a == b; };
+    auto sameList = [](const QStringList& a, const QStringList& b) {
+        return a.isSharedWith(b) || a == b;
+    };
+    auto sameTime = [](const std::optional<QString>& a, const std::optional<QString>& b) {
+        return a.has_value() == b.has_value() && (!a || a->isSharedWith(*b) || *a == *b);
+    };
     for (const RecipeSummary& r : recipes) {
-        auto old = facts_.find(r.id);
-        Facts f;
-        if (old != facts_.end() && old->title == r.title && old->tags == r.tags &&
-            old->ingredients == r.ingredients && old->prepTime == r.prepTime &&
-            old->cookTime == r.cookTime && old->totalTime == r.totalTime) {
-            f = std::move(*old);
-        } else {
+        Facts& f = facts_[r.id];
+        const bool known = f.seen != 0;
+        if (!known || !sameText(f.title, r.title) || !sameList(f.tags, r.tags) ||
+            !sameList(f.ingredients, r.ingredients) || !sameTime(f.prepTime, r.prepTime) ||
+            !sameTime(f.cookTime, r.cookTime) || !sameTime(f.totalTime, r.totalTime)) {
             f.title = r.title;
             f.tags = r.tags;
             f.ingredients = r.ingredients;
@@ -273,13 +281,17 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
             f.quickMinutes = magazineMinutes(r, true);
             f.longMinutes = magazineMinutes(r, false);
         }
-        next.insert(r.id, std::move(f));
+        f.seen = generation_;
+        facts.push_back(&f);
     }
-    facts_ = std::move(next);
-    std::vector<const Facts*> facts;
-    facts.reserve(recipes.size());
-    for (const RecipeSummary& r : recipes)
-        facts.push_back(&*facts_.constFind(r.id));
+    // Recipes that left the catalogue are forgotten once the magazines are built (erasing
+    // moves other entries, so it waits until `facts` is no longer used).
+    const auto forgetGone = qScopeGuard([this, n = recipes.size()] {
+        if (std::size_t(facts_.size()) > n)
+            facts_.removeIf([this](const QHash<QString, Facts>::iterator& it) {
+                return it->seen != generation_;
+            });
+    });
 
     auto keep = [&out](QString name, QString description, QStringList ids) {
         if (ids.size() >= kMinimumRecipes)
@@ -329,7 +341,7 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
         QHash<QString, QStringList> groups;
         for (const RecipeSummary& r : recipes) {
             for (const QString& tag : r.tags) {
-                if (isSeasonKeyword(tag.toLower()))
+                if (isSeasonalTag(tag))
                     continue;
                 auto it = groups.find(tag);
                 if (it == groups.end()) {
@@ -382,6 +394,14 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
         keep(QStringLiteral("Recently Added"), QStringLiteral("Your latest recipe additions"), ids);
     }
     return out;
+}
+
+bool AutomaticMagazineCache::isSeasonalTag(const QString& tag)
+{
+    auto it = seasonalTags_.constFind(tag);
+    if (it == seasonalTags_.cend())
+        it = seasonalTags_.insert(tag, isSeasonKeyword(tag.toLower()));
+    return *it;
 }
 
 CollageLayout collageLayout(const QString& title, int imageCount)

@@ -81,8 +81,13 @@ private:
         unsigned seasons = 0; // bit i: season i's keywords occur
         std::optional<int> quickMinutes;
         std::optional<int> longMinutes;
+        quint64 seen = 0; // the computation that last met the recipe
     };
+    bool isSeasonalTag(const QString& tag);
+
     QHash<QString, Facts> facts_;
+    QHash<QString, bool> seasonalTags_; // tag as written -> its lower case is a keyword
+    quint64 generation_ = 0;
 };
 
 enum class CollageLayout {
