@@ -4,9 +4,9 @@
 // PANTREL_BENCH_ARCHIVE names an archive (for example one of 1,000 recipes from
 // paprika_archive_generator); without it a small one is generated.
 #include "import/engine/archive_import.h"
-#include "import/images/compress_image.h"
 #include "import/paprika/paprika_format.h"
 #include "photo_archive.h"
+#include "recipes/images/compress_image.h"
 #include "store/credentials.h"
 #include "store/store.h"
 
@@ -64,7 +64,7 @@ void BM_PhotoFloor(benchmark::State& state)
     const auto& list = photos();
     for (auto _ : state) {
         for (const QByteArray& photo : list)
-            benchmark::DoNotOptimize(pantrel::import::compressImageBytes(photo));
+            benchmark::DoNotOptimize(pantrel::recipes::compressImageBytes(photo));
     }
     state.counters["photos"] = double(list.size());
 }
@@ -80,11 +80,11 @@ void BM_ReadAndCompressFloor(benchmark::State& state)
             [&](pantrel::import::ReaderMessage m) {
                 for (const auto& r : m.recipes) {
                     const auto image =
-                        r.imageData ? pantrel::import::dataUrlBytes(
+                        r.imageData ? pantrel::recipes::dataUrlBytes(
                                           QStringLiteral("data:image/jpeg;base64,") + *r.imageData)
                                     : std::nullopt;
                     if (image) {
-                        benchmark::DoNotOptimize(pantrel::import::compressImageBytes(*image));
+                        benchmark::DoNotOptimize(pantrel::recipes::compressImageBytes(*image));
                         ++photos;
                     }
                 }

@@ -1,8 +1,11 @@
 // pantrel-relay: the sync relay server.
-//   pantrel-relay --listen ADDR --port N --db FILE [--token T]... [--quota-bytes N]
+//   pantrel-relay --listen ADDR --port N (--db FILE | --postgres URL) [--token T]...
+//                 [--quota-bytes N] [--postgres-connections N] [--health-interval S]
 //                 [--log-level error|warning|info|debug]
-// Prints "port N" on standard output once listening (N is the bound port, useful with
-// --port 0) and stops cleanly on SIGTERM or SIGINT.
+// The PostgreSQL connection may also come from PANTREL_RELAY_POSTGRES, which keeps a
+// password out of the process list. Prints "port N" on standard output once listening (N
+// is the bound port, useful with --port 0); on SIGTERM or SIGINT it stops accepting
+// connections, finishes the messages it has received and stops.
 #include "relay/relay_log.h"
 #include "relay/relay_server.h"
 
@@ -47,6 +50,16 @@ int main(int argc, char** argv)
                                   QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("Database file."),
                                 QStringLiteral("FILE"));
+    const QCommandLineOption postgres(
+        QStringLiteral("postgres"),
+        QStringLiteral("PostgreSQL connection string or URI (or PANTREL_RELAY_POSTGRES)."),
+        QStringLiteral("URL"));
+    const QCommandLineOption writers(QStringLiteral("postgres-connections"),
+                                     QStringLiteral("PostgreSQL connections carrying writes."),
+                                     QStringLiteral("N"), QStringLiteral("16"));
+    const QCommandLineOption health(QStringLiteral("health-interval"),
+                                    QStringLiteral("Seconds between health lines in the log."),
+                                    QStringLiteral("S"), QStringLiteral("60"));
     const QCommandLineOption token(QStringLiteral("token"),
                                    QStringLiteral("Accepted token (repeatable)."),
                                    QStringLiteral("T"));
@@ -56,7 +69,7 @@ int main(int argc, char** argv)
     const QCommandLineOption level(QStringLiteral("log-level"),
                                    QStringLiteral("error, warning, info or debug."),
                                    QStringLiteral("L"), QStringLiteral("info"));
-    parser.addOptions({listen, port, db, token, quota, level});
+    parser.addOptions({listen, port, db, postgres, writers, health, token, quota, level});
     parser.process(app);
 
     LogLevel logLevel;
@@ -72,22 +85,38 @@ int main(int argc, char** argv)
     if (!ok || portValue > 65535)
         return fail(QStringLiteral("not a port: ") + parser.value(port));
     options.port = quint16(portValue);
-    if (!parser.isSet(db))
-        return fail(QStringLiteral("--db FILE is required"));
+    options.postgres = parser.isSet(postgres) ? parser.value(postgres).toUtf8()
+                                              : qgetenv("PANTREL_RELAY_POSTGRES");
+    if (!options.postgres.isEmpty() && parser.isSet(db))
+        return fail(QStringLiteral("use either --db or --postgres"));
+    if (options.postgres.isEmpty() && !parser.isSet(db))
+        return fail(QStringLiteral("--db FILE or --postgres URL is required"));
     options.databasePath = parser.value(db);
+    options.postgresWriters = parser.value(writers).toInt(&ok);
+    if (!ok || options.postgresWriters < 1 || options.postgresWriters > 64)
+        return fail(QStringLiteral("not a connection count (1 to 64): ") + parser.value(writers));
+    const int healthSeconds = parser.value(health).toInt(&ok);
+    if (!ok || healthSeconds < 1)
+        return fail(QStringLiteral("not a number of seconds: ") + parser.value(health));
+    options.healthIntervalMs = healthSeconds * 1000;
     options.tokens = parser.values(token);
     options.quotaBytes = parser.value(quota).toLongLong(&ok);
     if (!ok || options.quotaBytes < 0)
         return fail(QStringLiteral("not a byte count: ") + parser.value(quota));
 
+    RelayServer server(options);
+    bool stopping = false;
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
         return fail(QStringLiteral("cannot create the signal pipe"));
     QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, &app, [&] {
         char c;
         [[maybe_unused]] const auto n = ::read(g_signalPipe[0], &c, 1);
+        if (stopping)
+            return;
+        stopping = true;
         log(LogLevel::Info, QStringLiteral("stopping"));
-        QCoreApplication::quit();
+        server.drain([] { QCoreApplication::quit(); });
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;
@@ -96,7 +125,6 @@ int main(int argc, char** argv)
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 
-    RelayServer server(options);
     QString error;
     if (!server.start(&error))
         return fail(error);

@@ -1,17 +1,19 @@
 #include "relay/relay_server.h"
 
 #include "relay/relay_log.h"
-#include "relay/relay_storage.h"
 #include "store/result.h"
 #include "store/sync/reconcile.h"
 #include "store/sync/sync_error.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <algorithm>
 
 namespace pantrel::relay {
 
@@ -75,12 +77,17 @@ RelayServer::~RelayServer()
 bool RelayServer::start(QString* error)
 {
     try {
-        m_storage = std::make_unique<RelayStorage>(m_options.databasePath);
-    } catch (const StoreException& e) {
+        m_storage = m_options.postgres.isEmpty()
+                        ? openSqliteStorage(m_options.databasePath)
+                        : openPostgresStorage(m_options.postgres, m_options.postgresWriters);
+    } catch (const StorageError& e) {
         if (error)
-            *error = QStringLiteral("cannot open the database: ") + e.error().message;
+            *error = QStringLiteral("cannot open the database: ") + QString::fromUtf8(e.what());
         return false;
     }
+    m_storage->onRemoteChanges = [this](const QByteArray& owner, std::vector<Timestamp> stamps) {
+        onRemoteChanges(owner, stamps);
+    };
     m_ws = new QWebSocketServer(QStringLiteral("pantrel-relay"), QWebSocketServer::NonSecureMode,
                                 this);
     connect(m_ws, &QWebSocketServer::newConnection, this, &RelayServer::onWebSocket);
@@ -94,9 +101,14 @@ bool RelayServer::start(QString* error)
                          .arg(m_tcp->errorString());
         return false;
     }
-    log(LogLevel::Info, QStringLiteral("listening on %1:%2")
+    m_health = new QTimer(this);
+    connect(m_health, &QTimer::timeout, this, &RelayServer::logHealth);
+    m_health->start(std::max(1000, m_options.healthIntervalMs));
+    log(LogLevel::Info, QStringLiteral("listening on %1:%2 (storage: %3)")
                             .arg(m_options.address.toString())
-                            .arg(m_tcp->serverPort()));
+                            .arg(m_tcp->serverPort())
+                            .arg(m_options.postgres.isEmpty() ? QStringLiteral("SQLite")
+                                                              : QStringLiteral("PostgreSQL")));
     return true;
 }
 
@@ -109,19 +121,68 @@ void RelayServer::stop()
 {
     if (m_tcp)
         m_tcp->close();
-    const auto sockets = m_subscriptions.keys();
+    if (m_health)
+        m_health->stop();
+    const auto sockets = m_peers.keys();
     for (QWebSocket* s : sockets) {
         s->disconnect(this);
         s->close(QWebSocketProtocol::CloseCodeGoingAway);
         s->deleteLater();
     }
-    m_subscriptions.clear();
+    m_peers.clear();
     m_subscribers.clear();
     if (m_storage) {
         m_storage->close();
         m_storage.reset();
         log(LogLevel::Info, QStringLiteral("stopped"));
     }
+}
+
+void RelayServer::drain(std::function<void()> done, int timeoutMs)
+{
+    if (m_tcp)
+        m_tcp->close();
+    auto* poll = new QTimer(this);
+    QElapsedTimer clock;
+    clock.start();
+    // Messages already received are answered; a write in flight gets its acknowledgement.
+    auto check = [this, poll, clock, timeoutMs, done = std::move(done)] {
+        bool busy = m_storage && m_storage->writesInFlight() > 0;
+        for (auto it = m_peers.cbegin(); !busy && it != m_peers.cend(); ++it)
+            busy = it->busy || !it->queue.empty();
+        if (busy && clock.elapsed() < timeoutMs)
+            return;
+        if (busy)
+            log(LogLevel::Warning, QStringLiteral("stopping with writes still running"));
+        poll->stop();
+        poll->deleteLater();
+        // Lets the last answers leave before the connections close.
+        for (auto it = m_peers.cbegin(); it != m_peers.cend(); ++it)
+            it.key()->flush();
+        stop();
+        done();
+    };
+    connect(poll, &QTimer::timeout, this, check);
+    poll->start(10);
+}
+
+void RelayServer::logHealth()
+{
+    qint64 owners = -1;
+    try {
+        owners = m_storage ? m_storage->ownerCount() : 0;
+    } catch (const std::exception& e) {
+        log(LogLevel::Warning, QStringLiteral("health: counting owners failed: %1").arg(e.what()));
+    }
+    log(LogLevel::Info,
+        QStringLiteral("health: connections %1, owners %2, subscribed owners %3, changes written "
+                       "%4 (%5 since the last report)")
+            .arg(m_peers.size())
+            .arg(owners)
+            .arg(m_subscribers.size())
+            .arg(m_stats.changesStored)
+            .arg(m_stats.changesStored - m_changesAtLastHealth));
+    m_changesAtLastHealth = m_stats.changesStored;
 }
 
 void RelayServer::onPendingTcp()
@@ -177,7 +238,7 @@ void RelayServer::onWebSocket()
     while (QWebSocket* socket = m_ws->nextPendingConnection()) {
         socket->setParent(this);
         socket->setMaxAllowedIncomingMessageSize(kMessageSizeLimit);
-        m_subscriptions.insert(socket, {});
+        m_peers.insert(socket, {});
         connect(socket, &QWebSocket::binaryMessageReceived, this,
                 [this, socket](const QByteArray& bytes) { onBinary(socket, bytes); });
         connect(socket, &QWebSocket::disconnected, this,
@@ -189,7 +250,7 @@ void RelayServer::onWebSocket()
 
 void RelayServer::onDisconnected(QWebSocket* socket)
 {
-    const QSet<QByteArray> owners = m_subscriptions.take(socket);
+    const QSet<QByteArray> owners = m_peers.take(socket).owners;
     for (const QByteArray& owner : owners) {
         auto it = m_subscribers.find(owner);
         if (it != m_subscribers.end()) {
@@ -209,6 +270,32 @@ void RelayServer::sendBinary(QWebSocket* socket, const QByteArray& bytes)
 void RelayServer::onBinary(QWebSocket* socket, const QByteArray& bytes)
 {
     ++m_stats.messages;
+    auto it = m_peers.find(socket);
+    if (it == m_peers.end())
+        return;
+    it->queue.push_back(bytes);
+    pump(socket);
+}
+
+void RelayServer::pump(QWebSocket* socket)
+{
+    auto it = m_peers.find(socket);
+    if (it == m_peers.end() || it->pumping)
+        return;
+    it->pumping = true;
+    // handle() may complete a write at once (SQLite) or later (PostgreSQL), and may lose
+    // the connection, so the peer is looked up again each time.
+    while ((it = m_peers.find(socket)) != m_peers.end() && !it->busy && !it->queue.empty()) {
+        const QByteArray bytes = std::move(it->queue.front());
+        it->queue.pop_front();
+        handle(socket, bytes);
+    }
+    if (it != m_peers.end())
+        it->pumping = false;
+}
+
+void RelayServer::handle(QWebSocket* socket, const QByteArray& bytes)
+{
     SyncMessage request;
     try {
         request = decodeMessage(bytes);
@@ -229,25 +316,50 @@ void RelayServer::onBinary(QWebSocket* socket, const QByteArray& bytes)
     const QByteArray owner = ownerBytes(request.ownerId);
     if (request.subscription == Subscription::Subscribe) {
         m_subscribers[owner].insert(socket);
-        m_subscriptions[socket].insert(owner);
+        m_peers[socket].owners.insert(owner);
     } else if (request.subscription == Subscription::Unsubscribe) {
         m_subscribers[owner].remove(socket);
-        m_subscriptions[socket].remove(owner);
+        if (m_subscribers[owner].isEmpty())
+            m_subscribers.remove(owner);
+        m_peers[socket].owners.remove(owner);
     }
+    if (request.changes.empty() && !request.writeKey) {
+        answer(socket, request, {});
+        return;
+    }
+    WriteRequest write;
+    write.ownerId = owner;
+    write.writeKey = request.writeKey;
+    write.timestamps = request.timestamps;
+    write.changes = request.changes;
+    write.quotaBytes = m_options.quotaBytes;
+    m_peers[socket].busy = true;
+    QPointer<QWebSocket> guard(socket);
+    auto shared = std::make_shared<SyncMessage>(std::move(request));
+    m_storage->write(std::move(write), [this, guard, shared](WriteOutcome written) {
+        if (!guard)
+            return; // the connection went away; what was committed stays
+        auto it = m_peers.find(guard.data());
+        if (it == m_peers.end())
+            return;
+        it->busy = false;
+        answer(guard.data(), *shared, written);
+        pump(guard.data());
+    });
+}
 
+void RelayServer::answer(QWebSocket* socket, const SyncMessage& request,
+                         const WriteOutcome& written)
+{
+    const QByteArray owner = ownerBytes(request.ownerId);
+    if (written.error != ResponseError::NoError) {
+        log(LogLevel::Info, QStringLiteral("owner %1: write refused (%2)")
+                                .arg(ownerTag(owner))
+                                .arg(int(written.error)));
+        sendBinary(socket, response(request.ownerId, written.error));
+        return;
+    }
     try {
-        WriteOutcome written;
-        if (!request.changes.empty() || request.writeKey) {
-            written = m_storage->write(owner, request.writeKey, request.timestamps, request.changes,
-                                       m_options.quotaBytes);
-            if (written.error != ResponseError::NoError) {
-                log(LogLevel::Info, QStringLiteral("owner %1: write refused (%2)")
-                                        .arg(ownerTag(owner))
-                                        .arg(int(written.error)));
-                sendBinary(socket, response(request.ownerId, written.error));
-                return;
-            }
-        }
         m_stats.changesStored += written.stored.size();
         if (!written.stored.empty()) {
             const std::vector<QByteArray> outgoing = broadcasts(request, written.stored);
@@ -266,16 +378,49 @@ void RelayServer::onBinary(QWebSocket* socket, const QByteArray& bytes)
         SyncMessage header;
         header.ownerId = request.ownerId;
         header.type = MessageType::Response;
-        MessageBuilder answer(header);
+        MessageBuilder out(header);
         if (!request.ranges.empty())
-            answerRanges(m_storage->index(owner), request.ranges, m_storage->changes(owner),
-                         answer);
+            answerRanges(m_storage->index(owner), request.ranges, m_storage->changes(owner), out);
         // Always answered: a bare Response tells the device this round is complete.
-        sendBinary(socket, encodeMessage(answer.take()));
-    } catch (const StoreException& e) {
+        sendBinary(socket, encodeMessage(out.take()));
+    } catch (const std::exception& e) {
         log(LogLevel::Error,
-            QStringLiteral("owner %1: storage failed: %2").arg(ownerTag(owner), e.error().type));
+            QStringLiteral("owner %1: storage failed: %2").arg(ownerTag(owner), e.what()));
         sendBinary(socket, response(request.ownerId, ResponseError::WriteError));
+    }
+}
+
+// Changes another node stored: read back and forwarded to this node's subscribers.
+void RelayServer::onRemoteChanges(const QByteArray& owner, const std::vector<Timestamp>& stamps)
+{
+    const auto subscribers = m_subscribers.value(owner);
+    if (subscribers.isEmpty())
+        return;
+    SyncMessage carried;
+    carried.ownerId = {};
+    std::copy(owner.begin(), owner.end(), carried.ownerId.begin());
+    try {
+        auto rows = m_storage->read(owner, stamps);
+        // A message lists its timestamps in order.
+        std::sort(rows.begin(), rows.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [t, change] : rows) {
+            carried.timestamps.push_back(t);
+            carried.changes.push_back(std::move(change));
+        }
+    } catch (const std::exception& e) {
+        log(LogLevel::Error, QStringLiteral("owner %1: reading another node's changes failed: %2")
+                                 .arg(ownerTag(owner), e.what()));
+        return;
+    }
+    std::vector<std::size_t> all(carried.changes.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = i;
+    const std::vector<QByteArray> outgoing = broadcasts(carried, all);
+    for (QWebSocket* s : subscribers) {
+        for (const QByteArray& message : outgoing)
+            sendBinary(s, message);
+        m_stats.changesBroadcast += all.size();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "relay/relay_server.h"
 #include "relay_client.h"
+#include "shared_postgres.h"
 #include "store/sync/sync_message.h"
 #include "sync_peer.h"
 
@@ -10,6 +11,7 @@ using namespace pantrel::relay;
 using namespace pantrel::store;
 using namespace pantrel::store::sync;
 using pantrel::relay::testing::RelayClient;
+using pantrel::relay::testing::SharedPostgres;
 
 namespace {
 
@@ -52,15 +54,26 @@ SyncMessage push(std::uint8_t ownerByte, std::optional<WriteKey> writeKey,
     return m;
 }
 
-class RelayTest : public ::testing::Test {
+enum class Backend { Sqlite, Postgres };
+
+// Every case runs against both storages: a client cannot tell them apart.
+class RelayTest : public ::testing::TestWithParam<Backend> {
 protected:
-    void SetUp() override { startRelay(); }
+    void SetUp() override
+    {
+        if (GetParam() == Backend::Postgres) {
+            postgres = SharedPostgres::database();
+            ASSERT_FALSE(postgres.isEmpty());
+        }
+        startRelay();
+    }
 
     void startRelay(QStringList tokens = {}, qint64 quota = 0)
     {
         server.reset();
         RelayOptions options;
         options.databasePath = dir.filePath(QStringLiteral("relay.db"));
+        options.postgres = postgres;
         options.tokens = tokens;
         options.quotaBytes = quota;
         options.port = port; // the same port again after a restart
@@ -112,11 +125,12 @@ protected:
     }
 
     QTemporaryDir dir;
+    QByteArray postgres;
     quint16 port = 0;
     std::unique_ptr<RelayServer> server;
 };
 
-TEST_F(RelayTest, StoresChangesAndAnswersTheInitialRequest)
+TEST_P(RelayTest, StoresChangesAndAnswersTheInitialRequest)
 {
     RelayClient client;
     ASSERT_TRUE(client.open(url()));
@@ -134,7 +148,7 @@ TEST_F(RelayTest, StoresChangesAndAnswersTheInitialRequest)
     EXPECT_EQ(pullAll(2).index.count(), 0u); // other owners see nothing
 }
 
-TEST_F(RelayTest, WriteKeyIsBoundOnTheFirstWrite)
+TEST_P(RelayTest, WriteKeyIsBoundOnTheFirstWrite)
 {
     RelayClient client;
     ASSERT_TRUE(client.open(url()));
@@ -148,7 +162,7 @@ TEST_F(RelayTest, WriteKeyIsBoundOnTheFirstWrite)
     EXPECT_EQ(exchange(client, push(2, key(8), {ts(11)})).error, ResponseError::NoError);
 }
 
-TEST_F(RelayTest, NewChangesAreBroadcastToOtherSubscribersOnly)
+TEST_P(RelayTest, NewChangesAreBroadcastToOtherSubscribersOnly)
 {
     RelayClient a, b, c;
     ASSERT_TRUE(a.open(url()));
@@ -174,7 +188,7 @@ TEST_F(RelayTest, NewChangesAreBroadcastToOtherSubscribersOnly)
     EXPECT_TRUE(b.next(200).isEmpty());
 }
 
-TEST_F(RelayTest, ReconcilesWithADeviceOverTheWire)
+TEST_P(RelayTest, ReconcilesWithADeviceOverTheWire)
 {
     RelayClient client;
     ASSERT_TRUE(client.open(url()));
@@ -217,7 +231,7 @@ TEST_F(RelayTest, ReconcilesWithADeviceOverTheWire)
     EXPECT_EQ(pullAll(1).index.count(), device.index.count());
 }
 
-TEST_F(RelayTest, QuotaAndOversizedChangesAreRefusedAndNothingIsStored)
+TEST_P(RelayTest, QuotaAndOversizedChangesAreRefusedAndNothingIsStored)
 {
     startRelay({}, 1000);
     RelayClient client;
@@ -239,7 +253,7 @@ TEST_F(RelayTest, QuotaAndOversizedChangesAreRefusedAndNothingIsStored)
     EXPECT_EQ(pullAll(3).index.count(), 0u);
 }
 
-TEST_F(RelayTest, MalformedAndForeignMessagesAreAnsweredWithoutHarm)
+TEST_P(RelayTest, MalformedAndForeignMessagesAreAnsweredWithoutHarm)
 {
     RelayClient client;
     ASSERT_TRUE(client.open(url()));
@@ -262,7 +276,7 @@ TEST_F(RelayTest, MalformedAndForeignMessagesAreAnsweredWithoutHarm)
     EXPECT_EQ(exchange(client, push(1, key(9), {ts(1)})).error, ResponseError::NoError);
 }
 
-TEST_F(RelayTest, TokensAreCheckedAtTheHandshake)
+TEST_P(RelayTest, TokensAreCheckedAtTheHandshake)
 {
     startRelay({QStringLiteral("s3cret"), QStringLiteral("other")});
     RelayClient none, wrong, right;
@@ -272,7 +286,7 @@ TEST_F(RelayTest, TokensAreCheckedAtTheHandshake)
     EXPECT_EQ(exchange(right, push(1, key(9), {ts(1)})).error, ResponseError::NoError);
 }
 
-TEST_F(RelayTest, DataSurvivesARestart)
+TEST_P(RelayTest, DataSurvivesARestart)
 {
     {
         RelayClient client;
@@ -286,5 +300,10 @@ TEST_F(RelayTest, DataSurvivesARestart)
     ASSERT_TRUE(client.open(url()));
     EXPECT_EQ(exchange(client, push(1, key(8), {ts(4)})).error, ResponseError::WriteKeyError);
 }
+
+INSTANTIATE_TEST_SUITE_P(Storages, RelayTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const ::testing::TestParamInfo<Backend>& info) {
+                             return info.param == Backend::Sqlite ? "SQLite" : "PostgreSQL";
+                         });
 
 } // namespace

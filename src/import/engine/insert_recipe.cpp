@@ -1,7 +1,7 @@
 #include "import/engine/insert_recipe.h"
 
-#include "import/images/compress_image.h"
 #include "import/markup/method_markup.h"
+#include "recipes/images/compress_image.h"
 #include "recipes/operations/recipe_operations.h"
 #include "recipes/text/recipe_title.h"
 #include "store/store.h"
@@ -12,6 +12,9 @@
 
 namespace pantrel::import {
 
+using recipes::CompressedImage;
+using recipes::compressImageBytes;
+using recipes::dataUrlBytes;
 using store::Value;
 using store::Values;
 

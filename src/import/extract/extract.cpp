@@ -1,7 +1,9 @@
 #include "import/extract/extract.h"
 
+#include "import/extract/clean_text.h"
 #include "import/extract/markup_builder.h"
 #include "import/extract/strategies.h"
+#include "import/html/page_encoding.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -13,17 +15,44 @@ namespace markup {
 QString paragraphs(const QString& text)
 {
     QString out;
-    for (const QString& piece : text.split(u'\n', Qt::SkipEmptyParts)) {
-        const QString line = html::trimmed(piece);
-        if (!line.isEmpty())
-            out += paragraph(line);
-    }
+    for (const QString& piece : text.split(u'\n', Qt::SkipEmptyParts))
+        out += paragraph(piece);
     return out;
 }
 
 } // namespace markup
 
-std::optional<ExtractedRecipe> extractRecipeFromHtml(const QByteArray& utf8)
+namespace {
+
+std::optional<QString> cleanOptional(const std::optional<QString>& value)
+{
+    if (!value)
+        return std::nullopt;
+    const QString clean = cleanText(*value);
+    if (html::trimmed(clean).isEmpty()) // markup without text, such as "<br>"
+        return std::nullopt;
+    return clean;
+}
+
+// The texts every strategy reads pass the same cleaning; the method's texts were cleaned
+// as its markup was built.
+ExtractedRecipe cleaned(ExtractedRecipe recipe)
+{
+    if (!recipe.nonTextName) {
+        recipe.title = cleanText(recipe.title);
+        recipe.description = cleanOptional(recipe.description);
+    }
+    recipe.prepTime = cleanOptional(recipe.prepTime);
+    recipe.cookTime = cleanOptional(recipe.cookTime);
+    recipe.totalTime = cleanOptional(recipe.totalTime);
+    recipe.servings = cleanOptional(recipe.servings);
+    for (QString& line : recipe.ingredients)
+        line = cleanText(line);
+    recipe.categories = cleanTerms(recipe.categories);
+    return recipe;
+}
+
+std::optional<ExtractedRecipe> extractFromUtf8(const QByteArray& utf8)
 {
     if (utf8.trimmed().isEmpty())
         return std::nullopt;
@@ -32,18 +61,33 @@ std::optional<ExtractedRecipe> extractRecipeFromHtml(const QByteArray& utf8)
         return std::nullopt;
     try {
         if (auto recipe = detail::fromJsonLd(doc))
-            return recipe;
+            return cleaned(std::move(*recipe));
     } catch (const detail::ShapeError&) {
         return std::nullopt;
     }
     if (auto recipe = detail::fromMicrodata(doc))
-        return recipe;
-    return detail::fromPageStructure(doc);
+        return cleaned(std::move(*recipe));
+    if (auto recipe = detail::fromPageStructure(doc))
+        return cleaned(std::move(*recipe));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ExtractedRecipe> extractRecipeFromHtml(const QByteArray& page,
+                                                     const QByteArray& transportCharset)
+{
+    return extractFromUtf8(html::pageToUtf8(page, transportCharset));
+}
+
+std::optional<ExtractedRecipe> extractRecipeFromHtml(const QByteArray& page)
+{
+    return extractRecipeFromHtml(page, QByteArray());
 }
 
 std::optional<ExtractedRecipe> extractRecipeFromHtml(const QString& html)
 {
-    return extractRecipeFromHtml(html.toUtf8());
+    return extractFromUtf8(html.toUtf8()); // already text: no encoding to decide
 }
 
 namespace {

@@ -1,10 +1,14 @@
 // The fallback for pages without structured data: first heading, Open Graph tags and the
-// first lists that look like ingredients and method.
+// first lists that look like ingredients and method. Nothing plausible gives nothing: a
+// page's menu is not a recipe.
 #include "import/extract/markup_builder.h"
 #include "import/extract/strategies.h"
 #include "import/extract/text_functions.h"
+#include "recipes/ingredients/ingredient.h"
 
+#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace pantrel::import::detail {
 
@@ -53,10 +57,10 @@ QString title(const html::Document& doc)
 {
     for (int e = 0; e < doc.elementCount(); ++e) {
         if (doc.is(e, "h1"))
-            return text::decodeEntities(html::trimmed(doc.textContent(e)));
+            return html::trimmed(doc.textContent(e));
     }
     const auto og = metaContent(doc, "property", "og:title");
-    return text::decodeEntities(og ? *og : documentTitle(doc));
+    return og ? *og : documentTitle(doc);
 }
 
 QStringList images(const html::Document& doc)
@@ -83,23 +87,98 @@ QStringList images(const html::Document& doc)
     return out;
 }
 
+struct ListItem {
+    QString text;
+    bool link; // most of its text is the text of links
+};
+
+std::vector<ListItem> listItems(const html::Document& doc, int container)
+{
+    std::vector<ListItem> items;
+    for (int li = container + 1; li < doc.subtreeEnd(container); ++li) {
+        if (!doc.is(li, "li"))
+            continue;
+        const QString line = html::trimmed(doc.textContent(li));
+        if (line.isEmpty() || line.size() >= 200)
+            continue;
+        qsizetype linked = 0;
+        for (int a = li + 1; a < doc.subtreeEnd(li); ++a) {
+            if (doc.is(a, "a")) {
+                linked += html::trimmed(doc.textContent(a)).size();
+                a = doc.subtreeEnd(a) - 1;
+            }
+        }
+        items.push_back({line, linked * 2 > line.size()});
+    }
+    return items;
+}
+
+// Navigation is not an ingredient list: a list whose items are mostly links, or one of
+// single words of which none has an amount or a unit.
+bool plausibleIngredients(const std::vector<ListItem>& items)
+{
+    if (items.empty())
+        return false;
+    const auto links =
+        std::count_if(items.begin(), items.end(), [](const ListItem& item) { return item.link; });
+    if (links * 2 > qsizetype(items.size()))
+        return false;
+    const bool singleWords = std::all_of(items.begin(), items.end(), [](const ListItem& item) {
+        return std::none_of(item.text.begin(), item.text.end(),
+                            [](QChar c) { return c.isSpace(); });
+    });
+    if (!singleWords)
+        return true;
+    return std::any_of(items.begin(), items.end(), [](const ListItem& item) {
+        const recipes::ParsedIngredient parsed = recipes::parseIngredient(item.text);
+        return parsed.quantity || parsed.unit;
+    });
+}
+
+// A class or id word (parts split at anything but letters) naming a menu.
+bool namesNavigation(const std::optional<QString>& value)
+{
+    if (!value)
+        return false;
+    static const QRegularExpression separators(QStringLiteral("[^A-Za-z]+"));
+    for (const QString& word : value->split(separators, Qt::SkipEmptyParts)) {
+        const QString lower = word.toLower();
+        if (lower == u"nav" || lower == u"navbar" || lower == u"navigation" || lower == u"menu" ||
+            lower == u"breadcrumb" || lower == u"breadcrumbs")
+            return true;
+    }
+    return false;
+}
+
+bool isNavigation(const html::Document& doc, int e)
+{
+    return doc.is(e, "nav") || doc.is(e, "header") || doc.is(e, "footer") ||
+           doc.attribute(e, "role") == QLatin1String("navigation") ||
+           namesNavigation(doc.attribute(e, "class")) || namesNavigation(doc.attribute(e, "id"));
+}
+
+// The first candidate (an element whose class or id names ingredients, or a ul) outside the
+// page's menus whose items look like ingredients.
 QStringList ingredients(const html::Document& doc)
 {
-    QStringList out;
+    int navigationUntil = -1;
     for (int e = 0; e < doc.elementCount(); ++e) {
+        if (e >= navigationUntil && isNavigation(doc, e))
+            navigationUntil = doc.subtreeEnd(e);
+        if (e < navigationUntil)
+            continue;
         if (!(attributeContains(doc, e, "class", {"ingredient"}) ||
               attributeContains(doc, e, "id", {"ingredient"}) || doc.is(e, "ul")))
             continue;
-        for (int li = e + 1; li < doc.subtreeEnd(e); ++li) {
-            if (!doc.is(li, "li"))
-                continue;
-            const QString line = html::trimmed(doc.textContent(li));
-            if (!line.isEmpty() && line.size() < 200)
-                out << line;
-        }
-        break;
+        const std::vector<ListItem> items = listItems(doc, e);
+        if (!plausibleIngredients(items))
+            continue;
+        QStringList out;
+        for (const ListItem& item : items)
+            out << item.text;
+        return out;
     }
-    return out;
+    return {};
 }
 
 QString method(const html::Document& doc)
@@ -140,7 +219,7 @@ std::optional<ExtractedRecipe> fromPageStructure(const html::Document& doc)
     if (!description)
         description = metaContent(doc, "name", "description");
     if (description && !description->isEmpty())
-        recipe.description = text::decodeEntities(*description);
+        recipe.description = *description;
     recipe.images = images(doc);
     return recipe;
 }

@@ -1,5 +1,6 @@
-// JSON-LD: the first schema.org Recipe node among the page's ld+json blocks, mapped field
-// by field. Shapes the mapping does not know end the whole extraction (ShapeError).
+// JSON-LD: the first schema.org Recipe node among the page's ld+json blocks, wherever the
+// block puts it, mapped field by field. Shapes the mapping does not know end the whole
+// extraction (ShapeError). Texts are cleaned after mapping, for every strategy alike.
 #include "import/extract/markup_builder.h"
 #include "import/extract/number_text.h"
 #include "import/extract/strategies.h"
@@ -56,30 +57,27 @@ QString scriptText(const Json& value)
     }
 }
 
-bool isRecipeNode(const Json& node)
+bool hasType(const Json& node, const char* type)
 {
     if (!node.is_object())
         return false;
-    const auto type = node.find("@type");
-    if (type == node.end())
+    const auto it = node.find("@type");
+    if (it == node.end())
         return false;
-    if (type->is_string())
-        return type->get_ref<const std::string&>() == "Recipe";
-    if (type->is_array()) {
-        for (const Json& t : *type) {
-            if (t.is_string() && t.get_ref<const std::string&>() == "Recipe")
+    if (it->is_string())
+        return it->get_ref<const std::string&>() == type;
+    if (it->is_array()) {
+        for (const Json& t : *it) {
+            if (t.is_string() && t.get_ref<const std::string&>() == type)
                 return true;
         }
     }
     return false;
 }
 
-bool hasType(const Json& node, const char* type)
+bool isRecipeNode(const Json& node)
 {
-    if (!node.is_object())
-        return false;
-    const auto it = node.find("@type");
-    return it != node.end() && it->is_string() && it->get_ref<const std::string&>() == type;
+    return hasType(node, "Recipe");
 }
 
 std::optional<QString> textField(const Json& node, const char* key, bool& nonText)
@@ -165,12 +163,20 @@ QStringList ingredients(const Json& node)
     const Json* list = member(node, "recipeIngredient");
     if (!list)
         return out;
+    if (list->is_string()) { // one text: a line per line break
+        static const QRegularExpression lineBreak(QStringLiteral("\\r\\n?|\\n"));
+        for (const QString& line : str(*list).split(lineBreak)) {
+            if (!html::trimmed(line).isEmpty())
+                out << line;
+        }
+        return out;
+    }
     if (!list->is_array())
         throw ShapeError("recipeIngredient is not a list");
     for (const Json& element : *list) {
         if (!element.is_string())
             throw ShapeError("recipeIngredient holds a value that is not text");
-        out << text::decodeEntities(str(element));
+        out << str(element);
     }
     return out;
 }
@@ -193,26 +199,14 @@ void collectTerms(const Json& node, const char* key, QStringList& terms)
     }
 }
 
+// Raw terms; splitting at commas, cleaning and removing repeats follow for every strategy.
 QStringList categories(const Json& node)
 {
     QStringList terms;
     collectTerms(node, "recipeCategory", terms);
     collectTerms(node, "recipeCuisine", terms);
-    if (const Json* keywords = member(node, "keywords")) {
-        if (!keywords->is_string())
-            throw ShapeError("keywords is not text");
-        for (const QString& piece : str(*keywords).split(u','))
-            terms << html::trimmed(piece);
-    }
-    QStringList out;
-    QSet<QString> seen;
-    for (const QString& term : terms) {
-        if (term.isEmpty() || seen.contains(term))
-            continue;
-        seen.insert(term);
-        out << text::decodeEntities(term);
-    }
-    return out;
+    collectTerms(node, "keywords", terms);
+    return terms;
 }
 
 double rating(const Json& node)
@@ -237,7 +231,7 @@ double rating(const Json& node)
     return best ? scaledRating(*value, *best) : 0;
 }
 
-// Step texts are escaped but not decoded: a reference written in a step shows literally.
+// The step's own text; the markup builder cleans and escapes it.
 QString stepText(const Json& element)
 {
     if (element.is_null())
@@ -307,12 +301,11 @@ ExtractedRecipe mapRecipe(const Json& node)
     ExtractedRecipe recipe;
     bool nonText = false;
     const auto name = textField(node, "name", nonText);
-    recipe.title =
-        name ? (nonText ? *name : text::decodeEntities(*name)) : QStringLiteral("Untitled Recipe");
+    recipe.title = name ? *name : QStringLiteral("Untitled Recipe");
     bool nonTextDescription = false;
     const auto description = textField(node, "description", nonTextDescription);
     if (description && !description->isEmpty())
-        recipe.description = nonTextDescription ? *description : text::decodeEntities(*description);
+        recipe.description = *description;
     recipe.nonTextName = nonText || nonTextDescription;
     recipe.images = images(node);
     recipe.prepTime =
@@ -329,41 +322,110 @@ ExtractedRecipe mapRecipe(const Json& node)
 
 } // namespace
 
+namespace {
+
+// Templates that paste text into a JSON string often leave its line breaks and tabs raw,
+// which strict JSON refuses; escaped, the block reads as the site meant it.
+std::string withEscapedControls(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + 16);
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString && !escaped && static_cast<unsigned char>(c) < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[(c >> 4) & 0xF];
+            out += hex[c & 0xF];
+            continue;
+        }
+        out += c;
+        if (escaped)
+            escaped = false;
+        else if (inString && c == '\\')
+            escaped = true;
+        else if (c == '"')
+            inString = !inString;
+    }
+    return out;
+}
+
+// The block's top-level nodes: the members of a non-empty @graph, the elements of a list,
+// or the value itself.
+void addTopLevelNodes(const Json& block, std::vector<const Json*>& nodes)
+{
+    if (block.is_object()) {
+        const auto graph = block.find("@graph");
+        const bool nonEmptyGraph =
+            graph != block.end() && !graph->is_null() && !(graph->is_array() && graph->empty()) &&
+            !(graph->is_string() && graph->get_ref<const std::string&>().empty());
+        if (nonEmptyGraph) {
+            if (graph->is_array()) {
+                for (const Json& node : *graph)
+                    nodes.push_back(&node);
+            }
+            return;
+        }
+    }
+    if (block.is_array()) {
+        for (const Json& node : block)
+            nodes.push_back(&node);
+    } else {
+        nodes.push_back(&block);
+    }
+}
+
+// The first Recipe object anywhere in the blocks, in document order: inside a @graph, a
+// list, under mainEntity or any other property. Iterative: a page can nest deeply.
+const Json* nestedRecipe(const std::vector<Json>& blocks)
+{
+    std::vector<const Json*> stack;
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block)
+        stack.push_back(&*block);
+    while (!stack.empty()) {
+        const Json* node = stack.back();
+        stack.pop_back();
+        if (isRecipeNode(*node))
+            return node;
+        if (node->is_object() || node->is_array()) {
+            const size_t before = stack.size();
+            for (const Json& child : *node) {
+                if (child.is_object() || child.is_array())
+                    stack.push_back(&child);
+            }
+            std::reverse(stack.begin() + std::ptrdiff_t(before), stack.end());
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 std::optional<ExtractedRecipe> fromJsonLd(const html::Document& doc)
 {
-    std::vector<Json> candidates;
+    std::vector<Json> blocks;
     for (int e = 0; e < doc.elementCount(); ++e) {
         if (!doc.is(e, "script") ||
             doc.attribute(e, "type") != QLatin1String("application/ld+json"))
             continue;
-        Json block = Json::parse(doc.textContent(e).toStdString(), nullptr, false);
+        const std::string text = doc.textContent(e).toStdString();
+        Json block = Json::parse(text, nullptr, false);
         if (block.is_discarded())
-            continue;
-        if (block.is_object()) {
-            const auto graph = block.find("@graph");
-            const bool nonEmptyGraph =
-                graph != block.end() && !graph->is_null() &&
-                !(graph->is_array() && graph->empty()) &&
-                !(graph->is_string() && graph->get_ref<const std::string&>().empty());
-            if (nonEmptyGraph) {
-                if (graph->is_array()) {
-                    for (Json& node : *graph)
-                        candidates.push_back(std::move(node));
-                }
-                continue;
-            }
-        }
-        if (block.is_array()) {
-            for (Json& node : block)
-                candidates.push_back(std::move(node));
-        } else {
-            candidates.push_back(std::move(block));
-        }
+            block = Json::parse(withEscapedControls(text), nullptr, false);
+        if (!block.is_discarded())
+            blocks.push_back(std::move(block));
     }
-    for (const Json& node : candidates) {
-        if (isRecipeNode(node))
-            return mapRecipe(node);
+    // A recipe among the top-level nodes comes first; only then one nested deeper.
+    std::vector<const Json*> topLevel;
+    for (const Json& block : blocks)
+        addTopLevelNodes(block, topLevel);
+    for (const Json* node : topLevel) {
+        if (isRecipeNode(*node))
+            return mapRecipe(*node);
     }
+    if (const Json* nested = nestedRecipe(blocks))
+        return mapRecipe(*nested);
     return std::nullopt;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The three method shapes the extractor writes: paragraphs, section headings and step
-// lists, with every text escaped the same way.
+// lists. Every text is cleaned (references decoded once, tags gone) and then escaped, so
+// the markup never shows "&amp;" or a page's tags as text.
+#include "import/extract/clean_text.h"
+#include "import/html/html_document.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,14 +18,24 @@ inline QString escape(QString text)
     return text;
 }
 
+inline QString shown(const QString& text)
+{
+    return html::trimmed(cleanText(text));
+}
+
+// Empty text gives nothing.
 inline QString paragraph(const QString& text)
 {
-    return QLatin1String("<p>") + escape(text) + QLatin1String("</p>");
+    const QString clean = shown(text);
+    return clean.isEmpty() ? QString()
+                           : QLatin1String("<p>") + escape(clean) + QLatin1String("</p>");
 }
 
 inline QString heading(const QString& text)
 {
-    return QLatin1String("<h3>") + escape(text) + QLatin1String("</h3>");
+    const QString clean = shown(text);
+    return clean.isEmpty() ? QString()
+                           : QLatin1String("<h3>") + escape(clean) + QLatin1String("</h3>");
 }
 
 // Empty steps are dropped; no steps left gives the empty text, not an empty list.
@@ -29,8 +43,9 @@ inline QString stepList(const QStringList& steps)
 {
     QString out;
     for (const QString& step : steps) {
-        if (!step.isEmpty())
-            out += QLatin1String("<li><p>") + escape(step) + QLatin1String("</p></li>");
+        const QString clean = shown(step);
+        if (!clean.isEmpty())
+            out += QLatin1String("<li><p>") + escape(clean) + QLatin1String("</p></li>");
     }
     return out.isEmpty() ? QString() : QLatin1String("<ol>") + out + QLatin1String("</ol>");
 }

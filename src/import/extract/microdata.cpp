@@ -42,7 +42,7 @@ public:
         if (e < 0)
             return std::nullopt;
         if (auto content = doc_.attribute(e, "content"); content && !content->isEmpty())
-            return text::decodeEntities(*content);
+            return *content;
         if (auto datetime = doc_.attribute(e, "datetime"); datetime && !datetime->isEmpty())
             return *datetime;
         if (auto src = doc_.attribute(e, "src"); src && !src->isEmpty())
@@ -55,9 +55,8 @@ public:
         QStringList values;
         for (int e : withProperty(property)) {
             const auto content = doc_.attribute(e, "content");
-            const QString value = content && !content->isEmpty()
-                                      ? text::decodeEntities(*content)
-                                      : html::trimmed(doc_.textContent(e));
+            const QString value =
+                content && !content->isEmpty() ? *content : html::trimmed(doc_.textContent(e));
             if (!value.isEmpty())
                 values << value;
         }

@@ -1,6 +1,7 @@
 #include "import/fetch/fetch_recipe.h"
 
 #include "import/extract/extract.h"
+#include "import/html/page_encoding.h"
 #include "net/http_client.h"
 
 #include <QTimer>
@@ -34,9 +35,9 @@ void fetchRecipeFromUrl(host::HttpClient& client, const QString& address,
                 done(std::nullopt);
                 return;
             }
-            // The bytes are read as UTF-8 whatever the response declares; the parser
-            // replaces invalid sequences.
-            done(extractRecipeFromHtml(page.body));
+            // The charset the answer declares takes part in deciding the page's encoding.
+            done(extractRecipeFromHtml(page.body, html::charsetOfContentType(page.head.header(
+                                                      QByteArrayLiteral("Content-Type")))));
         },
         options);
 }

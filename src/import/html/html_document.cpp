@@ -308,6 +308,84 @@ QString textContent(const GumboInternalNode* root)
     return QString::fromStdString(text);
 }
 
+QString visibleText(const GumboInternalNode* root)
+{
+    std::string text;
+    bool pendingBreak = false;
+    auto separate = [&] {
+        if (!text.empty())
+            pendingBreak = true;
+    };
+    // Block elements are pushed a second time below their children, to mark their end.
+    struct Step {
+        const GumboNode* node;
+        bool closing;
+    };
+    std::vector<Step> stack{{root, false}};
+    while (!stack.empty()) {
+        const Step step = stack.back();
+        stack.pop_back();
+        const GumboNode* node = step.node;
+        if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_CDATA ||
+            node->type == GUMBO_NODE_WHITESPACE) {
+            const char* piece = node->v.text.text;
+            if (pendingBreak && *piece && !std::isspace(uchar(text.back())) &&
+                !std::isspace(uchar(*piece)))
+                text += ' ';
+            pendingBreak = false;
+            text += piece;
+            continue;
+        }
+        if (node->type == GUMBO_NODE_COMMENT || node->type == GUMBO_NODE_TEMPLATE)
+            continue;
+        bool block = false;
+        if (node->type == GUMBO_NODE_ELEMENT) {
+            switch (node->v.element.tag) {
+            case GUMBO_TAG_SCRIPT:
+            case GUMBO_TAG_STYLE:
+            case GUMBO_TAG_NOSCRIPT:
+                continue;
+            case GUMBO_TAG_BR:
+            case GUMBO_TAG_P:
+            case GUMBO_TAG_DIV:
+            case GUMBO_TAG_LI:
+            case GUMBO_TAG_UL:
+            case GUMBO_TAG_OL:
+            case GUMBO_TAG_H1:
+            case GUMBO_TAG_H2:
+            case GUMBO_TAG_H3:
+            case GUMBO_TAG_H4:
+            case GUMBO_TAG_H5:
+            case GUMBO_TAG_H6:
+            case GUMBO_TAG_TD:
+            case GUMBO_TAG_TH:
+            case GUMBO_TAG_TR:
+            case GUMBO_TAG_DT:
+            case GUMBO_TAG_DD:
+            case GUMBO_TAG_BLOCKQUOTE:
+            case GUMBO_TAG_SECTION:
+            case GUMBO_TAG_ARTICLE:
+            case GUMBO_TAG_HR:
+                block = true;
+                break;
+            default:
+                break;
+            }
+        }
+        if (block)
+            separate();
+        if (step.closing)
+            continue;
+        if (block)
+            stack.push_back({node, true});
+        if (const GumboVector* children = childrenOf(node)) {
+            for (unsigned i = children->length; i > 0; --i)
+                stack.push_back({static_cast<const GumboNode*>(children->data[i - 1]), false});
+        }
+    }
+    return QString::fromStdString(text);
+}
+
 QString trimmed(QStringView text)
 {
     auto blank = [](QChar c) { return c.isSpace() || c == QChar(0xFEFF); };

@@ -66,6 +66,11 @@ int estimatedNestingDepth(const QByteArray& utf8);
 // DOM textContent of any node (iterative).
 QString textContent(const GumboInternalNode* node);
 
+// The text a reader sees below a node: like textContent, but without the content of script,
+// style and template elements, and with a space where a line break or a block element (a
+// paragraph, list item, heading, division, table cell) separates two pieces of text.
+QString visibleText(const GumboInternalNode* node);
+
 // Trims what a browser's String.prototype.trim removes: Unicode white space and U+FEFF.
 QString trimmed(QStringView text);
 

@@ -44,8 +44,10 @@ struct Patterns {
     QRegularExpression cans =
         compilePattern(R"(^([0-9]+(?:\.[0-9]+)?)\s+(?:cans?|tins?)\s+(.+)\z)", true);
     QRegularExpression canSize = compilePattern(R"(\([0-9]+(?:\.[0-9]+)?\s*(?:oz|g|ml))", true);
+    // The unit after the slash is the longest that matches and ends the word ("1lb" is
+    // pounds, not litres followed by "b"); pounds may carry ounces ("1lb 2oz").
     QRegularExpression dualUnits = compilePattern(
-        R"(([0-9]+(?:\.[0-9]+)?)\s*(g|kg|ml|L|oz|lb)\s*/\s*(?:[0-9]+(?:\.[0-9]+)?|[0-9]+[__GLYPH__]|[__GLYPH__])\s*(?:fl\s*)?(?:oz|g|kg|ml|L|lb)\s*)",
+        R"(([0-9]+(?:\.[0-9]+)?)\s*(g|kg|ml|L|oz|lb)\s*/\s*(?:[0-9]+(?:\.[0-9]+)?|[0-9]+[__GLYPH__]|[__GLYPH__])\s*(?:fl\s*)?(?:lbs?|oz|kg|ml|g|L)(?![A-Za-z])(?:\s*[0-9]+(?:\.[0-9]+)?\s*oz(?![A-Za-z]))?\s*)",
         true);
     QRegularExpression spacedSlash = compilePattern(R"((?<=[__WS__])/(?=[__WS__]))", false);
     QRegularExpression orSeparator = compilePattern(R"(^(.*?)\s+or\s+(.*)\z)", true);

@@ -1,6 +1,6 @@
 #include "recipes/operations/image_recompression.h"
 
-#include "import/images/compress_image.h"
+#include "recipes/images/compress_image.h"
 #include "recipes/operations/recipe_operations.h"
 #include "store/store.h"
 
@@ -29,9 +29,9 @@ void step(std::shared_ptr<Pass> pass)
         return;
     }
     const auto [id, image] = pass->images[pass->next++];
-    auto compressed = import::compressImageDataUrl(image);
+    auto compressed = compressImageDataUrl(image);
     if (compressed.ok() && compressed.dataUrl.size() > kLargeImageChars)
-        compressed = import::compressImageDataUrl(image, {1280, 1280, 0.65});
+        compressed = compressImageDataUrl(image, {1280, 1280, 0.65});
     if (compressed.ok() &&
         updateImage(*pass->store, id,
                     {{QStringLiteral("image"), store::Value(compressed.dataUrl)}}))

@@ -15,9 +15,20 @@ std::optional<QString> durationToText(const QString& value)
     static const QRegularExpression iso = detail::compileTextPattern(
         R"(^P(?:([0-9]+)D)?T?(?:([0-9]+(?:\.[0-9]+)?)H)?(?:([0-9]+(?:\.[0-9]+)?)M)?(?:([0-9]+(?:\.[0-9]+)?)S)?\z)",
         true);
-    const QRegularExpressionMatch match = iso.match(value);
-    if (!match.hasMatch())
-        return value;
+    // Sites that fill a template with empty fields write "PTH10MS" or "PT1HMS": the parts
+    // that carry a number are read; a value with no number at all stays as written.
+    static const QRegularExpression broken = detail::compileTextPattern(
+        R"(^P(?:([0-9]*)D)?T?(?:([0-9]*(?:\.[0-9]+)?)H)?(?:([0-9]*(?:\.[0-9]+)?)M)?(?:([0-9]*(?:\.[0-9]+)?)S)?\z)",
+        true);
+    QRegularExpressionMatch match = iso.match(value);
+    if (!match.hasMatch()) {
+        match = broken.match(value);
+        bool anyNumber = false;
+        for (int group = 1; group <= 4; ++group)
+            anyNumber = anyNumber || !match.capturedView(group).isEmpty();
+        if (!match.hasMatch() || !anyNumber)
+            return value;
+    }
     const auto number = [&match](int group) {
         return match.hasCaptured(group) ? match.capturedView(group).toDouble() : 0.0;
     };

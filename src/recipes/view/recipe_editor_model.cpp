@@ -3,10 +3,10 @@
 #include "frame/core/preference_access.h"
 #include "frame/core/services.h"
 #include "frame/core/toast_model.h"
-#include "import/images/compress_image.h"
 #include "recipes/catalogue/catalogue.h"
 #include "recipes/export/print_recipe.h"
 #include "recipes/export/recipe_export.h"
+#include "recipes/images/compress_image.h"
 #include "recipes/ingredients/scaling.h"
 #include "recipes/operations/recipe_operations.h"
 #include "recipes/view/quiet_writer.h"
@@ -365,10 +365,10 @@ void RecipeEditorModel::addImageBytes(const QByteArray& bytes, double sortOrder)
 {
     ++uploading_;
     emit uploadingChanged();
-    auto result = std::make_shared<import::CompressedImage>();
+    auto result = std::make_shared<recipes::CompressedImage>();
     // Decoding and encoding a camera photo takes long enough to freeze the window.
     QThread* worker =
-        QThread::create([bytes, result] { *result = import::compressImageBytes(bytes); });
+        QThread::create([bytes, result] { *result = recipes::compressImageBytes(bytes); });
     const QString id = recipeId_;
     connect(worker, &QThread::finished, this, [this, result, sortOrder, id] {
         --uploading_;

@@ -46,9 +46,9 @@ struct DiscoveryCase {
 
 class JsonLdDiscovery : public testing::TestWithParam<DiscoveryCase> {};
 
-TEST_P(JsonLdDiscovery, FindsOnlyTopLevelRecipeNodes)
+TEST_P(JsonLdDiscovery, FindsRecipeNodesWhereverTheBlockPutsThem)
 {
-    QString html = QStringLiteral("<h1>Fallback</h1><ul><li>x</li></ul>");
+    QString html = QStringLiteral("<h1>Fallback</h1><ul><li>2 eggs</li></ul>");
     for (const QString& block : QString::fromUtf8(GetParam().blocks).split(u'|'))
         html += QStringLiteral("<script type=\"application/ld+json\">%1</script>").arg(block);
     const auto r = extractRecipeFromHtml(html);
@@ -65,18 +65,40 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"@type":"Recipe",|{"@type":"Recipe","name":"B"})", "B"},
         DiscoveryCase{"top_level_list", R"([{"@type":"Thing"},{"@type":"Recipe","name":"L"}])",
                       "L"},
-        DiscoveryCase{"nested_under_webpage",
-                      R"({"@type":"WebPage","mainEntity":{"@type":"Recipe","name":"N"}})", ""},
-        DiscoveryCase{"graph_inside_list", R"([{"@graph":[{"@type":"Recipe","name":"G"}]}])", ""},
+        DiscoveryCase{"nested_under_main_entity",
+                      R"({"@type":"WebPage","mainEntity":{"@type":"Recipe","name":"N"}})", "N"},
+        DiscoveryCase{
+            "nested_under_main_entity_of_page",
+            R"({"@graph":[{"@type":"Article","mainEntityOfPage":[{"@type":"WebPage"},{"@type":["Recipe"],"name":"M"}]}]})",
+            "M"},
+        DiscoveryCase{"graph_inside_list", R"([{"@graph":[{"@type":"Recipe","name":"G"}]}])", "G"},
+        DiscoveryCase{
+            "top_level_before_nested",
+            R"({"@type":"WebPage","mainEntity":{"@type":"Recipe","name":"Inner"}}|{"@type":"Recipe","name":"Outer"})",
+            "Outer"},
+        DiscoveryCase{
+            "nested_in_document_order",
+            R"([{"@type":"WebPage","about":{"@type":"Recipe","name":"A"}},{"@type":"Thing","x":[{"@type":"Recipe","name":"B"}]}])",
+            "A"},
         DiscoveryCase{"full_vocabulary_type", R"({"@type":"https://schema.org/Recipe","name":"V"})",
                       ""},
         DiscoveryCase{"lower_case_type", R"({"@type":"recipe","name":"V"})", ""},
         DiscoveryCase{"graph_not_a_list",
-                      R"({"@graph":{"@type":"Recipe","name":"O"},"@type":"Recipe","name":"Top"})",
-                      ""},
+                      R"({"@graph":{"@type":"Thing"},"@type":"Recipe","name":"Top"})", "Top"},
         DiscoveryCase{"empty_graph_reads_node", R"({"@graph":[],"@type":"Recipe","name":"Self"})",
                       "Self"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonLd, RawLineBreaksAndTabsInsideStringsAreRead)
+{
+    // Strict JSON refuses control characters in strings; page templates paste them anyway.
+    const auto r = extractRecipeFromHtml(
+        page(QStringLiteral("{\"@type\":\"Recipe\",\"name\":\"Cr\u00eape\tsavoyarde\",\n"
+                            "\"recipeInstructions\":[{\"text\":\"\nMix.\r\nRest.\"}]}")));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->title, QStringLiteral("Cr\u00eape\tsavoyarde"));
+    EXPECT_EQ(r->instructions, QStringLiteral("<ol><li><p>Mix.\nRest.</p></li></ol>"));
+}
 
 TEST(JsonLd, TitleDescriptionAndImages)
 {
@@ -105,6 +127,10 @@ class JsonLdFields : public testing::TestWithParam<FieldCase> {};
 QString fieldText(const ExtractedRecipe& r, const std::string& field)
 {
     auto opt = [](const std::optional<QString>& v) { return v ? *v : QStringLiteral("<absent>"); };
+    if (field == "title")
+        return r.title;
+    if (field == "description")
+        return opt(r.description);
     if (field == "servings")
         return opt(r.servings);
     if (field == "prepTime")
@@ -211,11 +237,82 @@ INSTANTIATE_TEST_SUITE_P(
             "unnamed_section_and_other_elements",
             R"("recipeInstructions":[{"@type":"HowToSection","itemListElement":["A"]},{"@type":"Thing","text":"skip"},"B"])",
             "instructions", "<ol><li><p>A</p></li></ol><ol><li><p>B</p></li></ol>"},
-        FieldCase{"references_stay_literal", R"("recipeInstructions":["Salt &amp; pepper"])",
-                  "instructions", "<ol><li><p>Salt &amp;amp; pepper</p></li></ol>"},
+        FieldCase{"references_decoded_once", R"("recipeInstructions":["Salt &amp; pepper"])",
+                  "instructions", "<ol><li><p>Salt &amp; pepper</p></li></ol>"},
         FieldCase{"single_object", R"("recipeInstructions":{"text":"x"})", "instructions", ""},
         FieldCase{"all_steps_empty", R"("recipeInstructions":[" ",{"text":""}])", "instructions",
                   ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One text that holds all lines; keyword lists; comma-separated categories.
+INSTANTIATE_TEST_SUITE_P(
+    Lists, JsonLdFields,
+    testing::Values(
+        FieldCase{"ingredient_text_split_at_line_breaks",
+                  R"("recipeIngredient":"1 cup flour\n2 eggs\r\n\n  \nsalt")", "ingredients",
+                  "1 cup flour|2 eggs|salt"},
+        FieldCase{"ingredient_text_without_break", R"("recipeIngredient":"2 eggs")", "ingredients",
+                  "2 eggs"},
+        FieldCase{"keywords_list", R"("keywords":["quick"," easy dinner ","","quick, vegan"])",
+                  "categories", "quick|easy dinner|vegan"},
+        FieldCase{"category_text_with_commas",
+                  R"("recipeCategory":"lunch, dinner, dairy-free","recipeCuisine":"Thai,Lao")",
+                  "categories", "lunch|dinner|dairy-free|Thai|Lao"},
+        FieldCase{"category_list_elements_with_commas",
+                  R"("recipeCategory":["Mains, Sides","Mains"],"keywords":"sides")", "categories",
+                  "Mains|Sides|sides"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every text field shows text: references decoded once, tags gone, their text kept.
+INSTANTIATE_TEST_SUITE_P(
+    Cleaning, JsonLdFields,
+    testing::Values(
+        FieldCase{
+            "tags_in_ingredient",
+            R"("recipeIngredient":["<strong class=\"x\">1 tablespoon</strong> cream cheese"])",
+            "ingredients", "1 tablespoon cream cheese"},
+        FieldCase{"link_text_kept",
+                  R"j("recipeIngredient":["1 egg (optional, <a href=\"#tips\">learn more</a>)"])j",
+                  "ingredients", "1 egg (optional, learn more)"},
+        FieldCase{"lone_less_than_survives", R"("recipeIngredient":["< 1 tsp salt","a <3 b"])",
+                  "ingredients", "< 1 tsp salt|a <3 b"},
+        FieldCase{"line_break_tag_separates", R"("recipeIngredient":["2 eggs<br>beaten"])",
+                  "ingredients", "2 eggs beaten"},
+        FieldCase{"double_encoded_space", R"("recipeIngredient":["1&amp;nbsp;cup milk"])",
+                  "ingredients", "1 cup milk"},
+        FieldCase{"doubled_parentheses", R"j("recipeIngredient":["1 cup flour ((sifted))"])j",
+                  "ingredients", "1 cup flour (sifted)"},
+        FieldCase{"doubled_parentheses_around_a_group",
+                  R"j("recipeIngredient":["2 cups water ((use 1 cup (240 ml) water))","((a) b)"])j",
+                  "ingredients", "2 cups water (use 1 cup (240 ml) water)|((a) b)"},
+        FieldCase{"balanced_parentheses_stay", R"("recipeIngredient":["(1 (14 oz) can) beans"])",
+                  "ingredients", "(1 (14 oz) can) beans"},
+        FieldCase{"title_markup_and_reference", R"("name":"<b>Fish</b> &amp; Chips")", "title",
+                  "Fish & Chips"},
+        FieldCase{"description_markup", R"("description":"<p>Rich &amp; <em>dark</em></p>")",
+                  "description", "Rich & dark"},
+        FieldCase{"description_of_markup_only", R"("description":"<br>")", "description",
+                  "<absent>"},
+        FieldCase{"category_markup", R"("recipeCategory":"<span>Soup &amp; stew</span>")",
+                  "categories", "Soup & stew"},
+        FieldCase{
+            "step_markup_and_reference",
+            R"("recipeInstructions":[{"@type":"HowToStep","text":"<p>Mix &amp; <strong>stir</strong>.</p>"}])",
+            "instructions", "<ol><li><p>Mix &amp; stir.</p></li></ol>"},
+        FieldCase{
+            "section_name_reference",
+            R"("recipeInstructions":[{"@type":"HowToSection","name":"Salt &amp; pepper","itemListElement":["Season"]}])",
+            "instructions", "<h3>Salt &amp; pepper</h3><ol><li><p>Season</p></li></ol>"},
+        FieldCase{"step_list_type",
+                  R"("recipeInstructions":[{"@type":["HowToStep"],"text":"A"},"B"])",
+                  "instructions", "<ol><li><p>A</p></li><li><p>B</p></li></ol>"},
+        FieldCase{"step_of_markup_only", R"("recipeInstructions":["<br>","Go"])", "instructions",
+                  "<ol><li><p>Go</p></li></ol>"},
+        FieldCase{"site_read_its_utf8_twice", R"("name":"Caf\u00c3\u00a9 cr\u00c3\u00a8me")",
+                  "title", "Caf\u00e9 cr\u00e8me"},
+        FieldCase{"mixed_text_not_repaired", R"("name":"Caf\u00c3\u00a9 \u00e0 la")", "title",
+                  "Caf\u00c3\u00a9 \u00e0 la"},
+        FieldCase{"broken_duration", R"("cookTime":"PTH10MS")", "cookTime", "10 min"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class JsonLdShapeFailures : public testing::TestWithParam<const char*> {};
@@ -231,10 +328,9 @@ TEST_P(JsonLdShapeFailures, EndTheWholeExtraction)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonLdShapeFailures,
-    testing::Values(R"("recipeIngredient":"salt")", R"("recipeIngredient":["salt",2])",
-                    R"("recipeCategory":{"x":1})", R"("recipeCuisine":[["Thai"]])",
-                    R"("keywords":["a","b"])", R"("description":5)", R"("name":{"x":1})",
-                    R"("cookTime":30)",
+    testing::Values(R"("recipeIngredient":["salt",2])", R"("recipeCategory":{"x":1})",
+                    R"("recipeCuisine":[["Thai"]])", R"("keywords":{"a":1})", R"("description":5)",
+                    R"("name":{"x":1})", R"("cookTime":30)",
                     R"("recipeInstructions":[{"@type":"HowToSection","itemListElement":"x"}])",
                     R"("recipeInstructions":["a",null])"));
 

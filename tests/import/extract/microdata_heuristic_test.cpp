@@ -53,7 +53,7 @@ TEST(Microdata, AuthorNameBeforeTheRecipeNameBecomesTheTitle)
 TEST(Microdata, RootWithoutNameFallsThroughToThePage)
 {
     const auto r = extractRecipeFromHtml(QStringLiteral(
-        R"(<div itemscope itemtype="Recipe"><span itemprop="name"> </span></div><h1>Page</h1><ul><li>a</li></ul>)"));
+        R"(<div itemscope itemtype="Recipe"><span itemprop="name"> </span></div><h1>Page</h1><ul><li>2 eggs</li></ul>)"));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->title, QStringLiteral("Page"));
 }
@@ -68,10 +68,10 @@ struct HeuristicCase {
 
 // 199 characters are kept, 200 are not.
 const std::string kLongLinePage =
-    "<h1>Stew</h1><div id='recipe-ingredients'><li>beef</li><li></li><li>" + std::string(199, 'y') +
-    "</li><li>" + std::string(200, 'x') + "</li></div>";
+    "<h1>Stew</h1><div id='recipe-ingredients'><li>1 kg beef</li><li></li><li>" +
+    std::string(199, 'y') + "</li><li>" + std::string(200, 'x') + "</li></div>";
 
-const std::string kLongLineExpected = "beef|" + std::string(199, 'y');
+const std::string kLongLineExpected = "1 kg beef|" + std::string(199, 'y');
 
 class Heuristic : public testing::TestWithParam<HeuristicCase> {};
 
@@ -95,10 +95,29 @@ TEST_P(Heuristic, ReadsThePageStructure)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Heuristic,
     testing::Values(
-        HeuristicCase{"navigation_menu_is_the_first_ul",
-                      "<nav><ul><li>Home</li><li>About</li></ul></nav><h1> Stew </h1>"
-                      "<div class='Ingredients'><li>beef</li></div>",
-                      "Stew", "Home|About", ""},
+        // Menus are passed over: lists of links, and lists of single words without amounts.
+        HeuristicCase{"navigation_links_skipped",
+                      "<ul><li><a href='/'>Home page</a></li><li><a href='/a'>About "
+                      "us</a></li><li>Shop</li></ul><h1> Stew </h1>"
+                      "<div class='Ingredients'><li>1 kg beef</li><li>Salt</li></div>",
+                      "Stew", "1 kg beef|Salt", ""},
+        HeuristicCase{"menus_skipped",
+                      "<header><ul><li>Quick dinners</li><li>2 minute meals</li></ul></header>"
+                      "<div class='site-menu'><ul><li>Baking and desserts</li></ul></div>"
+                      "<nav><div class='ingredients'><li>By ingredient</li></div></nav>"
+                      "<h1>Stew</h1><ul><li>1 kg beef</li></ul>",
+                      "Stew", "1 kg beef", ""},
+        HeuristicCase{"single_words_skipped",
+                      "<h1>Stew</h1><ul><li>Recipes</li><li>Videos</li></ul>"
+                      "<ul><li>Beef</li><li>2 onions</li></ul>",
+                      "Stew", "Beef|2 onions", ""},
+        HeuristicCase{"single_words_with_a_unit_kept",
+                      "<h1>Dip</h1><ul><li>Yoghurt</li><li>200g</li></ul>", "Dip", "Yoghurt|200g",
+                      ""},
+        HeuristicCase{"only_a_menu_is_no_recipe",
+                      "<h1>Welcome</h1><ul><li><a href='/r'>Recipes</a></li><li><a "
+                      "href='/c'>Contact us</a></li></ul><ul><li>Home</li><li>Blog</li></ul>",
+                      "", "", ""},
         HeuristicCase{"long_lines_skipped", kLongLinePage.c_str(), "Stew",
                       kLongLineExpected.c_str(), ""},
         HeuristicCase{"method_entries_interleaved",
@@ -108,20 +127,22 @@ INSTANTIATE_TEST_SUITE_P(
                       "<ol><li><p>Brown the beef</p></li><li><p>the "
                       "beef</p></li><li><p>Simmer</p></li></ol>"},
         HeuristicCase{"method_entries_all_empty",
-                      "<h1>Stew</h1><ul><li>beef</li></ul><div class='method'><p> </p></div>",
-                      "Stew", "beef", "<ol></ol>"},
+                      "<h1>Stew</h1><ul><li>1 kg beef</li></ul><div class='method'><p> </p></div>",
+                      "Stew", "1 kg beef", "<ol></ol>"},
         HeuristicCase{"method_text_paragraphs",
                       "<h1>Stew</h1><div class='steps'>Brown.\n\n Simmer &amp; serve.</div>",
                       "Stew", "", "<p>Brown.</p><p>Simmer &amp; serve.</p>"},
-        HeuristicCase{"empty_h1_ends_it",
-                      "<meta property='og:title' content='OG'><h1> </h1><ul><li>beef</li></ul>", "",
-                      "", ""},
+        HeuristicCase{
+            "empty_h1_ends_it",
+            "<meta property='og:title' content='OG'><h1> </h1><ul><li>1 kg beef</li></ul>", "", "",
+            ""},
         HeuristicCase{
             "og_title_without_h1",
-            "<meta property='og:title' content='OG &amp;amp; more'><ul><li>beef</li></ul>",
-            "OG & more", "beef", ""},
-        HeuristicCase{"document_title_last", "<title> Page\n Title </title><ul><li>beef</li></ul>",
-                      "Page Title", "beef", ""},
+            "<meta property='og:title' content='OG &amp;amp; more'><ul><li>1 kg beef</li></ul>",
+            "OG & more", "1 kg beef", ""},
+        HeuristicCase{"document_title_last",
+                      "<title> Page\n Title </title><ul><li>1 kg beef</li></ul>", "Page Title",
+                      "1 kg beef", ""},
         HeuristicCase{"title_alone_is_not_a_recipe", "<h1>Just a page</h1><p>text</p>", "", "", ""},
         HeuristicCase{"empty_page", "", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -131,7 +152,7 @@ TEST(Heuristic, DescriptionAndImages)
     const auto r = extractRecipeFromHtml(QStringLiteral(
         R"(<meta name="description" content="Plain"><meta property="og:image" content="og.jpg">
            <img src="outside.jpg"><article><img src="a.jpg"><img src="og.jpg"></article>
-           <div class="RecipeCard"><img src="b.jpg"><img src=""></div><h1>T</h1><ul><li>x</li></ul>)"));
+           <div class="RecipeCard"><img src="b.jpg"><img src=""></div><h1>T</h1><ul><li>2 eggs</li></ul>)"));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->description, QStringLiteral("Plain"));
     EXPECT_EQ(r->images, (QStringList{"og.jpg", "a.jpg", "b.jpg"}));
@@ -140,7 +161,7 @@ TEST(Heuristic, DescriptionAndImages)
 TEST(Extraction, DeepNestingWithinTheLimitIsReadWithoutRecursion)
 {
     // Deep enough to overflow a recursive walk or a recursive free of the tree.
-    QByteArray html = "<h1>Deep</h1><ul><li>x</li></ul>";
+    QByteArray html = "<h1>Deep</h1><ul><li>2 eggs</li></ul>";
     html += QByteArray("<div>").repeated(1500) + QByteArray("<span>").repeated(450);
     const auto r = extractRecipeFromHtml(html);
     ASSERT_TRUE(r);
@@ -149,18 +170,18 @@ TEST(Extraction, DeepNestingWithinTheLimitIsReadWithoutRecursion)
 
 TEST(Extraction, HostileNestingIsRefusedQuickly)
 {
-    QByteArray html = "<h1>Deep</h1><ul><li>x</li></ul><script>if (a<b) x();</SCRIPT>";
+    QByteArray html = "<h1>Deep</h1><ul><li>2 eggs</li></ul><script>if (a<b) x();</SCRIPT>";
     html += QByteArray("<div>").repeated(200'000);
     EXPECT_FALSE(extractRecipeFromHtml(html));
     // Void elements and paragraphs that close themselves do not count as depth.
     const QByteArray flat =
-        "<h1>Flat</h1><ul><li>x</li></ul>" + QByteArray("<p><br><img src=a>").repeated(50'000);
+        "<h1>Flat</h1><ul><li>2 eggs</li></ul>" + QByteArray("<p><br><img src=a>").repeated(50'000);
     EXPECT_TRUE(extractRecipeFromHtml(flat));
 }
 
 TEST(Extraction, HostileMarkupBeyondTheNestingCountIsRefused)
 {
-    const QByteArray recipe = "<h1>Deep</h1><ul><li>x</li></ul>";
+    const QByteArray recipe = "<h1>Deep</h1><ul><li>2 eggs</li></ul>";
     QByteArray reopened = recipe;
     for (int i = 0; i < 3000; ++i)
         reopened += "<p><b id=" + QByteArray::number(i) + "></p>";

@@ -216,6 +216,11 @@ const std::vector<ParseCase> edgeCases = {
      "sifted"},
     {"dual_amount_with_glyph", "125g/4½oz butter", 125, 125, "g", "g", "weight", "Butter"},
     {"dual_fluid_ounces", "250ml / 8 fl oz milk", 250, 250, "ml", "ml", "volume", "Milk"},
+    // After the slash the longest unit counts: "1lb" is pounds, not litres and a "b".
+    {"dual_pounds", "450g/1lb sugar", 450, 450, "g", "g", "weight", "Sugar"},
+    {"dual_kilos_pounds", "1.5kg/3lb apples", 1.5, 1500, "kg", "g", "weight", "Apples"},
+    {"dual_pounds_ounces", "500g/1lb 2oz parsnips", 500, 500, "g", "g", "weight", "Parsnips"},
+    {"dual_plural_pounds", "900g/2lbs potatoes", 900, 900, "g", "g", "weight", "Potatoes"},
     {"several_slash_alternatives",
      "1 cup stock / water / wine",
      1,

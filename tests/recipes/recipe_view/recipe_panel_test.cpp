@@ -4,7 +4,7 @@
 #include "app/interface.h"
 #include "frame/core/router.h"
 #include "frame/core/toast_model.h"
-#include "import/images/compress_image.h"
+#include "recipes/images/compress_image.h"
 #include "recipes/operations/recipe_operations.h"
 #include "store/credentials.h"
 #include "store/store.h"
@@ -49,7 +49,7 @@ QByteArray photoBytes(QColor colour, QSize size = {800, 600})
 
 QString photoDataUrl(QColor colour)
 {
-    return import::compressImageBytes(photoBytes(colour)).dataUrl;
+    return recipes::compressImageBytes(photoBytes(colour)).dataUrl;
 }
 
 struct Rows {

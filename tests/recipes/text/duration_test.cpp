@@ -37,6 +37,12 @@ TEST(DurationToText, IsoDurationsAndFreeText)
         {"30 minutes", "30 minutes"},
         {" PT15M", " PT15M"},
         {"P2W", "P2W"},
+        // Templates that leave a field empty: the parts with a number are read.
+        {"PTH10MS", "10 min"},
+        {"PT1HMS", "1 hour"},
+        {"PT1H30MS", "1h 30m"},
+        {"PTHMS", "PTHMS"},
+        {"PTH0M", nullptr},
     };
     for (const auto& c : cases) {
         const auto text = durationToText(QString::fromUtf8(c.value));

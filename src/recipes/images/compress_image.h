@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-namespace pantrel::import {
+namespace pantrel::recipes {
 
 struct ImageLimits {
     int maxWidth = 1920;
@@ -36,4 +36,4 @@ CompressedImage compressImageDataUrl(const QString& dataUrl, const ImageLimits& 
 // The bytes of a data address; nothing when the text is not one.
 std::optional<QByteArray> dataUrlBytes(QStringView dataUrl);
 
-} // namespace pantrel::import
+} // namespace pantrel::recipes

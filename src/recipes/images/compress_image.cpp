@@ -1,4 +1,4 @@
-#include "import/images/compress_image.h"
+#include "recipes/images/compress_image.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace pantrel::import {
+namespace pantrel::recipes {
 
 namespace {
 
@@ -119,4 +119,4 @@ CompressedImage compressImageDataUrl(const QString& dataUrl, const ImageLimits& 
     return compressImageBytes(*bytes, limits);
 }
 
-} // namespace pantrel::import
+} // namespace pantrel::recipes

@@ -1,12 +1,12 @@
 // The image pipeline on real encoded images.
-#include "import/images/compress_image.h"
+#include "recipes/images/compress_image.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace pantrel::import;
+using namespace pantrel::recipes;
 
 namespace {
 

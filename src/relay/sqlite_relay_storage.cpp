@@ -1,3 +1,4 @@
+#include "relay/relay_log.h"
 #include "relay/relay_storage.h"
 
 #include "store/database.h"
@@ -5,6 +6,7 @@
 #include "store/sync/store_timestamp_index.h"
 #include "store/timestamp_set.h"
 
+#include <map>
 #include <set>
 
 namespace pantrel::relay {
@@ -22,7 +24,32 @@ QByteArray timestampBytes(const Timestamp& t)
 
 } // namespace
 
-struct RelayStorage::Owner final : ChangeSource {
+// One SQLite file in WAL mode, one connection, so every acknowledged write survives a
+// stop. The timestamp sets are the store's skip lists on the same file.
+class SqliteRelayStorage final : public RelayStorage {
+public:
+    explicit SqliteRelayStorage(const QString& path);
+    ~SqliteRelayStorage() override;
+
+    void write(WriteRequest request, std::function<void(WriteOutcome)> done) override;
+    TimestampIndex& index(const QByteArray& ownerId) override;
+    ChangeSource& changes(const QByteArray& ownerId) override;
+    std::vector<std::pair<Timestamp, QByteArray>>
+    read(const QByteArray& ownerId, const std::vector<Timestamp>& timestamps) override;
+    qint64 storedBytes(const QByteArray& ownerId) override;
+    qint64 ownerCount() override;
+    void close() override;
+
+private:
+    struct Owner;
+    Owner& owner(const QByteArray& ownerId);
+    WriteOutcome store(const WriteRequest& request);
+
+    std::unique_ptr<Database> m_db;
+    std::map<QByteArray, std::unique_ptr<Owner>> m_owners;
+};
+
+struct SqliteRelayStorage::Owner final : ChangeSource {
     Owner(Database& db, const QByteArray& id) : db(db), id(id), set(db, id), index(set) {}
 
     std::optional<QByteArray> encryptedChange(const Timestamp& t) override
@@ -43,7 +70,7 @@ struct RelayStorage::Owner final : ChangeSource {
     StoreTimestampIndex index;
 };
 
-RelayStorage::RelayStorage(const QString& path) : m_db(std::make_unique<Database>(path))
+SqliteRelayStorage::SqliteRelayStorage(const QString& path) : m_db(std::make_unique<Database>(path))
 {
     m_db->exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"));
     m_db->exec(QStringLiteral(
@@ -54,12 +81,12 @@ RelayStorage::RelayStorage(const QString& path) : m_db(std::make_unique<Database
     TimestampSet::createTables(*m_db);
 }
 
-RelayStorage::~RelayStorage()
+SqliteRelayStorage::~SqliteRelayStorage()
 {
     close();
 }
 
-void RelayStorage::close()
+void SqliteRelayStorage::close()
 {
     m_owners.clear();
     if (m_db) {
@@ -70,7 +97,7 @@ void RelayStorage::close()
     }
 }
 
-RelayStorage::Owner& RelayStorage::owner(const QByteArray& ownerId)
+SqliteRelayStorage::Owner& SqliteRelayStorage::owner(const QByteArray& ownerId)
 {
     auto& slot = m_owners[ownerId];
     if (!slot)
@@ -78,17 +105,17 @@ RelayStorage::Owner& RelayStorage::owner(const QByteArray& ownerId)
     return *slot;
 }
 
-TimestampIndex& RelayStorage::index(const QByteArray& ownerId)
+TimestampIndex& SqliteRelayStorage::index(const QByteArray& ownerId)
 {
     return owner(ownerId).index;
 }
 
-ChangeSource& RelayStorage::changes(const QByteArray& ownerId)
+ChangeSource& SqliteRelayStorage::changes(const QByteArray& ownerId)
 {
     return owner(ownerId);
 }
 
-qint64 RelayStorage::storedBytes(const QByteArray& ownerId)
+qint64 SqliteRelayStorage::storedBytes(const QByteArray& ownerId)
 {
     Statement& st =
         m_db->cached(QStringLiteral("SELECT storedBytes FROM relay_owner WHERE ownerId = ?1"));
@@ -98,10 +125,45 @@ qint64 RelayStorage::storedBytes(const QByteArray& ownerId)
     return n;
 }
 
-WriteOutcome RelayStorage::write(const QByteArray& ownerId, const std::optional<WriteKey>& key,
-                                 const std::vector<Timestamp>& timestamps,
-                                 const std::vector<QByteArray>& changes, qint64 quotaBytes)
+qint64 SqliteRelayStorage::ownerCount()
 {
+    Statement& st = m_db->cached(QStringLiteral("SELECT count(*) FROM relay_owner"));
+    const qint64 n = st.step() ? st.integer(0) : 0;
+    st.reset();
+    return n;
+}
+
+std::vector<std::pair<Timestamp, QByteArray>>
+SqliteRelayStorage::read(const QByteArray& ownerId, const std::vector<Timestamp>& timestamps)
+{
+    Owner& o = owner(ownerId);
+    std::vector<std::pair<Timestamp, QByteArray>> out;
+    for (const Timestamp& t : timestamps)
+        if (auto change = o.encryptedChange(t))
+            out.emplace_back(t, std::move(*change));
+    return out;
+}
+
+void SqliteRelayStorage::write(WriteRequest request, std::function<void(WriteOutcome)> done)
+{
+    WriteOutcome outcome;
+    try {
+        outcome = store(request);
+    } catch (const StoreException& e) {
+        log(LogLevel::Error, QStringLiteral("owner %1: storage failed: %2")
+                                 .arg(ownerTag(request.ownerId), e.error().type));
+        outcome = {ResponseError::WriteError, {}};
+    }
+    done(std::move(outcome));
+}
+
+WriteOutcome SqliteRelayStorage::store(const WriteRequest& request)
+{
+    const QByteArray& ownerId = request.ownerId;
+    const auto& key = request.writeKey;
+    const auto& timestamps = request.timestamps;
+    const auto& changes = request.changes;
+    const qint64 quotaBytes = request.quotaBytes;
     Owner& o = owner(ownerId);
     return m_db->transaction([&]() -> WriteOutcome {
         Statement& get = m_db->cached(
@@ -157,6 +219,15 @@ WriteOutcome RelayStorage::write(const QByteArray& ownerId, const std::optional<
         }
         return outcome;
     });
+}
+
+std::unique_ptr<RelayStorage> openSqliteStorage(const QString& path)
+{
+    try {
+        return std::make_unique<SqliteRelayStorage>(path);
+    } catch (const StoreException& e) {
+        throw StorageError(e.error().message.toStdString());
+    }
 }
 
 } // namespace pantrel::relay
