@@ -133,6 +133,7 @@ int main(int argc, char** argv)
                         QVariantMap{{QStringLiteral("name"), QStringLiteral("Benchmark")},
                                     {QStringLiteral("kind"), QStringLiteral("automatic")},
                                     {QStringLiteral("recipeIds"), ids}});
+    const long rssBeforeOpenKb = statusKb("VmRSS");
     QElapsedTimer opening;
     opening.start();
     loader->setProperty("active", true);
@@ -195,13 +196,13 @@ int main(int argc, char** argv)
                 "\"frames\": %zu, \"frameMedianMs\": %.2f, \"frameP95Ms\": %.2f, "
                 "\"frameMaxMs\": %.2f, \"framesOver50Ms\": %ld, \"longestPassMs\": %.1f, "
                 "\"maxRecipePagesAlive\": %d, \"recipePagesAliveAtEnd\": %d, "
-                "\"collagesAliveAtEnd\": %d, \"rssAfter10PagesMb\": %.0f, \"rssAtEndMb\": %.0f, "
+                "\"collagesAliveAtEnd\": %d, \"rssBeforeOpenMb\": %.0f, \"rssAfter10PagesMb\": %.0f, \"rssAtEndMb\": %.0f, "
                 "\"peakRssMb\": %.0f}\n",
                 qint64(ids.size()), pages, reader->property("position").toInt(), openMs,
                 sorted.size(), sorted.empty() ? 0 : sorted[sorted.size() / 2],
                 sorted.empty() ? 0 : sorted[sorted.size() * 95 / 100],
                 sorted.empty() ? 0 : sorted.back(), long(over50), longestPassMs, maxPagesAlive,
-                pagesAlive, picturesLoaded, rssAfter10Kb / 1024.0, statusKb("VmRSS") / 1024.0,
+                pagesAlive, picturesLoaded, rssBeforeOpenKb / 1024.0, rssAfter10Kb / 1024.0, statusKb("VmRSS") / 1024.0,
                 statusKb("VmHWM") / 1024.0);
     return 0;
 }

@@ -87,7 +87,10 @@ Popup {
             cacheBuffer: 0
             reuseItems: false
             boundsBehavior: Flickable.StopAtBounds
-            model: root.count + 1
+            // No pages until the strip has its width: zero-width pages would all fit in view,
+            // and the view would build every one of them.
+            model: width > 0 ? root.count + 1 : 0
+            onCountChanged: Qt.callLater(root.snapToPosition)
             // After a resize the pages have their new width once the view has laid them out.
             onWidthChanged: Qt.callLater(root.snapToPosition)
 

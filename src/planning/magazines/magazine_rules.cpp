@@ -3,9 +3,9 @@
 #include "recipes/text/time_rules.h"
 
 #include <QJsonArray>
-#include <QScopeGuard>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 #include <array>

@@ -96,13 +96,13 @@ protected:
                 store->insert(QStringLiteral("ingredients"),
                               {{QStringLiteral("recipeId"), id}, {QStringLiteral("item"), line}}));
         for (int i = 0; i < r.images; ++i)
-            EXPECT_TRUE(
-                store->insert(QStringLiteral("images"),
-                              {{QStringLiteral("relation"), QStringLiteral("recipes")},
-                               {QStringLiteral("relationId"), id},
-                               {QStringLiteral("image"),
-                                photoAddress(640, 480, int((qHash(r.title) + 70u * uint(i)) % 360u))},
-                               {QStringLiteral("sortOrder"), double(i)}}));
+            EXPECT_TRUE(store->insert(
+                QStringLiteral("images"),
+                {{QStringLiteral("relation"), QStringLiteral("recipes")},
+                 {QStringLiteral("relationId"), id},
+                 {QStringLiteral("image"),
+                  photoAddress(640, 480, int((qHash(r.title) + 70u * uint(i)) % 360u))},
+                 {QStringLiteral("sortOrder"), double(i)}}));
         return id;
     }
 
@@ -219,10 +219,12 @@ TEST_F(MagazinesPage, CreateSmartMagazineAndReadIt)
 
     click(find(QStringLiteral("newMagazineButton")));
     QQuickItem* create = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        create = visible(QStringLiteral("createMagazineButton"));
-        return create != nullptr;
-    }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            create = visible(QStringLiteral("createMagazineButton"));
+            return create != nullptr;
+        },
+        3000));
     EXPECT_FALSE(create->isEnabled());
     QObject* dialog = findObject(QStringLiteral("createMagazineDialog"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 3000));
@@ -237,7 +239,8 @@ TEST_F(MagazinesPage, CreateSmartMagazineAndReadIt)
     click(find(QStringLiteral("magazineSearchField")));
     type(QStringLiteral("soup"));
     QQuickItem* badge = find(QStringLiteral("previewCount"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return badge->property("text").toString() == u"2 recipes"; }, 3000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return badge->property("text").toString() == u"2 recipes"; }, 3000))
         << badge->property("text").toString().toStdString();
     ASSERT_TRUE(create->isEnabled());
     click(create);
@@ -384,6 +387,48 @@ TEST_F(MagazinesPage, EmptySmartMagazineAndDeletion)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !card(QStringLiteral("storedSection"), QStringLiteral("Nothing")); }, 5000));
     EXPECT_TRUE(find(QStringLiteral("magazinesEmpty"))->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MagazinesPage, PreviewStopsAtAHundredWhileTheMagazineHoldsAll)
+{
+    for (int i = 0; i < 120; ++i)
+        add({QStringLiteral("Soup %1").arg(i), {}, {QStringLiteral("1 leek")}});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return model->property("searchReady").toBool() && model->property("ready").toBool();
+        },
+        20000));
+    QVariantMap preview;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QMetaObject::invokeMethod(model, "preview", Q_RETURN_ARG(QVariantMap, preview),
+                                      Q_ARG(QString, QStringLiteral("soup")),
+                                      Q_ARG(QStringList, {}), Q_ARG(int, 0), Q_ARG(int, 0));
+            return preview.value(QStringLiteral("count")).toInt() == 100;
+        },
+        10000))
+        << preview.value(QStringLiteral("count")).toInt();
+    EXPECT_EQ(preview.value(QStringLiteral("rows")).toList().size(), 20);
+    EXPECT_EQ(preview.value(QStringLiteral("more")).toInt(), 80);
+
+    QString id;
+    QMetaObject::invokeMethod(model, "createSmartMagazine", Q_RETURN_ARG(QString, id),
+                              Q_ARG(QString, QStringLiteral("All soups")),
+                              Q_ARG(QString, QStringLiteral("soup")), Q_ARG(QStringList, {}),
+                              Q_ARG(int, 0), Q_ARG(int, 0));
+    ASSERT_FALSE(id.isEmpty());
+    QQuickItem* soups = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            soups = card(QStringLiteral("storedSection"), QStringLiteral("All soups"));
+            return soups != nullptr;
+        },
+        5000));
+    EXPECT_EQ(soups->property("count").toInt(), 120);
 }
 
 } // namespace

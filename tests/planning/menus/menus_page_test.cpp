@@ -158,6 +158,30 @@ TEST_F(MenusPage, CreateSelectListByCourseAndDelete)
                                      QStringLiteral("Dessert")}));
     EXPECT_EQ(find(QStringLiteral("menuItemCount"))->property("text").toString(), u"3 recipes");
     EXPECT_TRUE(find(QStringLiteral("toGroceryButton"))->isEnabled());
+
+    // "To Grocery": the lines of every item, counted over the menu.
+    for (const QString& line : {QStringLiteral("1 chicken"), QStringLiteral("2 lemons")})
+        ASSERT_TRUE(
+            store->insert(QStringLiteral("ingredients"),
+                          {{QStringLiteral("recipeId"), roast}, {QStringLiteral("item"), line}}));
+    QTest::qWait(300); // the catalogue takes in the lines
+    click(find(QStringLiteral("toGroceryButton")));
+    QObject* grocery = window->findChild<QObject*>(QStringLiteral("menuGroceryDialog"));
+    ASSERT_NE(grocery, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grocery->property("opened").toBool(); }, 3000));
+    EXPECT_EQ(grocery->property("description").toString(),
+              u"Add 2 ingredients from 3 recipes to a grocery list");
+    QMetaObject::invokeMethod(grocery, "close");
+
+    // "Add Recipe": the recipe picker with the menu's title and the courses.
+    click(find(QStringLiteral("addRecipeButton")));
+    QObject* picker = window->findChild<QObject*>(QStringLiteral("menuRecipePicker"));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->property("opened").toBool(); }, 3000));
+    EXPECT_EQ(picker->property("title").toString(), u"Add Recipe to Menu");
+    EXPECT_EQ(picker->property("kind").toString(), u"Appetizer");
+    QMetaObject::invokeMethod(picker, "close");
+    QTest::qWait(300);
     shot(QStringLiteral("menus-details-1200"));
     window->resize(1023, 800);
     QTest::qWait(100);

@@ -60,7 +60,8 @@ public:
 
     // One recipe page of the reader: {id, title, rating, timeText, tags (five at most),
     // ingredients (in the measurement system the settings ask for), lines (as stored, for a
-    // grocery list), imageIds, methodHtml, layout}; an empty map for a recipe the catalogue no longer holds.
+    // grocery list), imageIds, methodHtml, layout}; an empty map for a recipe the catalogue no
+    // longer holds.
     Q_INVOKABLE QVariantMap recipePage(const QString& recipeId) const;
     // The cover picture of contents: the first image of the first recipe that has one.
     Q_INVOKABLE QString coverImageId(const QStringList& recipeIds) const;
