@@ -230,7 +230,7 @@ Item {
                         anchors.right: parent.right
                         spacing: Theme.space(2)
                         AppButton {
-                            objectName: "addRecipeButton"
+                            objectName: "addMenuRecipeButton"
                             variant: "outline"
                             text: "Add Recipe"
                             iconName: "plus"

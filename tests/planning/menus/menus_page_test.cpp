@@ -114,6 +114,10 @@ TEST_F(MenusPage, CreateSelectListByCourseAndDelete)
     QQuickItem* create = find(QStringLiteral("createMenuButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return create->isVisible(); }, 3000));
     EXPECT_FALSE(create->isEnabled());
+    QObject* dialog = window->findChild<QObject*>(QStringLiteral("createMenuDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 3000));
+    QTest::qWait(200); // the dialog lays its fields out after opening
     click(find(QStringLiteral("menuNameField")));
     type(QStringLiteral("Sunday Lunch"));
     ASSERT_TRUE(create->isEnabled());
@@ -172,9 +176,11 @@ TEST_F(MenusPage, CreateSelectListByCourseAndDelete)
     EXPECT_EQ(grocery->property("description").toString(),
               u"Add 2 ingredients from 3 recipes to a grocery list");
     QMetaObject::invokeMethod(grocery, "close");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !grocery->property("visible").toBool(); }, 3000));
+    QTest::qWait(200);
 
     // "Add Recipe": the recipe picker with the menu's title and the courses.
-    click(find(QStringLiteral("addRecipeButton")));
+    click(find(QStringLiteral("addMenuRecipeButton")));
     QObject* picker = window->findChild<QObject*>(QStringLiteral("menuRecipePicker"));
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return picker->property("opened").toBool(); }, 3000));
