@@ -23,6 +23,8 @@ Q_IMPORT_QML_PLUGIN(Pantrel_RecipeViewPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_ImportPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_CookingPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_MenusPlugin)
+Q_IMPORT_QML_PLUGIN(Pantrel_MagazinesPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_GroceriesPlugin)
 Q_IMPORT_QML_PLUGIN(Pantrel_MealPlansPlugin)
 

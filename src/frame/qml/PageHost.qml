@@ -6,6 +6,8 @@ import Pantrel.Import
 import Pantrel.Settings
 import Pantrel.Groceries
 import Pantrel.MealPlans
+import Pantrel.Menus
+import Pantrel.Magazines
 
 // Shows the page of the current route inside a page-level error panel.
 Item {
@@ -28,7 +30,9 @@ Item {
                        : Router.path === "/import" ? importPage
                        : Router.path === "/settings" ? settingsPage
                        : Router.path === "/groceries" ? groceriesPage
-                       : Router.path === "/mealplans" ? mealPlansPage : placeholderPage
+                       : Router.path === "/mealplans" ? mealPlansPage
+                       : Router.path === "/menus" ? menusPage
+                       : Router.path === "/magazines" ? magazinesPage : placeholderPage
     }
 
     // The import dialogs, opened from any page through Frame.openImportDialog().
@@ -65,6 +69,22 @@ Item {
         GroceriesPage {
             topInset: root.topInset
             onFailed: message => boundary.fail(message)
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: menusPage
+        MenusPage {
+            topInset: root.topInset
+            Component.onCompleted: root.ready()
+        }
+    }
+
+    Component {
+        id: magazinesPage
+        MagazinesPage {
+            topInset: root.topInset
             Component.onCompleted: root.ready()
         }
     }

@@ -24,7 +24,6 @@ struct TimePatterns {
     QRegularExpression minutes = compileTextPattern(
         PANTREL_NUMBER R"(\s*(?:minutes|minute|mins|min|m)(?!\s*(?:hours|hour|hrs|hr|h)))", false);
     QRegularExpression digitsOnly = compileTextPattern(R"(^[0-9]+\z)", false);
-    QRegularExpression simple = compileTextPattern(PANTREL_NUMBER R"(\s*(min|hour|hr))", true);
 };
 
 #undef PANTREL_NUMBER
@@ -104,15 +103,10 @@ std::optional<int> pickerMinutes(const QString& input)
 
 std::optional<int> simpleMinutes(const QString& text)
 {
-    if (text.isEmpty())
-        return std::nullopt;
-    const QRegularExpressionMatch match = patterns().simple.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const double number = capturedNumber(match, 1);
-    const bool inHours = match.capturedView(2).startsWith(u'h', Qt::CaseInsensitive);
-    const double minutes = std::floor((inHours ? number * 60 : number) + 0.5);
-    return minutes > 1e9 ? 1000000000 : int(minutes);
+    // Imported recipes store their times as "1h 30m" (durationToText) and people write
+    // "1 hour 20 minutes": the magazines must sum hours and minutes like the library does, or
+    // their time magazines and criteria would ignore most times.
+    return parseMinutes(text);
 }
 
 } // namespace pantrel::recipes

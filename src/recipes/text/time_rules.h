@@ -14,8 +14,10 @@ std::optional<int> parseMinutes(const QString& text);
 // containing "pt" is read in the ISO form only. nullopt for no time or 0.
 std::optional<int> pickerMinutes(const QString& text);
 
-// The magazines' rule: the first number followed by "min", "hour" or "hr" (any case, more
-// letters may follow); hours count 60 minutes. nullopt when there is no such number.
+// The magazines' rule. It once took only the first number followed by "min", "hour" or "hr",
+// which read "1 hour 20 minutes" as 60 and could not read "1h 30m" at all; it now reads times
+// as parseMinutes does (hours and minutes summed, ISO forms, bare numbers). nullopt for no
+// time or 0.
 std::optional<int> simpleMinutes(const QString& text);
 
 } // namespace pantrel::recipes

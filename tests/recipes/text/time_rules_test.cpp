@@ -16,22 +16,23 @@ struct TimeCase {
 constexpr std::optional<int> none = std::nullopt;
 
 const TimeCase timeCases[] = {
-    {"PT45M", 45, 45, none}, // the simple rule needs "min" after the digits
-    {"PT1H30M", 90, 90, none},
-    {"pt2h", 120, 120, none},
-    {"1 hr 15 min", 75, 75, 60},
-    {"1 hour 20 minutes", 80, 80, 60}, // the simple rule stops at the first amount
-    {"90", 90, 90, none},
-    {"about 1 h", 60, 60, none},
+    {"PT45M", 45, 45, 45},
+    {"PT1H30M", 90, 90, 90},
+    {"pt2h", 120, 120, 120},
+    {"1 hr 15 min", 75, 75, 75},
+    {"1 hour 20 minutes", 80, 80, 80}, // hours and minutes are summed
+    {"1h 30m", 90, 90, 90},            // the form imported recipes store
+    {"90", 90, 90, 90},
+    {"about 1 h", 60, 60, 60},
     {"25 minutes", 25, 25, 25},
     {"  45 MIN ", 45, 45, 45},
     {"2 Hrs", 120, 120, 120},
-    {"1h30m", 90, 90, none}, // a bare "h" is not an hour word here
+    {"1h30m", 90, 90, 90},
     {"30 mins", 30, 30, 30},
     {"1.5 hours", 90, 90, 90}, // read whole, never as the "5 hours" after the point
     {"30 minutes (except resting)", 30, 30, 30},
     {"2 hours (except resting)", 120, 120, 120},
-    {"0 minutes", none, none, 0},
+    {"0 minutes", none, none, none},
     {"0", none, none, none},
     {"", none, none, none},
     {"overnight", none, none, none},

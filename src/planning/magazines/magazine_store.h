@@ -1,0 +1,88 @@
+#pragma once
+// Magazines over the store and the recipe catalogue: the live list of stored magazines and
+// of manual magazines' items, their contents, creating smart magazines, deleting, and the
+// automatic magazines.
+#include "planning/magazines/magazine_rules.h"
+#include "store/query.h"
+
+#include <QHash>
+#include <QObject>
+#include <functional>
+#include <optional>
+
+namespace pantrel::store {
+class Store;
+}
+namespace pantrel::recipes {
+class RecipeCatalogue;
+}
+
+namespace pantrel::planning {
+
+struct StoredMagazine {
+    QString id;
+    QString name;
+    std::optional<QString> description;
+    bool isSmart = false;
+    SmartCriteria criteria; // smart magazines only
+    bool operator==(const StoredMagazine&) const = default;
+};
+
+class MagazineStore : public QObject {
+    Q_OBJECT
+public:
+    MagazineStore(store::Store& store, const recipes::RecipeCatalogue& catalogue,
+                  QObject* parent = nullptr);
+    ~MagazineStore() override;
+
+    // Both live queries (magazines, manual items) have answered once.
+    bool isLoaded() const { return magazinesLoaded_ && itemsLoaded_; }
+
+    // Non-deleted magazines, newest first.
+    const std::vector<StoredMagazine>& storedMagazines() const { return magazines_; }
+
+    // Contents from the catalogue's recipes (allSummaries, catalogue order). The overloads
+    // taking `recipes` let one refresh read the catalogue once for every magazine.
+    QStringList smartMagazineRecipes(const SmartCriteria& criteria) const;
+    QStringList manualMagazineRecipes(const QString& magazineId) const;
+    QStringList manualMagazineRecipes(const QString& magazineId,
+                                      const std::vector<recipes::RecipeSummary>& recipes) const;
+    // The manual magazine's items whose recipe is not deleted.
+    int manualItemCount(const QString& magazineId) const;
+
+    // Inserts a smart magazine; nothing (and the reason, when asked) for a name that is empty
+    // or longer than 1000 characters or a refused insert.
+    std::optional<QString> createSmartMagazine(const QString& name, const SmartCriteria& criteria,
+                                               QString* reason = nullptr);
+    void deleteMagazine(const QString& id);
+
+    // Recomputes from the catalogue (unchanged recipes cost little: see AutomaticMagazineCache).
+    std::vector<AutomaticMagazine> automaticMagazines();
+    std::vector<AutomaticMagazine>
+    automaticMagazines(const std::vector<recipes::RecipeSummary>& recipes);
+
+signals:
+    // The stored magazines or the manual magazines' items changed.
+    void magazinesChanged();
+    // Both queries answered for the first time.
+    void loaded();
+
+private:
+    void onMagazines();
+    void onItems();
+    void markLoaded(bool& flag);
+
+    store::Store& store_;
+    const recipes::RecipeCatalogue& catalogue_;
+    store::QueryKey magazinesKey_;
+    store::QueryKey itemsKey_;
+    std::function<void()> unsubscribeMagazines_;
+    std::function<void()> unsubscribeItems_;
+    std::vector<StoredMagazine> magazines_;
+    QHash<QString, QStringList> items_; // magazine id -> recipe ids (live recipes only)
+    bool magazinesLoaded_ = false;
+    bool itemsLoaded_ = false;
+    AutomaticMagazineCache cache_;
+};
+
+} // namespace pantrel::planning

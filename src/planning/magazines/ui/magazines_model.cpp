@@ -1,0 +1,288 @@
+#include "planning/magazines/ui/magazines_model.h"
+
+#include "frame/core/preference_access.h"
+#include "frame/core/router.h"
+#include "frame/core/services.h"
+#include "planning/magazines/magazine_store.h"
+#include "recipes/catalogue/catalogue.h"
+#include "recipes/ingredients/scaling.h"
+#include "recipes/method/method_html.h"
+
+#include <QElapsedTimer>
+#include <QQmlEngine>
+#include <QTextDocument>
+
+namespace pantrel::planning {
+
+namespace {
+
+constexpr int kContentsIntervalMs = 2000;
+constexpr int kPreviewLimit = 100;
+constexpr int kPreviewRows = 20;
+
+QString layoutName(CollageLayout layout)
+{
+    switch (layout) {
+    case CollageLayout::None:
+        return QStringLiteral("none");
+    case CollageLayout::Single:
+        return QStringLiteral("single");
+    case CollageLayout::Pair:
+        return QStringLiteral("pair");
+    case CollageLayout::LeftThirds:
+        return QStringLiteral("leftThirds");
+    case CollageLayout::TopSixty:
+        return QStringLiteral("topSixty");
+    }
+    return QStringLiteral("none");
+}
+
+// The method as the editor would store it: only the allowed elements survive, so a method
+// that arrived by synchronisation cannot make the reader load remote pictures or styles.
+QString readOnlyMethodHtml(const QString& html)
+{
+    if (html.trimmed().isEmpty())
+        return {};
+    QTextDocument doc;
+    recipes::readMethodHtml(doc, html);
+    return recipes::writeMethodHtml(doc);
+}
+
+} // namespace
+
+MagazinesModel::MagazinesModel(QObject* parent) : QObject(parent)
+{
+    tick_.setInterval(kContentsIntervalMs);
+    connect(&tick_, &QTimer::timeout, this, [this] {
+        if (catalogueDirty_)
+            refresh();
+    });
+}
+
+MagazinesModel::~MagazinesModel() = default;
+
+void MagazinesModel::componentComplete()
+{
+    if (!services_)
+        attach(frame::servicesOf(qmlEngine(this)));
+}
+
+void MagazinesModel::attach(const frame::Services* services)
+{
+    if (services_ || !services || !services->store || !services->catalogue)
+        return;
+    services_ = services;
+    catalogue_ = services->catalogue;
+    store_ = std::make_unique<MagazineStore>(*services->store, *catalogue_);
+    connect(store_.get(), &MagazineStore::magazinesChanged, this, &MagazinesModel::scheduleRefresh);
+    connect(catalogue_, &recipes::RecipeCatalogue::changed, this,
+            &MagazinesModel::onCatalogueChanged);
+    connect(catalogue_, &recipes::RecipeCatalogue::indexChanged, this, [this] {
+        if (searchReady() != lastSearchReady_) {
+            lastSearchReady_ = searchReady();
+            emit searchReadyChanged();
+        }
+    });
+    tick_.start();
+    lastSearchReady_ = searchReady();
+    scheduleRefresh();
+}
+
+void MagazinesModel::onCatalogueChanged()
+{
+    if (searchReady() != lastSearchReady_) {
+        lastSearchReady_ = searchReady();
+        emit searchReadyChanged();
+    }
+    // The first full load shows at once; later changes wait for the next tick.
+    if (!ready_ && catalogue_->hasFullLoad())
+        scheduleRefresh();
+    else
+        catalogueDirty_ = true;
+}
+
+void MagazinesModel::scheduleRefresh()
+{
+    if (refreshScheduled_)
+        return;
+    refreshScheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshScheduled_ = false;
+            refresh();
+        },
+        Qt::QueuedConnection);
+}
+
+bool MagazinesModel::searchReady() const
+{
+    return catalogue_ && catalogue_->hasFullLoad() && !catalogue_->isIndexing();
+}
+
+QStringList MagazinesModel::allTags() const
+{
+    return catalogue_ ? catalogue_->allTags() : QStringList();
+}
+
+QString MagazinesModel::coverImageId(const QStringList& recipeIds) const
+{
+    if (!catalogue_)
+        return {};
+    for (const QString& id : recipeIds) {
+        const recipes::RecipeSummary* s = catalogue_->getSummary(id);
+        if (s && !s->imageIds.isEmpty())
+            return s->imageIds.first();
+    }
+    return {};
+}
+
+void MagazinesModel::refresh()
+{
+    // The preloaded catalogue lacks lines and tags: contents would be wrong until the full load.
+    if (!store_ || !catalogue_->hasFullLoad() || !store_->isLoaded())
+        return;
+    catalogueDirty_ = false;
+    const std::vector<recipes::RecipeSummary> recipes = catalogue_->allSummaries();
+
+    auto card = [this](const QString& key, const QString& id, const QString& name,
+                       const QString& description, const QString& kind, int count,
+                       const QStringList& ids) {
+        return QVariantMap{{QStringLiteral("key"), key},
+                           {QStringLiteral("id"), id},
+                           {QStringLiteral("name"), name},
+                           {QStringLiteral("description"), description},
+                           {QStringLiteral("kind"), kind},
+                           {QStringLiteral("count"), count},
+                           {QStringLiteral("coverImageId"), coverImageId(ids)},
+                           {QStringLiteral("recipeIds"), ids}};
+    };
+
+    QVariantList stored;
+    for (const StoredMagazine& m : store_->storedMagazines()) {
+        if (m.isSmart) {
+            const QStringList ids = smartMagazineRecipeIds(recipes, m.criteria);
+            stored.append(card(m.id, m.id, m.name, m.description.value_or(QString()),
+                               QStringLiteral("smart"), int(ids.size()), ids));
+        } else {
+            const QStringList ids = store_->manualMagazineRecipes(m.id, recipes);
+            stored.append(card(m.id, m.id, m.name, m.description.value_or(QString()),
+                               QStringLiteral("manual"), store_->manualItemCount(m.id), ids));
+        }
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    const std::vector<AutomaticMagazine> automatic = store_->automaticMagazines(recipes);
+    lastAutomaticMs_ = double(timer.nsecsElapsed()) / 1e6;
+    QVariantList discover;
+    for (const AutomaticMagazine& m : automatic)
+        discover.append(card(QStringLiteral("auto:") + m.name, QString(), m.name, m.description,
+                             QStringLiteral("automatic"), int(m.recipeIds.size()), m.recipeIds));
+
+    const bool wasReady = ready_;
+    ready_ = true;
+    if (stored != stored_ || discover != discover_) {
+        stored_ = std::move(stored);
+        discover_ = std::move(discover);
+        emit magazinesChanged();
+    }
+    if (!wasReady)
+        emit readyChanged();
+}
+
+QString MagazinesModel::createSmartMagazine(const QString& name, const QString& query,
+                                            const QStringList& tags, int minRating, int maxMinutes)
+{
+    if (!store_)
+        return {};
+    SmartCriteria criteria;
+    if (!query.trimmed().isEmpty())
+        criteria.query = query.trimmed();
+    criteria.tags = tags;
+    if (minRating > 0)
+        criteria.minRating = minRating;
+    if (maxMinutes > 0)
+        criteria.maxTotalTime = QString::number(maxMinutes) + QStringLiteral(" mins");
+    if (criteria.isEmpty())
+        return {};
+    return store_->createSmartMagazine(name.trimmed(), criteria).value_or(QString());
+}
+
+void MagazinesModel::deleteMagazine(const QString& id)
+{
+    if (store_ && !id.isEmpty())
+        store_->deleteMagazine(id);
+}
+
+QVariantMap MagazinesModel::preview(const QString& query, const QStringList& tags, int minRating,
+                                    int maxMinutes) const
+{
+    QVariantMap out{{QStringLiteral("count"), 0},
+                    {QStringLiteral("rows"), QVariantList()},
+                    {QStringLiteral("more"), 0}};
+    if (!catalogue_)
+        return out;
+    recipes::SearchOptions options;
+    options.query = query.trimmed();
+    options.tags = tags;
+    options.limit = kPreviewLimit;
+    options.suggest = true;
+    if (minRating > 0)
+        options.minRating = minRating;
+    QVariantList rows;
+    int count = 0;
+    for (const recipes::ScoredSummary& scored : catalogue_->searchRecipes(options)) {
+        const recipes::RecipeSummary& s = scored.summary;
+        if (maxMinutes > 0 && !previewTimeAllows(s, maxMinutes))
+            continue;
+        ++count;
+        if (rows.size() < kPreviewRows)
+            rows.append(QVariantMap{
+                {QStringLiteral("id"), s.id},
+                {QStringLiteral("title"), s.title},
+                {QStringLiteral("imageId"), s.imageIds.value(0)},
+                {QStringLiteral("tags"), QStringList(s.tags.mid(0, 3)).join(QStringLiteral(", "))},
+                {QStringLiteral("rating"), s.rating}});
+    }
+    out[QStringLiteral("count")] = count;
+    out[QStringLiteral("rows")] = rows;
+    out[QStringLiteral("more")] = std::max(0, count - kPreviewRows);
+    return out;
+}
+
+QVariantMap MagazinesModel::recipePage(const QString& recipeId) const
+{
+    const recipes::RecipeSummary* s = catalogue_ ? catalogue_->getSummary(recipeId) : nullptr;
+    if (!s)
+        return {};
+    const QString preference =
+        services_ && services_->prefs && services_->prefs->read
+            ? services_->prefs->read(QStringLiteral("pantrel-measurement-system"))
+            : QString();
+    const recipes::MeasurementSystem system = recipes::measurementSystemFromPreference(preference);
+    QStringList lines;
+    for (const QString& line : s->ingredients)
+        lines.append(recipes::convertIngredientLine(line, system));
+    const QString time = s->totalTime && !s->totalTime->isEmpty() ? *s->totalTime
+                         : s->cookTime && !s->cookTime->isEmpty() ? *s->cookTime
+                                                                  : s->prepTime.value_or(QString());
+    return QVariantMap{
+        {QStringLiteral("id"), s->id},
+        {QStringLiteral("title"), s->title},
+        {QStringLiteral("rating"), s->rating},
+        {QStringLiteral("timeText"), time},
+        {QStringLiteral("tags"), QStringList(s->tags.mid(0, 5))},
+        {QStringLiteral("ingredients"), lines},
+        {QStringLiteral("imageIds"), s->imageIds},
+        {QStringLiteral("methodHtml"), readOnlyMethodHtml(s->method)},
+        {QStringLiteral("layout"), layoutName(collageLayout(s->title, int(s->imageIds.size())))}};
+}
+
+void MagazinesModel::recipeClicked(const QString& recipeId)
+{
+    if (services_ && services_->router && !recipeId.isEmpty())
+        services_->router->setQueryValue(QStringLiteral("recipeId"), recipeId);
+}
+
+} // namespace pantrel::planning
