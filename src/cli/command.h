@@ -9,8 +9,8 @@
 namespace pantrel::cli {
 
 struct CommandContext {
-    QString profileDir;  // --profile DIR, or the default profile folder when absent
-    QStringList args;    // the arguments after the command name
+    QString profileDir; // --profile DIR, or the default profile folder when absent
+    QStringList args;   // the arguments after the command name
 };
 
 // Returns the process exit status. Output goes to standard output as UTF-8 JSON, errors
@@ -18,7 +18,7 @@ struct CommandContext {
 using CommandFn = std::function<int(const CommandContext&)>;
 
 struct CommandInfo {
-    QString usage;  // one line: "NAME ARGS   what it prints"
+    QString usage; // one line: "NAME ARGS   what it prints"
     CommandFn run;
 };
 
@@ -34,4 +34,8 @@ struct CommandRegistration {
 void printLine(const QByteArray& utf8);  // writes the bytes and a newline to stdout
 void printError(const QString& message); // writes the message and a newline to stderr
 
-}  // namespace pantrel::cli
+// Runs the event loop until `done` holds or `timeoutMs` has passed (commands that wait for
+// the store's worker); returns whether it holds.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 60000);
+
+} // namespace pantrel::cli

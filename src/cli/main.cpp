@@ -3,7 +3,9 @@
 #include "command.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 
 namespace pantrel::cli {
@@ -27,7 +29,23 @@ void printError(const QString& message)
     std::fputc('\n', stderr);
 }
 
-}  // namespace pantrel::cli
+bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(1);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+} // namespace pantrel::cli
 
 namespace {
 
@@ -41,7 +59,7 @@ int usage(int status)
     return status;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -31,22 +31,6 @@ void print(const Json& json)
     printLine(QByteArray::fromStdString(json.dump()));
 }
 
-// Runs the event loop until `done` holds (or a minute has passed); false on time-out.
-bool waitFor(const std::function<bool()>& done)
-{
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(60000);
-    while (!done()) {
-        if (!deadline.isActive())
-            return false;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
 // The profile's store with its grocery lists loaded.
 struct Session {
     std::unique_ptr<store::Store> store;
@@ -64,7 +48,7 @@ struct Session {
                          [&error](const store::StoreError& e) { error = e.toString(); });
         store->start();
         groceries = std::make_unique<planning::GroceryStore>(*store);
-        if (!waitFor([&] { return groceries->isReady() || !error.isEmpty(); }) ||
+        if (!waitUntil([&] { return groceries->isReady() || !error.isEmpty(); }) ||
             !error.isEmpty()) {
             printError(error.isEmpty() ? QStringLiteral("The store did not open.") : error);
             return false;
@@ -81,7 +65,7 @@ struct Session {
             return;
         bool done = false;
         store->loadQuery(key.value(), [&](const store::QueryRows&) { done = true; });
-        waitFor([&] { return done; });
+        waitUntil([&] { return done; });
         store->releaseQuery(key.value());
     }
 
@@ -96,7 +80,7 @@ struct Session {
 std::unique_ptr<planning::GroceryListView> openList(Session& session, const QString& listId)
 {
     auto view = std::make_unique<planning::GroceryListView>(*session.groceries, listId);
-    if (!waitFor([&] { return view->isLoaded(); }) || !view->exists()) {
+    if (!waitUntil([&] { return view->isLoaded(); }) || !view->exists()) {
         printError(planning::kListNotFoundPrefix + listId);
         return nullptr;
     }
@@ -141,7 +125,7 @@ int failed(const store::StoreError& error)
 int lists(Session& session)
 {
     if (session.groceries->ensureGroceryList())
-        waitFor([&] { return !session.groceries->lists().isEmpty(); });
+        waitUntil([&] { return !session.groceries->lists().isEmpty(); });
     for (const planning::GroceryListInfo& info : session.groceries->lists())
         print(Json{
             {"id", utf8(info.id)}, {"name", utf8(info.name)}, {"createdAt", utf8(info.createdAt)}});
@@ -183,7 +167,7 @@ int addRecipe(Session& session, const QStringList& args)
     std::optional<QList<planning::RecipeLines>> recipes;
     session.groceries->loadRecipeLines({args[1]},
                                        [&](const QList<planning::RecipeLines>& r) { recipes = r; });
-    waitFor([&] { return recipes.has_value(); });
+    waitUntil([&] { return recipes.has_value(); });
     if (!recipes || recipes->isEmpty()) {
         printError(QStringLiteral("Recipe not found: ") + args[1]);
         return 1;

@@ -48,22 +48,6 @@ std::unique_ptr<store::Store> openStore(const CommandContext& context)
     return s;
 }
 
-// Runs the event loop until `done` is true; false on a time-out.
-bool waitFor(const std::function<bool()>& done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(kTimeoutMs, &loop, &QEventLoop::quit);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
 // Sends the pending writes and waits until they are committed; false when they failed.
 bool commit(store::Store& s)
 {
@@ -75,7 +59,7 @@ bool commit(store::Store& s)
     });
     QObject::connect(&s, &store::Store::batchApplied, &s, [&] { applied = true; });
     s.flush();
-    return waitFor([&] { return applied || failed; }) && !failed;
+    return waitUntil([&] { return applied || failed; }) && !failed;
 }
 
 // The month's plan id, created when missing (`created` tells), or nothing after printing
@@ -89,7 +73,7 @@ std::optional<QString> monthPlan(store::Store& s, int year, int month, bool& cre
         id = found;
         done = true;
     });
-    if (!waitFor([&] { return done; })) {
+    if (!waitUntil([&] { return done; })) {
         printError(QStringLiteral("Timed out reading the meal plan."));
         return std::nullopt;
     }
@@ -113,7 +97,7 @@ bool recipeIsLive(store::Store& s, const QString& recipeId)
         return false;
     std::optional<bool> live;
     s.loadQuery(key.value(), [&](const store::QueryRows& rows) { live = !rows.rows.isEmpty(); });
-    waitFor([&] { return live.has_value(); });
+    waitUntil([&] { return live.has_value(); });
     return live.value_or(false);
 }
 
@@ -181,7 +165,7 @@ int planMonth(const QStringList& args, const CommandContext& context)
         return 1;
     MealsInRange meals(*s);
     meals.setRange(dateText(firstOfMonth(year, month)), dateText(lastOfMonth(year, month)));
-    if (!waitFor([&] { return meals.isLoaded(); })) {
+    if (!waitUntil([&] { return meals.isLoaded(); })) {
         printError(QStringLiteral("Timed out reading the meal plan."));
         return 1;
     }
