@@ -23,6 +23,8 @@ ImportPageModel::ImportPageModel(QObject* parent) : QObject(parent)
             channel_->announceReady();
     });
     timeout_.setSingleShot(true);
+    // A coarse timer may fire up to 5% early; the message must not come before five seconds.
+    timeout_.setTimerType(Qt::PreciseTimer);
     timeout_.setInterval(kTimeoutMs);
     connect(&timeout_, &QTimer::timeout, this, [this] {
         if (!received_ && state_ == QStringLiteral("loading"))
