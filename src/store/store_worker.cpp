@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSet>
 #include <sqlite3.h>
 
@@ -778,6 +779,9 @@ ChangeBatch StoreWorker::mutate(const std::vector<Change>& changes)
     if (!m_ready)
         throw StoreException(QStringLiteral("StoreError"),
                              QStringLiteral("The store has not started"));
+    QElapsedTimer clock;
+    clock.start();
+    const auto counted = qScopeGuard([&] { m_queryStats.mutateNs += clock.nsecsElapsed(); });
     const Clock saved = m_clock;
     ChangeBatch batch;
     batch.reserve(changes.size());

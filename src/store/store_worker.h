@@ -82,6 +82,7 @@ public:
         qint64 fullNs = 0;
         qint64 keyedNs = 0;
         qint64 longestNs = 0; // the longest single query run or patch
+        qint64 mutateNs = 0;  // merging and committing the interface's batches
     };
     const QueryRunStats& queryRunStats() const { return m_queryStats; }
     // Drops all data; with a phrase, restores that owner (fresh clock, tables created).

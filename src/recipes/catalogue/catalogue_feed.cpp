@@ -235,8 +235,9 @@ CatalogueFeed::CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QO
     }
     recipesKey_ = recipes.value();
     deletedKey_ = deleted.value();
-    if (!store_.setKeyedRefresh(recipesKey_, liveRecipesRefresh(keyedRefreshLimit)) ||
-        !store_.setKeyedRefresh(deletedKey_, deletedRecipesRefresh(keyedRefreshLimit)))
+    if (keyedRefreshLimit > 0 &&
+        (!store_.setKeyedRefresh(recipesKey_, liveRecipesRefresh(keyedRefreshLimit)) ||
+         !store_.setKeyedRefresh(deletedKey_, deletedRecipesRefresh(keyedRefreshLimit))))
         qWarning() << "[catalogue] its queries cannot be refreshed by key";
     connect(&store_, &store::Store::queryPatched, this, &CatalogueFeed::onRecipesPatched);
     // The cards go first. The full query follows once they are shown (see parse), so that

@@ -40,7 +40,7 @@ class CatalogueFeed : public QObject {
     Q_OBJECT
 public:
     // Starts loading at once; the catalogue fills when the store answers. Batches touching
-    // more than keyedRefreshLimit recipes reload the whole library.
+    // more than keyedRefreshLimit recipes reload the whole library (0: every batch does).
     CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QObject* parent = nullptr,
                   int keyedRefreshLimit = kKeyedRefreshLimit);
     ~CatalogueFeed() override;
