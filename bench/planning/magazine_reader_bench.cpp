@@ -8,9 +8,13 @@
 //   the shared machine's other loads do not stretch), with the longest render of one frame;
 //   the process's processor time while paging (decoding threads included);
 //   how many recipe pages exist (pages far from the current one must be gone);
-//   resident memory before opening and every 25 pages (memory must level off).
+//   resident memory before opening and every 25 pages (memory must level off), with the two
+//   bounded caches it holds: SQLite's memory (the store's page cache, which the photos'
+//   rows pass through) and the image provider's decoded pictures.
 #include "app/interface.h"
 #include "recipes/catalogue/catalogue.h"
+#include "recipes/library/recipe_image_provider.h"
+#include "recipes/library/thumbnail_cache.h"
 #include "store/credentials.h"
 #include "store/store.h"
 
@@ -19,6 +23,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMap>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -26,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <vector>
 
@@ -226,6 +232,9 @@ int main(int argc, char** argv)
         lastFrameNs = now;
         lastFrameCpuMs = cpu;
     });
+    auto* provider = static_cast<recipes::RecipeImageProvider*>(
+        interface.engine().imageProvider(QStringLiteral("recipe-image")));
+    const recipes::ThumbnailCache& pictures = provider->cache();
     int maxPagesAlive = 0;
     QStringList rssSamples;
     const double cpuStart = processCpuMs();
@@ -246,9 +255,12 @@ int main(int argc, char** argv)
         maxPagesAlive =
             std::max(maxPagesAlive, countItems(window, QStringLiteral("readerRecipePage")));
         if ((i + 1) % 25 == 0 || i + 1 == pages)
-            rssSamples.append(QStringLiteral("\"%1\": %2")
-                                  .arg(i + 1)
-                                  .arg(double(statusKb("VmRSS")) / 1024.0, 0, 'f', 0));
+            rssSamples.append(
+                QStringLiteral("\"%1\": {\"rss\": %2, \"sqlite\": %3, \"pictures\": %4}")
+                    .arg(i + 1)
+                    .arg(double(statusKb("VmRSS")) / 1024.0, 0, 'f', 0)
+                    .arg(double(sqlite3_memory_used()) / 1048576.0, 0, 'f', 0)
+                    .arg(double(pictures.bytes()) / 1048576.0, 0, 'f', 0));
     }
     const double pagingMs = double(paging.nsecsElapsed()) / 1e6;
     const double cpuMs = processCpuMs() - cpuStart;
@@ -290,7 +302,7 @@ int main(int argc, char** argv)
         "\"recipePageCpuMedianMs\": %.2f, \"pagingMs\": %.0f, \"pagingCpuMs\": %.0f, "
         "\"pagingGuiThreadCpuMs\": %.0f, "
         "\"maxRecipePagesAlive\": %d, \"recipePagesAliveAtEnd\": %d, \"collagesAliveAtEnd\": %d, "
-        "\"rssBeforeOpenMb\": %.0f, \"rssMbAfterPages\": {%s}, \"peakRssMb\": %.0f}\n",
+        "\"rssBeforeOpenMb\": %.0f, \"memoryMbAfterPages\": {%s}, \"peakRssMb\": %.0f}\n",
         qint64(ids.size()), turnMs, pages, reader->property("position").toInt(), openMs,
         frameMs.size(), wall.median, wall.p95, wall.max, wall.over50, cpu.median, cpu.p95, cpu.max,
         cpu.over50, slideFrameMs.size(), slideWall.max, slideWall.over50, slideCpu.p95,
