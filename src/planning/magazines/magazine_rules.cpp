@@ -250,7 +250,8 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
     // from the catalogue share their texts with the ones kept here, so most comparisons end
     // at the shared data.
     ++generation_;
-    bool changed = recipes.size() != order_.size();
+    bool reordered = recipes.size() != order_.size();
+    bool changed = false;
     std::vector<const Facts*> order;
     order.reserve(recipes.size());
     auto sameText = [](const QString& a, const QString& b) { return a.isSharedWith(b) || a == b; };
@@ -277,14 +278,16 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
             f.seasons = seasonMask(f.text);
             f.quickMinutes = magazineMinutes(r, true);
             f.longMinutes = magazineMinutes(r, false);
+            f.changedAt = generation_;
             changed = true;
         }
         if (f.rating != r.rating) {
             f.rating = r.rating;
+            f.changedAt = generation_;
             changed = true;
         }
         // The same recipe at the same place as last time (old pointers are only compared).
-        changed = changed || order_[order.size()] != &f;
+        reordered = reordered || order_[order.size()] != &f;
         f.seen = generation_;
         order.push_back(&f);
     }
@@ -293,7 +296,9 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
         std::erase_if(facts_,
                       [this](const auto& entry) { return entry.second.seen != generation_; });
     order_ = std::move(order);
-    if (changed)
+    if (reordered)
+        ++orderVersion_;
+    if (changed || reordered)
         ++catalogueVersion_;
     // Contents of magazines that were not asked for since the last computation are gone.
     smart_.removeIf([this](const QHash<QString, SmartContents>::iterator& it) {
@@ -412,45 +417,71 @@ QStringList AutomaticMagazineCache::smartRecipeIds(const QString& key,
                                                    const SmartCriteria& criteria)
 {
     SmartContents& kept = smart_[key];
-    if (kept.asked == 0 || kept.catalogueVersion != catalogueVersion_ ||
-        !(kept.criteria == criteria)) {
-        kept.criteria = criteria;
-        kept.catalogueVersion = catalogueVersion_;
-        kept.ids = matching(criteria);
-    }
+    const bool known = kept.asked != 0 && kept.criteria == criteria;
     kept.asked = generation_;
+    if (known && kept.catalogueVersion == catalogueVersion_)
+        return kept.ids;
+    const Matcher matcher(criteria);
+    if (known && kept.orderVersion == orderVersion_ && kept.matches.size() == order_.size()) {
+        // The same recipes in the same order: only those changed since are matched again.
+        bool flipped = false;
+        for (std::size_t i = 0; i < order_.size(); ++i) {
+            if (order_[i]->changedAt <= kept.computedAt)
+                continue;
+            const char match = matcher.matches(*order_[i]);
+            flipped = flipped || match != kept.matches[i];
+            kept.matches[i] = match;
+        }
+        if (flipped) {
+            kept.ids.clear();
+            for (std::size_t i = 0; i < order_.size(); ++i)
+                if (kept.matches[i])
+                    kept.ids.append(order_[i]->id);
+        }
+    } else {
+        kept.criteria = criteria;
+        kept.matches.assign(order_.size(), 0);
+        kept.ids.clear();
+        for (std::size_t i = 0; i < order_.size(); ++i) {
+            kept.matches[i] = matcher.matches(*order_[i]);
+            if (kept.matches[i])
+                kept.ids.append(order_[i]->id);
+        }
+    }
+    kept.catalogueVersion = catalogueVersion_;
+    kept.orderVersion = orderVersion_;
+    kept.computedAt = generation_;
     return kept.ids;
 }
 
 // The rules of matchesCriteria over the kept facts: the lower-cased text and the times are
 // not worked out again.
-QStringList AutomaticMagazineCache::matching(const SmartCriteria& criteria) const
+AutomaticMagazineCache::Matcher::Matcher(const SmartCriteria& c)
+    : criteria(c), query(c.query ? c.query->toLower() : QString()),
+      rated(c.minRating && *c.minRating > 0),
+      limit(c.maxTotalTime ? recipes::simpleMinutes(*c.maxTotalTime) : std::nullopt)
 {
-    QStringList ids;
+}
+
+bool AutomaticMagazineCache::Matcher::matches(const Facts& f) const
+{
     if (criteria.unreadable)
-        return ids;
-    const QString query = criteria.query ? criteria.query->toLower() : QString();
-    const bool rated = criteria.minRating && *criteria.minRating > 0;
-    const std::optional<int> limit =
-        criteria.maxTotalTime ? recipes::simpleMinutes(*criteria.maxTotalTime) : std::nullopt;
-    for (const Facts* f : order_) {
-        if (criteria.query && !f->text.contains(query))
-            continue;
-        if (!criteria.tags.isEmpty()) {
-            bool any = false;
-            for (const QString& wanted : criteria.tags)
-                for (const QString& tag : f->tags)
-                    any = any || tag.compare(wanted, Qt::CaseInsensitive) == 0;
-            if (!any)
-                continue;
-        }
-        if (rated && f->rating < *criteria.minRating)
-            continue;
-        if (limit && f->longMinutes && *f->longMinutes > *limit)
-            continue;
-        ids.append(f->id);
+        return false;
+    if (criteria.query && !f.text.contains(query))
+        return false;
+    if (!criteria.tags.isEmpty()) {
+        bool any = false;
+        for (const QString& wanted : criteria.tags)
+            for (const QString& tag : f.tags)
+                any = any || tag.compare(wanted, Qt::CaseInsensitive) == 0;
+        if (!any)
+            return false;
     }
-    return ids;
+    if (rated && f.rating < *criteria.minRating)
+        return false;
+    if (limit && f.longMinutes && *f.longMinutes > *limit)
+        return false;
+    return true;
 }
 
 bool AutomaticMagazineCache::isSeasonalTag(const QString& tag)

@@ -69,17 +69,18 @@ std::vector<AutomaticMagazine> automaticMagazines(const std::vector<RecipeSummar
 
 // Per-recipe facts the magazines need (lower-cased searchable text, seasons, times), kept
 // between recomputations so that an unchanged recipe is not lower-cased and searched again
-// every two seconds. Smart magazine contents are kept too, and recomputed from the facts only
-// when the catalogue or the magazine's criteria changed.
+// every two seconds. Smart magazine contents are kept too: while the criteria stay the same
+// they are worked out again only for recipes that changed, or, when recipes came, went or
+// moved, with one pass over the facts.
 class AutomaticMagazineCache {
 public:
     // Brings the facts up to date with `recipes` (catalogue order) and computes the automatic
     // magazines.
     std::vector<AutomaticMagazine> compute(const std::vector<RecipeSummary>& recipes);
 
-    // The contents of the smart magazine `key` over the recipes of the last compute(): those
-    // kept from an earlier call while the catalogue and the criteria are unchanged. The
-    // contents of magazines not asked for between two computations are forgotten.
+    // The contents of the smart magazine `key` over the recipes of the last compute(), updated
+    // from those of an earlier call. The contents of magazines not asked for between two
+    // computations are forgotten.
     QStringList smartRecipeIds(const QString& key, const SmartCriteria& criteria);
 
     // Times the catalogue was found changed (contents depend on it); starts at 0.
@@ -97,19 +98,31 @@ private:
         unsigned seasons = 0; // bit i: season i's keywords occur
         std::optional<int> quickMinutes;
         std::optional<int> longMinutes;
-        quint64 seen = 0; // the computation that last met the recipe
+        quint64 seen = 0;      // the computation that last met the recipe
+        quint64 changedAt = 0; // the computation that last found it changed
+    };
+    // Criteria made ready for matching many recipes.
+    struct Matcher {
+        explicit Matcher(const SmartCriteria& criteria);
+        bool matches(const Facts& f) const;
+        const SmartCriteria& criteria;
+        QString query; // lower case
+        bool rated = false;
+        std::optional<int> limit;
     };
     struct SmartContents {
         SmartCriteria criteria;
         quint64 catalogueVersion = 0;
-        quint64 asked = 0; // the computation after which they were last asked for
+        quint64 orderVersion = 0;
+        quint64 computedAt = 0;    // the computation whose recipes they were worked out over
+        quint64 asked = 0;         // the computation after which they were last asked for
+        std::vector<char> matches; // per recipe of order_
         QStringList ids;
     };
     struct TextHash {
         std::size_t operator()(const QString& s) const noexcept { return qHash(s); }
     };
     bool isSeasonalTag(const QString& tag);
-    QStringList matching(const SmartCriteria& criteria) const;
 
     // Node-based, so the pointers in order_ stay valid while other recipes come and go.
     std::unordered_map<QString, Facts, TextHash> facts_;
@@ -118,6 +131,7 @@ private:
     QHash<QString, SmartContents> smart_;
     quint64 generation_ = 0;
     quint64 catalogueVersion_ = 0;
+    quint64 orderVersion_ = 0; // times the recipes or their order changed
 };
 
 enum class CollageLayout {
