@@ -7,6 +7,11 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace pantrel::import {
 
@@ -19,6 +24,7 @@ constexpr int kIdleWaitMs = 50;
 // Recipes prepared or being prepared ahead of the writer. Each preparing thread holds one
 // decoded photo at most, each prepared recipe one compressed photo.
 constexpr int kPreparedAhead = 6;
+constexpr int kPreparingNiceness = 10;
 // Recipes read ahead of insertion: two batches, so the next one is ready when a batch is
 // done, while the photos of a large archive are never all held at once.
 constexpr int kRecipesInFlight = 2 * kReaderBatchSize;
@@ -42,6 +48,20 @@ int preparingThreads()
 {
     // The writer and the store's worker need little; the rest of the machine prepares.
     return std::clamp(QThread::idealThreadCount(), 2, 4);
+}
+
+// Preparing is throughput work: on a busy machine it must not keep the GUI thread waiting
+// for a core. Linux gives each thread a niceness of its own; Qt's thread priorities do
+// nothing under the default scheduling policy.
+void yieldToTheInterface()
+{
+#ifdef Q_OS_LINUX
+    thread_local bool lowered = false;
+    if (!lowered) {
+        lowered = true;
+        setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), kPreparingNiceness);
+    }
+#endif
 }
 
 } // namespace
@@ -149,6 +169,7 @@ void ArchiveImport::prepareAhead()
         pending.preparing = true;
         pool_.start([this, sequence = pending.sequence, recipe = std::move(pending.recipe),
                      options = options_, cancelled = cancelled_] {
+            yieldToTheInterface();
             std::shared_ptr<const PreparedArchiveRecipe> prepared;
             if (!cancelled->load()) {
                 try {
