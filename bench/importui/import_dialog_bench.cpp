@@ -1,10 +1,18 @@
-// bench_import_dialog ARCHIVE [BASELINE]: the "Import Recipes" dialog inside the application,
-// offscreen, over a real store in a temporary folder, importing ARCHIVE (for example the
-// 1,000-recipe archive written by paprika_archive_generator). The event loop is driven here
-// in passes and each pass is timed: the report gives the longest pass (how long the interface
-// was blocked at most), the 99th percentile, the number of passes over 50 ms, the total time
-// and the result. With BASELINE given, the same loop first runs idle for that many ms to show
-// the machine's own noise.
+// bench_import_dialog ARCHIVE [BASELINE [sleep]]: the "Import Recipes" dialog inside the
+// application, offscreen, over a real store in a temporary folder, importing ARCHIVE (for example
+// the 1,000-recipe archive written by paprika_archive_generator). The event loop is driven here in
+// passes and each pass is timed: the report gives the longest pass (how long the interface was
+// blocked at most), the 99th percentile, the number of passes over 50 ms, the total time and the
+// result. With BASELINE given, the same loop first runs idle for that many ms to show the machine's
+// own noise. Each pass is also timed in the GUI thread's own CPU time: on a loaded machine a pass
+// can last long because the thread waited for a core, not because it worked; the peak resident
+// memory closes the report.
+//
+// The passes above never sleep: the GUI thread spins like no real event loop does, so the
+// scheduler treats it as a CPU hog and any other busy thread (the import's own included)
+// may hold it off a core mid-pass. With "sleep" the loop waits for events as the
+// application's does, and what is timed instead is the lateness of a 5 ms precise timer:
+// how long a tick (a key press, a frame) waited for the event loop.
 #include "app/interface.h"
 #include "frame/core/frame_controller.h"
 #include "store/credentials.h"
@@ -18,8 +26,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
 #include <vector>
 
 using namespace pantrel;
@@ -27,6 +38,44 @@ using namespace pantrel;
 namespace {
 
 std::vector<double> passes;
+std::vector<double> cpuPasses; // the GUI thread's CPU time in each pass
+bool sleeping = false;         // "sleep": wait for events, time the probe's lateness
+constexpr int kProbeMs = 5;
+QElapsedTimer probeClock;
+qint64 lastTickNs = -1;
+
+void startProbe(QObject* parent)
+{
+    auto* probe = new QTimer(parent);
+    probe->setTimerType(Qt::PreciseTimer);
+    probe->setInterval(kProbeMs);
+    QObject::connect(probe, &QTimer::timeout, [] {
+        const qint64 now = probeClock.nsecsElapsed();
+        if (sleeping && lastTickNs >= 0) {
+            passes.push_back(std::max(0.0, double(now - lastTickNs) / 1e6 - kProbeMs));
+            static const bool trace = qEnvironmentVariableIsSet("BENCH_TRACE");
+            if (trace && passes.back() > 50)
+                std::fprintf(stderr, "late %.1f ms at %.1f s\n", passes.back(), double(now) / 1e9);
+        }
+        lastTickNs = now;
+    });
+    probeClock.start();
+    probe->start();
+}
+
+void clearPasses()
+{
+    passes.clear();
+    cpuPasses.clear();
+    lastTickNs = -1;
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 bool waitFor(const std::function<bool()>& condition, int ms)
 {
@@ -37,21 +86,31 @@ bool waitFor(const std::function<bool()>& condition, int ms)
             return false;
         QElapsedTimer pass;
         pass.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double cpu = threadCpuMs();
+        if (sleeping) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            passes.push_back(double(pass.nsecsElapsed()) / 1e6);
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        passes.push_back(double(pass.nsecsElapsed()) / 1e6);
+        cpuPasses.push_back(threadCpuMs() - cpu);
     }
     return true;
 }
 
-void report(const char* label, std::vector<double> v)
+void report(const char* label, std::vector<double> v, std::vector<double> cpu)
 {
+    std::sort(cpu.begin(), cpu.end());
+    const long cpuOver = std::count_if(cpu.begin(), cpu.end(), [](double ms) { return ms > 50; });
     std::sort(v.begin(), v.end());
     const double worst = v.empty() ? 0 : v.back();
     const double p99 = v.empty() ? 0 : v[size_t(double(v.size() - 1) * 0.99)];
     const long over = std::count_if(v.begin(), v.end(), [](double ms) { return ms > 50; });
-    std::printf("%s passes %zu longest_ms %.1f p99_ms %.2f over_50ms %ld\n", label, v.size(), worst,
-                p99, over);
+    std::printf("%s%s passes %zu longest_ms %.1f p99_ms %.2f over_50ms %ld longest_cpu_ms %.1f "
+                "cpu_over_50ms %ld\n",
+                label, sleeping ? "_sleep" : "", v.size(), worst, p99, over,
+                cpu.empty() ? 0 : cpu.back(), cpuOver);
 }
 
 QObject* findObject(QQuickWindow* window, const QString& name)
@@ -72,12 +131,14 @@ QObject* findObject(QQuickWindow* window, const QString& name)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s ARCHIVE [BASELINE_MS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s ARCHIVE [BASELINE_MS [sleep]]\n", argv[0]);
         return 2;
     }
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    sleeping = argc > 3 && QByteArray(argv[3]) == "sleep";
+    startProbe(&application);
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::ReadOnly))
         return 1;
@@ -107,9 +168,9 @@ int main(int argc, char** argv)
     waitFor([] { return false; }, 1500);
 
     if (argc > 2) {
-        passes.clear();
+        clearPasses();
         waitFor([] { return false; }, std::atoi(argv[2]));
-        report("baseline_idle", passes);
+        report("baseline_idle", passes, cpuPasses);
     }
 
     interface.frame().openImportDialog(QStringLiteral("file"));
@@ -124,7 +185,7 @@ int main(int argc, char** argv)
         return 1;
     waitFor([] { return false; }, 300);
 
-    passes.clear();
+    clearPasses();
     QElapsedTimer total;
     total.start();
     QMetaObject::invokeMethod(model, "startImport");
@@ -132,9 +193,20 @@ int main(int argc, char** argv)
         waitFor([&] { return model->property("state").toString() == QStringLiteral("complete"); },
                 30 * 60 * 1000);
     const double seconds = double(total.elapsed()) / 1000;
-    report("import_dialog", passes);
+    report("import_dialog", passes, cpuPasses);
     std::printf("import_seconds %.1f done %d imported %d failed %d\n", seconds, done ? 1 : 0,
                 model->property("imported").toInt(), model->property("failed").toInt());
+    // Writes still waiting for the store's worker when the dialog says it is done: a
+    // writer that outruns the database piles them up in memory.
+    QElapsedTimer settle;
+    settle.start();
+    qint64 lastApplied = 0;
+    QObject::connect(&store, &store::Store::batchApplied, [&] { lastApplied = settle.elapsed(); });
+    waitFor([&] { return settle.elapsed() - lastApplied > 1000; }, 10 * 60 * 1000);
+    std::printf("store_settled_seconds %.1f\n", double(lastApplied) / 1000);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak_rss_mb %.0f\n", double(usage.ru_maxrss) / 1024);
     interface.detachStore();
     return done ? 0 : 1;
 }

@@ -1,17 +1,30 @@
 #include "import/engine/archive_import.h"
 
 #include "import/engine/insert_recipe.h"
+#include "store/store.h"
 
-#include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
+#include <algorithm>
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace pantrel::import {
 
 namespace {
 
-// Recipes inserted between two idle waits, and the longest such wait.
-constexpr int kSliceSize = 5;
+// Writing goes on for about this long before the drain lets the event loop run; the
+// longest wait for an idle moment after that.
+constexpr int kSliceMs = 12;
 constexpr int kIdleWaitMs = 50;
+// Recipes prepared or being prepared ahead of the writer. Each preparing thread holds one
+// decoded photo at most, each prepared recipe one compressed photo.
+constexpr int kPreparedAhead = 6;
+constexpr int kPreparingNiceness = 10;
 // Recipes read ahead of insertion: two batches, so the next one is ready when a batch is
 // done, while the photos of a large archive are never all held at once.
 constexpr int kRecipesInFlight = 2 * kReaderBatchSize;
@@ -29,6 +42,26 @@ void whenIdle(QObject* context, std::function<void()> next)
     };
     QTimer::singleShot(0, context, once);
     QTimer::singleShot(kIdleWaitMs, context, once);
+}
+
+int preparingThreads()
+{
+    // The writer and the store's worker need little; the rest of the machine prepares.
+    return std::clamp(QThread::idealThreadCount(), 2, 4);
+}
+
+// Preparing is throughput work: on a busy machine it must not keep the GUI thread waiting
+// for a core. Linux gives each thread a niceness of its own; Qt's thread priorities do
+// nothing under the default scheduling policy.
+void yieldToTheInterface()
+{
+#ifdef Q_OS_LINUX
+    thread_local bool lowered = false;
+    if (!lowered) {
+        lowered = true;
+        setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), kPreparingNiceness);
+    }
+#endif
 }
 
 } // namespace
@@ -71,7 +104,9 @@ void importArchiveFile(store::Store& store, const QString& fileName, QByteArray 
         finished(result);
         return;
     }
-    auto* job = new ArchiveImport(store, options, std::move(onProgress), std::move(finished));
+    // A child of the store: the import never writes to a store that is gone.
+    auto* job =
+        new ArchiveImport(store, options, std::move(onProgress), std::move(finished), &store);
     job->start(fileName, provider->id, std::move(bytes));
 }
 
@@ -80,7 +115,15 @@ ArchiveImport::ArchiveImport(store::Store& store, ImportOptions options,
     : QObject(parent), store_(store), options_(options), onProgress_(std::move(onProgress)),
       finished_(std::move(finished))
 {
+    pool_.setMaxThreadCount(preparingThreads());
     connect(&reader_, &PaprikaReaderThread::message, this, &ArchiveImport::onMessage);
+}
+
+ArchiveImport::~ArchiveImport()
+{
+    // Recipes not yet begun are skipped; the pool then waits for the ones under way.
+    cancelled_->store(true);
+    reader_.stop();
 }
 
 void ArchiveImport::start(const QString& fileName, const QString& provider, QByteArray bytes)
@@ -97,7 +140,10 @@ void ArchiveImport::onMessage(const ReaderMessage& message)
         if (onProgress_)
             onProgress_(message.progress);
     } else if (message.type == QLatin1String("batch")) {
-        queue_.insert(queue_.end(), message.recipes.begin(), message.recipes.end());
+        for (const ArchiveRecipe& recipe : message.recipes)
+            queue_.push_back(
+                {nextSequence_++, recipe.title.value_or(QString()), recipe, false, nullptr});
+        prepareAhead();
         if (!draining_)
             drain();
     } else if (message.type == QLatin1String("complete")) {
@@ -108,8 +154,58 @@ void ArchiveImport::onMessage(const ReaderMessage& message)
     } else if (message.type == QLatin1String("error")) {
         ++result_.failed;
         result_.errors << message.message;
-        queue_.clear();
         finish();
+    }
+}
+
+// Hands the next queued recipes to the pool, in queue order, so that the writer finds
+// them ready; the pool runs them first come, first served.
+void ArchiveImport::prepareAhead()
+{
+    while (started_ < int(queue_.size()) && started_ < kPreparedAhead) {
+        Pending& pending = queue_[size_t(started_)];
+        ++started_;
+        ++unanswered_;
+        pending.preparing = true;
+        pool_.start([this, sequence = pending.sequence, recipe = std::move(pending.recipe),
+                     options = options_, cancelled = cancelled_] {
+            yieldToTheInterface();
+            std::shared_ptr<const PreparedArchiveRecipe> prepared;
+            if (!cancelled->load()) {
+                try {
+                    prepared = std::make_shared<const PreparedArchiveRecipe>(
+                        prepareArchiveRecipe(recipe, options));
+                } catch (...) { // out of memory: the recipe fails, the import goes on
+                    auto failed = std::make_shared<PreparedArchiveRecipe>();
+                    failed->failure = QStringLiteral("Error inserting recipe: out of memory");
+                    prepared = failed;
+                }
+            }
+            // `this` outlives every job: it is deleted only when all have answered, and its
+            // pool is joined before it is gone.
+            QMetaObject::invokeMethod(
+                this, [this, sequence, prepared] { onPrepared(sequence, prepared); },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
+void ArchiveImport::onPrepared(quint64 sequence,
+                               std::shared_ptr<const PreparedArchiveRecipe> prepared)
+{
+    --unanswered_;
+    if (finished_flag_) {
+        if (unanswered_ == 0)
+            deleteLater();
+        return;
+    }
+    if (queue_.empty() || sequence < queue_.front().sequence)
+        return;
+    Pending& pending = queue_[size_t(sequence - queue_.front().sequence)];
+    pending.prepared = std::move(prepared);
+    if (waitingForFront_ && queue_.front().prepared) {
+        waitingForFront_ = false;
+        drain();
     }
 }
 
@@ -125,29 +221,40 @@ void ArchiveImport::report(const QString& currentRecipe)
     onProgress_(progress);
 }
 
+// Writes prepared recipes in queue order until the slice's time is used up, then lets the
+// event loop run; when the next recipe is still being prepared, its arrival resumes it.
+// A recipe's rows are always written within one slice, so a finish between slices never
+// leaves one half-written.
 void ArchiveImport::drain()
 {
     draining_ = true;
-    for (int slice = 0; slice < kSliceSize && !queue_.empty(); ++slice) {
-        ArchiveRecipe recipe = std::move(queue_.front());
+    QElapsedTimer slice;
+    slice.start();
+    while (!queue_.empty()) {
+        if (!queue_.front().prepared) {
+            waitingForFront_ = true;
+            return;
+        }
+        if (slice.elapsed() >= kSliceMs) {
+            whenIdle(this, [this] {
+                if (!finished_flag_)
+                    drain();
+            });
+            return;
+        }
+        const Pending pending = std::move(queue_.front());
         queue_.pop_front();
-        const QString title = recipe.title.value_or(QString());
+        --started_;
+        prepareAhead();
         if ((result_.imported + result_.failed) % 3 == 0)
-            report(title);
-        if (insertArchiveRecipe(store_, recipe, options_)) {
+            report(pending.title);
+        if (writeArchiveRecipe(store_, *pending.prepared)) {
             ++result_.imported;
         } else {
             ++result_.failed;
-            result_.errors << QStringLiteral("Failed to import: ") + title;
+            result_.errors << QStringLiteral("Failed to import: ") + pending.title;
         }
         reader_.release(1);
-    }
-    if (!queue_.empty()) {
-        whenIdle(this, [this] {
-            if (!finished_flag_)
-                drain();
-        });
-        return;
     }
     report(QString());
     draining_ = false;
@@ -160,11 +267,15 @@ void ArchiveImport::finish()
     if (finished_flag_)
         return;
     finished_flag_ = true;
+    cancelled_->store(true);
+    queue_.clear();
     reader_.stop();
     result_.success = result_.failed == 0;
     const ImportResult result = result_;
     auto finished = std::move(finished_);
-    deleteLater();
+    // Preparing threads still at work report back here; the import goes once they have.
+    if (unanswered_ == 0)
+        deleteLater();
     finished(result);
 }
 

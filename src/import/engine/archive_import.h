@@ -1,6 +1,8 @@
 #pragma once
-// The file import: the archive reader on its own thread, its recipes inserted here in
-// slices of five with idle waits between, progress along the way, one result at the end.
+// The file import: the archive reader on its own thread, each recipe made ready (method
+// markup, photo compressed) on a small pool of preparing threads, and the prepared recipes
+// written here in short time slices with idle waits between, in archive order; progress
+// along the way, one result at the end.
 #include "import/engine/import_options.h"
 #include "import/paprika/import_progress.h"
 #include "import/paprika/paprika_reader.h"
@@ -8,8 +10,11 @@
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
+#include <QThreadPool>
+#include <atomic>
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace pantrel::store {
 class Store;
@@ -39,20 +44,35 @@ using ProgressCallback = std::function<void(const ImportProgress&)>;
 using ResultCallback = std::function<void(const ImportResult&)>;
 
 // Runs one import; `finished` is called exactly once, on this thread. The import object
-// deletes itself afterwards. Never throws.
+// deletes itself afterwards, or with the store when that goes first (then `finished` is
+// not called). Never throws.
 void importArchiveFile(store::Store& store, const QString& fileName, QByteArray bytes,
                        const ImportOptions& options, ProgressCallback onProgress,
                        ResultCallback finished);
+
+struct PreparedArchiveRecipe;
 
 class ArchiveImport : public QObject {
     Q_OBJECT
 public:
     ArchiveImport(store::Store& store, ImportOptions options, ProgressCallback onProgress,
                   ResultCallback finished, QObject* parent = nullptr);
+    ~ArchiveImport() override;
     void start(const QString& fileName, const QString& provider, QByteArray bytes);
 
 private:
+    // One recipe from the reader, waiting for its turn to be written.
+    struct Pending {
+        quint64 sequence = 0;
+        QString title; // as the archive has it: progress and error lines show it
+        ArchiveRecipe recipe;
+        bool preparing = false;
+        std::shared_ptr<const PreparedArchiveRecipe> prepared;
+    };
+
     void onMessage(const ReaderMessage& message);
+    void prepareAhead();
+    void onPrepared(quint64 sequence, std::shared_ptr<const PreparedArchiveRecipe> prepared);
     void drain();
     void finish();
     void report(const QString& currentRecipe);
@@ -62,12 +82,19 @@ private:
     ProgressCallback onProgress_;
     ResultCallback finished_;
     PaprikaReaderThread reader_;
-    std::deque<ArchiveRecipe> queue_;
+    std::deque<Pending> queue_;
+    quint64 nextSequence_ = 0;
+    int started_ = 0;    // queued recipes handed to the pool (always the first ones)
+    int unanswered_ = 0; // handed to the pool and not yet back
     ImportResult result_;
     int total_ = 0;
     bool readerDone_ = false;
     bool draining_ = false;
+    bool waitingForFront_ = false; // the drain paused until the first recipe is prepared
     bool finished_flag_ = false;
+    std::shared_ptr<std::atomic_bool> cancelled_ = std::make_shared<std::atomic_bool>(false);
+    // Last, so it goes first: its threads are joined while everything they report to exists.
+    QThreadPool pool_;
 };
 
 } // namespace pantrel::import

@@ -71,24 +71,78 @@ bool storeImage(store::Store& store, const QString& recipeId, const CompressedIm
     return false;
 }
 
+// Stores an image already compressed and checked against the size limit.
+bool storePreparedImage(store::Store& store, const QString& recipeId, const QString& dataUrl)
+{
+    // Earlier writes go first as their own batch: a refused image must not discard them.
+    store.flush();
+    try {
+        recipes::addImage(store, QStringLiteral("recipes"), recipeId, dataUrl, 0);
+        store.flush();
+        return true;
+    } catch (const recipes::RecipeError& e) {
+        qWarning().noquote() << "[import] image refused:" << e.text();
+    }
+    store.flush(); // clears a refused write
+    return false;
+}
+
 } // namespace
 
-std::optional<QString> insertArchiveRecipe(store::Store& store, const ArchiveRecipe& recipe,
+namespace {
+
+// Whether an image row with this data address stays within the store's limit for one
+// write (the id it will carry is always 22 characters long).
+bool fitsOneWrite(const QString& dataUrl)
+{
+    const Values values{{QStringLiteral("relation"), Value(QStringLiteral("recipes"))},
+                        {QStringLiteral("relationId"), Value(QString(22, u'A'))},
+                        {QStringLiteral("image"), Value(dataUrl)},
+                        {QStringLiteral("sortOrder"), Value(0.0)}};
+    return store::messagePackSize(values) <= store::kMaxMutationBytes;
+}
+
+// The photo of an archive recipe, compressed at the defaults; one too large for a single
+// write is made smaller the way the recompression pass does rather than lost.
+void preparePhoto(PreparedArchiveRecipe& prepared, const QString& imageData)
+{
+    using Photo = PreparedArchiveRecipe::Photo;
+    const auto bytes = dataUrlBytes(QStringLiteral("data:image/jpeg;base64,") + imageData);
+    if (!bytes) {
+        prepared.photo = Photo::Failed;
+        return;
+    }
+    CompressedImage compressed = compressImageBytes(*bytes);
+    if (compressed.ok() && !fitsOneWrite(compressed.dataUrl))
+        compressed = compressImageBytes(*bytes, {1280, 1280, 0.65});
+    if (!compressed.ok()) {
+        prepared.photo = Photo::Failed;
+        return;
+    }
+    prepared.photo = Photo::Ready;
+    prepared.image = std::move(compressed.dataUrl);
+}
+
+} // namespace
+
+PreparedArchiveRecipe prepareArchiveRecipe(const ArchiveRecipe& recipe,
                                            const ImportOptions& options)
 {
+    PreparedArchiveRecipe prepared;
     try {
         QString title = recipe.title.value_or(QString());
         if (options.trimRecipeName)
             title = recipes::trimRecipeWord(title);
+        prepared.title = title;
         if (!recipes::isShortText(title)) {
-            qWarning().noquote() << "Invalid title:" << title;
-            return std::nullopt;
+            prepared.failure = QStringLiteral("Invalid title: ") + title;
+            return prepared;
         }
         if (!recipe.directions) {
-            qWarning().noquote() << "Error inserting recipe: no directions for" << title;
-            return std::nullopt;
+            prepared.failure = QStringLiteral("Error inserting recipe: no directions for ") + title;
+            return prepared;
         }
-        const Values values{
+        prepared.values = {
             {QStringLiteral("title"), Value(title)},
             {QStringLiteral("description"), nullable(recipe.description)},
             {QStringLiteral("method"), Value(directionsToMethod(*recipe.directions))},
@@ -99,29 +153,52 @@ std::optional<QString> insertArchiveRecipe(store::Store& store, const ArchiveRec
             {QStringLiteral("totalTime"), nullable(recipe.totalTime)},
             {QStringLiteral("servings"), nullable(recipe.servings)},
         };
+        for (const QString& line : recipe.ingredients)
+            if (recipes::isShortText(line))
+                prepared.ingredients << line;
+        for (const QString& tag : recipe.categories)
+            if (recipes::isShortText(tag))
+                prepared.categories << tag;
+        if (recipe.imageData)
+            preparePhoto(prepared, *recipe.imageData);
+    } catch (const std::exception& e) {
+        prepared.failure = QStringLiteral("Error inserting recipe: ") + QString::fromUtf8(e.what());
+    }
+    return prepared;
+}
+
+std::optional<QString> writeArchiveRecipe(store::Store& store, const PreparedArchiveRecipe& recipe)
+{
+    using Photo = PreparedArchiveRecipe::Photo;
+    try {
+        if (!recipe.failure.isEmpty()) {
+            qWarning().noquote() << recipe.failure;
+            return std::nullopt;
+        }
         // Whatever this turn holds so far goes as its own batch: a refused recipe row must
         // not discard recipes inserted before it.
         store.flush();
-        const auto id = store.insert(QStringLiteral("recipes"), values);
+        const auto id = store.insert(QStringLiteral("recipes"), recipe.values);
         if (!id) {
             qWarning().noquote() << "Failed to insert recipe:" << id.error().toString();
             store.flush();
             return std::nullopt;
         }
         insertLinesAndTags(store, id.value(), recipe.ingredients, recipe.categories);
-        if (recipe.imageData) {
-            const auto bytes =
-                dataUrlBytes(QStringLiteral("data:image/jpeg;base64,") + *recipe.imageData);
-            const CompressedImage compressed =
-                bytes ? compressImageBytes(*bytes) : CompressedImage{{}, "Failed to load image"};
-            if (!compressed.ok() || !storeImage(store, id.value(), compressed, *bytes, 0))
-                qWarning().noquote() << "Failed to compress image for recipe:" << title;
-        }
+        if (recipe.photo == Photo::Failed ||
+            (recipe.photo == Photo::Ready && !storePreparedImage(store, id.value(), recipe.image)))
+            qWarning().noquote() << "Failed to compress image for recipe:" << recipe.title;
         return id.value();
     } catch (const std::exception& e) {
         qWarning().noquote() << "Error inserting recipe:" << e.what();
         return std::nullopt;
     }
+}
+
+std::optional<QString> insertArchiveRecipe(store::Store& store, const ArchiveRecipe& recipe,
+                                           const ImportOptions& options)
+{
+    return writeArchiveRecipe(store, prepareArchiveRecipe(recipe, options));
 }
 
 namespace {

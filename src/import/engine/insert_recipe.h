@@ -3,6 +3,7 @@
 #include "import/engine/import_options.h"
 #include "import/extract/extracted_recipe.h"
 #include "import/paprika/archive_recipe.h"
+#include "store/schema.h"
 
 #include <QObject>
 #include <QString>
@@ -20,9 +21,30 @@ namespace pantrel::import {
 using ImageDownloader = std::function<void(const QString& address,
                                            std::function<void(std::optional<QByteArray>)> done)>;
 
-// The new recipe's id, or nothing when the recipe failed (the reason is logged). The
-// recipe's rows form one batch of their own, the image another, so a refused write never
-// takes other recipes' rows with it. Never throws.
+// An archive recipe made ready for the store: the checked title, the recipe row with its
+// method markup, the lines and tags that fit, and the photo already compressed. Making it
+// is the slow part of an insertion (Markdown, decoding and encoding a photo) and needs no
+// store, so it may run on any thread; writing it is quick.
+struct PreparedArchiveRecipe {
+    QString title;           // trimmed when the option asks for it
+    QString failure;         // the log line when the recipe fails before any write
+    store::Values values;    // the recipes row
+    QStringList ingredients; // only lines and tags a row can hold
+    QStringList categories;
+    enum class Photo { None, Ready, Failed } photo = Photo::None;
+    QString image; // the compressed data address, small enough for one write
+};
+
+// Thread-safe; never throws.
+PreparedArchiveRecipe prepareArchiveRecipe(const ArchiveRecipe& recipe,
+                                           const ImportOptions& options);
+
+// Writes a prepared recipe on the store's thread. The new recipe's id, or nothing when the
+// recipe failed (the reason is logged). The recipe's rows form one batch of their own, the
+// image another, so a refused write never takes other recipes' rows with it. Never throws.
+std::optional<QString> writeArchiveRecipe(store::Store& store, const PreparedArchiveRecipe& recipe);
+
+// prepareArchiveRecipe and writeArchiveRecipe in one go, on the store's thread.
 std::optional<QString> insertArchiveRecipe(store::Store& store, const ArchiveRecipe& recipe,
                                            const ImportOptions& options);
 

@@ -4,6 +4,7 @@
 #include "store_fixture.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 
 using namespace pantrel::import;
@@ -166,3 +167,108 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"damaged_archive", "garbage", "a.paprikarecipes", 1, "Not a zip archive"},
         EndCase{"plain_json_single", "{}", "a.paprikarecipe", 1, "Failed to extract recipe: "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Recipes are prepared on several threads and a recipe without a photo is ready long before
+// one with a large photo; they must still be stored, reported and given their photos in the
+// archive's order.
+TEST_F(ArchiveImportTest, RecipesKeepTheArchiveOrderWhilePhotosFinishOutOfOrder)
+{
+    constexpr int kRecipes = 10;
+    QList<QByteArray> recipes;
+    QStringList titles;
+    QList<QSize> fitted; // by recipe; empty size: no photo
+    for (int i = 0; i < kRecipes; ++i) {
+        const bool withPhoto = i % 2 == 0;
+        titles << (withPhoto ? QStringLiteral("R%1 photo") : QStringLiteral("R%1")).arg(i);
+        QString extra;
+        if (withPhoto) {
+            const QSize size(2400 + 120 * i, 1000);
+            extra = QStringLiteral(",\"photo_data\":\"%1\"")
+                        .arg(QString::fromLatin1(jpegPhoto(size).toBase64()));
+            fitted << QSize(1920, int(1000 * (1920.0 / size.width())));
+        } else {
+            fitted << QSize();
+        }
+        recipes << recipeJson(titles.last(), extra);
+    }
+    const ImportResult result = run(QStringLiteral("x.paprikarecipes"), archive(recipes));
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(result.imported, kRecipes);
+
+    EXPECT_EQ(column("SELECT title FROM recipes ORDER BY createdAt, creation_stamp('recipes', id)"),
+              titles);
+    EXPECT_EQ(column("SELECT r.title || ':' || i.item FROM ingredients i JOIN recipes r ON "
+                     "r.id = i.recipeId ORDER BY i.createdAt, creation_stamp('ingredients', i.id)"),
+              [&] {
+                  QStringList lines;
+                  for (const QString& title : titles)
+                      lines << title + QStringLiteral(":1 egg")
+                            << title + QStringLiteral(":2 eggs");
+                  return lines;
+              }());
+    const auto images = rows("SELECT r.title, g.image FROM images g JOIN recipes r ON r.id = "
+                             "g.relationId ORDER BY g.createdAt, creation_stamp('images', g.id)");
+    QStringList withImages;
+    for (const auto& row : images.rows) {
+        const QString title = std::get<QString>(row[0]);
+        withImages << title;
+        const QImage stored = QImage::fromData(
+            QByteArray::fromBase64(std::get<QString>(row[1]).mid(23).toLatin1()), "JPEG");
+        EXPECT_EQ(stored.size(), fitted[titles.indexOf(title)]) << title.toStdString();
+    }
+    EXPECT_EQ(withImages, titles.filter(QStringLiteral("photo")));
+
+    QStringList reported;
+    for (const auto& p : progress)
+        if (p.phase == QLatin1String("inserting") && !p.currentRecipe.isEmpty())
+            reported << QStringLiteral("%1 %2").arg(p.inserted).arg(p.currentRecipe);
+    EXPECT_EQ(reported, (QStringList{"0 R0 photo", "3 R3", "6 R6 photo", "9 R9"}));
+}
+
+// The store going away in the middle of an import ends the import with it: no crash, no
+// write to the store that is gone, and every recipe written before is whole.
+TEST_F(ArchiveImportTest, StoreClosedMidwayLeavesOnlyWholeRecipes)
+{
+    // A database of its own whose owner's keys outlive the store object.
+    const QString folder = dir.filePath(QStringLiteral("midway"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString credentials = dir.filePath(QStringLiteral("credentials.json"));
+    auto open = [&] {
+        pantrel::store::StoreConfig config;
+        config.databaseFolder = folder;
+        store = std::make_unique<pantrel::store::Store>(
+            config, std::make_unique<pantrel::store::FileCredentialStore>(credentials));
+        store->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return store->isReady(); }, 10000));
+    };
+    store.reset();
+    open();
+
+    const QString photo = QString::fromLatin1(jpegPhoto({2400, 1200}).toBase64());
+    QList<QByteArray> recipes;
+    for (int i = 0; i < 24; ++i)
+        recipes << recipeJson(QStringLiteral("Cake %1").arg(i),
+                              QStringLiteral(",\"photo_data\":\"%1\"").arg(photo));
+    bool finished = false;
+    int inserted = 0;
+    importArchiveFile(
+        *store, QStringLiteral("x.paprikarecipes"), archive(recipes), {},
+        [&](const ImportProgress& p) {
+            if (p.phase == QLatin1String("inserting"))
+                inserted = p.inserted;
+        },
+        [&](const ImportResult&) { finished = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inserted >= 6; }, 30000));
+    store.reset();     // joins the preparing threads still at work
+    QTest::qWait(200); // anything they might still deliver
+    EXPECT_FALSE(finished);
+
+    open();
+    const QStringList counts =
+        column("SELECT (SELECT count(*) FROM ingredients i WHERE i.recipeId = r.id) || '/' || "
+               "(SELECT count(*) FROM images g WHERE g.relationId = r.id) FROM recipes r");
+    EXPECT_GE(counts.size(), 6);
+    EXPECT_LT(counts.size(), 24);
+    for (const QString& count : counts)
+        EXPECT_EQ(count, QStringLiteral("2/1"));
+}
