@@ -120,12 +120,14 @@ QQuickImageResponse* RecipeImageProvider::requestImageResponse(const QString& id
             return finish({}, QStringLiteral("Cancelled"));
         auto answer = std::make_shared<std::promise<std::pair<QByteArray, QString>>>();
         std::future<std::pair<QByteArray, QString>> stored = answer->get_future();
-        store->runOnWorker([answer, id](store::StoreWorker& worker) {
+        // On the store's read-only connection: a picture never waits behind a long query
+        // or a large batch on the worker.
+        store->runOnReader([answer, id](store::ReadConnection& connection) {
             QByteArray address; // the stored text's bytes: a data address is ASCII
             try {
-                if (!worker.isReady())
+                if (!connection.isOpen())
                     return answer->set_value({{}, QStringLiteral("The recipe store is not open")});
-                store::Statement& read = worker.database().cached(
+                store::Statement& read = connection.database().cached(
                     QStringLiteral("select image from images where id = ?"));
                 read.bind(1, id);
                 if (read.step() && !read.isNull(0))
