@@ -74,7 +74,8 @@ double throughProvider(recipes::RecipeImageProvider& provider, const QString& id
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// The provider's former path: the read queued to the worker, the decoding on another thread.
+// The provider's former path, as it was: the read queued to the worker (by id alone, which
+// scans the images), the decoding on another thread.
 double throughWorker(store::Store& store, const QString& id)
 {
     QElapsedTimer t;
@@ -120,8 +121,8 @@ double readOnly(store::Store& store, const QString& id)
         qsizetype size = 0;
         try {
             store::Statement& read = connection.database().cached(
-                QStringLiteral("select image from images where id = ?"));
-            read.bind(1, id);
+                QStringLiteral("select image from images where ownerId = ? and id = ?"));
+            read.bind(1, connection.ownerId()).bind(2, id);
             if (read.step())
                 size = read.blob(0).size();
             read.reset();
@@ -173,7 +174,7 @@ int main(int argc, char** argv)
     QStringList ids;
     for (const store::Row& row : idRows.value_or(store::QueryRows{}).rows)
         ids << std::get<QString>(row[0]);
-    const int needed = 5 * runs + 3;
+    const int needed = 3 * runs + 6;
     if (ids.size() < needed) {
         std::fprintf(stderr, "The profile has %d images; %d needed\n", int(ids.size()), needed);
         return 1;
@@ -208,10 +209,12 @@ int main(int argc, char** argv)
 
     loadCatalogue({}, nullptr, nullptr); // warms the page cache for both paths alike
     const QString loadBefore = loadAverage();
-    std::vector<double> idle, reader, worker, query, read;
+    std::vector<double> idle, idleWorker, reader, worker, query, read;
     int overlapped = 0;
     for (int i = 0; i < 3; ++i)
         idle.push_back(throughProvider(provider, ids[next++]));
+    for (int i = 0; i < 3; ++i)
+        idleWorker.push_back(throughWorker(store, ids[next++]));
     for (int run = 0; run < runs; ++run) {
         double ms = 0;
         bool running = false;
@@ -231,7 +234,8 @@ int main(int argc, char** argv)
                 kThumbnail.width(), kThumbnail.height(), qPrintable(loadBefore),
                 qPrintable(loadAverage()));
     std::printf(" \"catalogueQueryMs\": %.0f,\n", median(query));
-    std::printf(" \"idleReaderMs\": %.1f,\n", median(idle));
+    std::printf(" \"idleReaderMs\": %.1f, \"idleWorkerMs\": %.1f,\n", median(idle),
+                median(idleWorker));
     std::printf(" \"duringLoadReaderMs\": %.1f, \"readerRuns\": [%s],\n", median(reader),
                 qPrintable(joined(reader)));
     std::printf(" \"duringLoadReadOnlyMs\": %.1f,\n", median(read));

@@ -1,6 +1,7 @@
 #include "store/store_reader.h"
 
 #include "store/database.h"
+#include "store/ids.h"
 #include "store/store_functions.h"
 
 #include <sqlite3.h>
@@ -88,6 +89,7 @@ void StoreReader::open(quint64 generation, const QByteArray& ownerIdBytes)
         QMutexLocker lock(&m_handleMutex);
         m_connection.m_db = std::move(db);
         m_connection.m_owner = ownerIdBytes;
+        m_connection.m_ownerId = idFromBytes(ownerIdBytes);
         m_state = State::Open;
     } catch (const StoreException& e) {
         m_connection.m_closedBecause = e.error();
@@ -148,6 +150,7 @@ void StoreReader::closeConnection(const StoreError& reason)
         QMutexLocker lock(&m_handleMutex);
         db = std::move(m_connection.m_db);
         m_connection.m_owner.clear();
+        m_connection.m_ownerId.clear();
         m_connection.m_closedBecause = reason;
     }
     db.reset(); // outside the lock: closing never waits on interrupt()

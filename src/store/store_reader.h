@@ -38,8 +38,10 @@ public:
     // The connection; throws StoreException while the store is not open (before its
     // start, after a failed start, around a reset or restore, after shutdown).
     Database& database();
-    // The owner the connection was opened for (empty while closed).
+    // The owner the connection was opened for (empty while closed): as store_history holds
+    // it, and as the data tables' "ownerId" column holds it (the first half of their keys).
     const QByteArray& ownerIdBytes() const { return m_owner; }
+    const QString& ownerId() const { return m_ownerId; }
     // Runs a query that must be read-only (checked as live queries are) and returns its
     // rows as a live query would. Throws StoreException.
     QueryRows query(const QString& sql, const std::vector<Value>& params = {});
@@ -49,6 +51,7 @@ private:
     friend class ReadTask;
     std::unique_ptr<Database> m_db;
     QByteArray m_owner;
+    QString m_ownerId;
     StoreError m_closedBecause{QStringLiteral("StoreClosedError"),
                                QStringLiteral("The store is not open")};
 };

@@ -127,9 +127,10 @@ QQuickImageResponse* RecipeImageProvider::requestImageResponse(const QString& id
             try {
                 if (!connection.isOpen())
                     return answer->set_value({{}, QStringLiteral("The recipe store is not open")});
+                // By the whole primary key: the id alone would scan every image row.
                 store::Statement& read = connection.database().cached(
-                    QStringLiteral("select image from images where id = ?"));
-                read.bind(1, id);
+                    QStringLiteral("select image from images where ownerId = ? and id = ?"));
+                read.bind(1, connection.ownerId()).bind(2, id);
                 if (read.step() && !read.isNull(0))
                     address = read.blob(0);
                 read.reset();
