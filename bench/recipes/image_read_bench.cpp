@@ -4,7 +4,8 @@
 // through the recipe image provider (the store's read-only connection) and once by reading
 // the image on the worker's connection as the provider used to (decoded the same way), so
 // both figures come from the same run. Also reports the same request with the store idle
-// and the time of the catalogue query itself. Medians over RUNS (7 by default).
+// and the time of the catalogue query itself. Medians over RUNS (7 by default). The images
+// read are in the system's file cache first, unless PANTREL_BENCH_COLD is set.
 #include "frame/core/services.h"
 #include "recipes/catalogue/catalogue_feed.h"
 #include "recipes/library/recipe_image_provider.h"
@@ -12,9 +13,12 @@
 #include "store/database.h"
 #include "store/store.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QQuickImageResponse>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -174,7 +178,7 @@ int main(int argc, char** argv)
     QStringList ids;
     for (const store::Row& row : idRows.value_or(store::QueryRows{}).rows)
         ids << std::get<QString>(row[0]);
-    const int needed = 3 * runs + 6;
+    const int needed = 3 * runs + 14;
     if (ids.size() < needed) {
         std::fprintf(stderr, "The profile has %d images; %d needed\n", int(ids.size()), needed);
         return 1;
@@ -182,6 +186,18 @@ int main(int argc, char** argv)
     // Each request reads an image not read before (no cache, no warm pages of its own).
     std::shuffle(ids.begin(), ids.end(), *QRandomGenerator::global());
     int next = 0;
+    // The images the runs read are brought into the system's file cache first, through a
+    // connection of their own that closes again (neither path's SQLite cache holds them):
+    // both paths then measure waiting and decoding, not this machine's shared disk.
+    if (!qEnvironmentVariableIsSet("PANTREL_BENCH_COLD")) {
+        QStringList chosen = ids.mid(0, needed);
+        store::Database warm(QDir(dir).filePath(store::kDatabaseFileName),
+                             store::Database::Mode::ReadOnly);
+        auto st = warm.prepare(QStringLiteral(
+            "SELECT sum(length(image)) FROM images WHERE id IN (SELECT value FROM json_each(?))"));
+        st->bind(1, QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(chosen)).toJson()));
+        st->step();
+    }
 
     const auto catalogue = store.createQuery(recipes::liveRecipesSql());
     if (!catalogue) {
@@ -208,6 +224,33 @@ int main(int argc, char** argv)
     };
 
     loadCatalogue({}, nullptr, nullptr); // warms the page cache for both paths alike
+    // First uses (image plugin, threads, statements) are not what is measured.
+    throughProvider(provider, ids[next++]);
+    throughWorker(store, ids[next++]);
+    // Decoding alone, on this thread (the images read first, untimed).
+    std::vector<double> decode;
+    for (int i = 0; i < 6; ++i) {
+        std::promise<QByteArray> bytes;
+        store.runOnReader([&bytes, id = ids[next++]](store::ReadConnection& connection) {
+            QByteArray address;
+            try {
+                store::Statement& read = connection.database().cached(
+                    QStringLiteral("select image from images where ownerId = ? and id = ?"));
+                read.bind(1, connection.ownerId()).bind(2, id);
+                if (read.step())
+                    address = read.blob(0);
+                read.reset();
+            } catch (const std::exception&) {
+            }
+            bytes.set_value(address);
+        });
+        const QByteArray address = bytes.get_future().get();
+        QElapsedTimer t;
+        t.start();
+        QString error;
+        recipes::decodeImageAddress(address, kThumbnail, &error);
+        decode.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
     const QString loadBefore = loadAverage();
     std::vector<double> idle, idleWorker, reader, worker, query, read;
     int overlapped = 0;
@@ -230,12 +273,14 @@ int main(int argc, char** argv)
     }
     provider.close();
 
-    std::printf("{\"runs\": %d, \"thumbnail\": \"%dx%d\", \"loadAverage\": \"%s -> %s\",\n", runs,
-                kThumbnail.width(), kThumbnail.height(), qPrintable(loadBefore),
-                qPrintable(loadAverage()));
+    std::printf("{\"runs\": %d, \"thumbnail\": \"%dx%d\", \"fileCache\": \"%s\", "
+                "\"loadAverage\": \"%s -> %s\",\n",
+                runs, kThumbnail.width(), kThumbnail.height(),
+                qEnvironmentVariableIsSet("PANTREL_BENCH_COLD") ? "cold" : "warm",
+                qPrintable(loadBefore), qPrintable(loadAverage()));
     std::printf(" \"catalogueQueryMs\": %.0f,\n", median(query));
-    std::printf(" \"idleReaderMs\": %.1f, \"idleWorkerMs\": %.1f,\n", median(idle),
-                median(idleWorker));
+    std::printf(" \"idleReaderMs\": %.1f, \"idleWorkerMs\": %.1f, \"decodeOnlyMs\": %.1f,\n",
+                median(idle), median(idleWorker), median(decode));
     std::printf(" \"duringLoadReaderMs\": %.1f, \"readerRuns\": [%s],\n", median(reader),
                 qPrintable(joined(reader)));
     std::printf(" \"duringLoadReadOnlyMs\": %.1f,\n", median(read));

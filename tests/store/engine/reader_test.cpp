@@ -170,12 +170,29 @@ TEST_F(ReaderTest, ReadsDoNotWaitBehindALongWorkerQuery)
     ASSERT_TRUE(store->insert("recipes", recipeValues("Soup")));
     commit(*store);
     sqlite3* worker = workerHandle(*store);
+    // Tells the test once the worker's query is under way.
+    static QSemaphore started;
+    std::promise<void> registered;
+    store->runOnWorker([&](StoreWorker& w) {
+        sqlite3_create_function_v2(
+            w.database().handle(), "test_started", 0, SQLITE_UTF8, nullptr,
+            [](sqlite3_context* context, int, sqlite3_value**) {
+                started.release();
+                sqlite3_result_int(context, 1);
+            },
+            nullptr, nullptr, nullptr);
+        registered.set_value();
+    });
+    registered.get_future().wait();
 
     std::optional<QueryRows> slow;
-    store->loadQuery(store->createQuery(kEndlessQuery).value(),
-                     [&](const QueryRows& rows) { slow = rows; });
-    // Let the worker get into the query before reading beside it.
-    QTest::qWait(200);
+    store->loadQuery(
+        store
+            ->createQuery(
+                QString(kEndlessQuery).replace("SELECT 1 UNION", "SELECT test_started() UNION"))
+            .value(),
+        [&](const QueryRows& rows) { slow = rows; });
+    ASSERT_TRUE(QTest::qWaitFor([] { return started.tryAcquire(); }, 10000));
     EXPECT_EQ(titles(*store), QStringList({"Soup"}));
     EXPECT_FALSE(slow.has_value()) << "the worker's query should still be running";
 
