@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -34,16 +35,24 @@ namespace {
 
 const QSize kThumbnail(288, 288); // a library card's image at its usual width
 
+// Runs the event loop until the condition holds, sleeping between events as the
+// application's loop does (a spinning loop would take a core from the threads measured).
 bool waitFor(const std::function<bool()>& condition, int ms)
 {
+    if (condition())
+        return true;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(1);
     QElapsedTimer t;
     t.start();
-    while (!condition()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (condition() || t.elapsed() > ms)
+            loop.quit();
+    });
+    tick.start();
+    loop.exec();
+    return condition();
 }
 
 double median(std::vector<double> values)
@@ -115,6 +124,38 @@ double throughWorker(store::Store& store, const QString& id)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// The read on the reader with the plumbing of throughWorker (no provider, no thread pool).
+double throughReaderDirect(store::Store& store, const QString& id)
+{
+    QElapsedTimer t;
+    t.start();
+    auto answer = std::make_shared<std::promise<QByteArray>>();
+    std::future<QByteArray> stored = answer->get_future();
+    std::future<QImage> decoded =
+        std::async(std::launch::async, [&store, answer, id, stored = std::move(stored)]() mutable {
+            store.runOnReader([answer, id](store::ReadConnection& connection) {
+                QByteArray address;
+                try {
+                    store::Statement& read = connection.database().cached(
+                        QStringLiteral("select image from images where ownerId = ? and id = ?"));
+                    read.bind(1, connection.ownerId()).bind(2, id);
+                    if (read.step() && !read.isNull(0))
+                        address = read.blob(0);
+                    read.reset();
+                } catch (const std::exception&) {
+                }
+                answer->set_value(address);
+            });
+            QString error;
+            return recipes::decodeImageAddress(stored.get(), kThumbnail, &error);
+        });
+    if (!waitFor(
+            [&] { return decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            60000))
+        return -1;
+    return decoded.get().isNull() ? -1 : double(t.nsecsElapsed()) / 1e6;
+}
+
 // Only the read on the reader (no decoding), in ms: the share of the time the connection takes.
 double readOnly(store::Store& store, const QString& id)
 {
@@ -178,7 +219,7 @@ int main(int argc, char** argv)
     QStringList ids;
     for (const store::Row& row : idRows.value_or(store::QueryRows{}).rows)
         ids << std::get<QString>(row[0]);
-    const int needed = 3 * runs + 14;
+    const int needed = 3 * runs + 17;
     if (ids.size() < needed) {
         std::fprintf(stderr, "The profile has %d images; %d needed\n", int(ids.size()), needed);
         return 1;
@@ -252,12 +293,14 @@ int main(int argc, char** argv)
         decode.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     const QString loadBefore = loadAverage();
-    std::vector<double> idle, idleWorker, reader, worker, query, read;
+    std::vector<double> idle, idleWorker, idleDirect, reader, worker, query, read;
     int overlapped = 0;
     for (int i = 0; i < 3; ++i)
         idle.push_back(throughProvider(provider, ids[next++]));
     for (int i = 0; i < 3; ++i)
         idleWorker.push_back(throughWorker(store, ids[next++]));
+    for (int i = 0; i < 3; ++i)
+        idleDirect.push_back(throughReaderDirect(store, ids[next++]));
     for (int run = 0; run < runs; ++run) {
         double ms = 0;
         bool running = false;
@@ -281,6 +324,7 @@ int main(int argc, char** argv)
     std::printf(" \"catalogueQueryMs\": %.0f,\n", median(query));
     std::printf(" \"idleReaderMs\": %.1f, \"idleWorkerMs\": %.1f, \"decodeOnlyMs\": %.1f,\n",
                 median(idle), median(idleWorker), median(decode));
+    std::printf(" \"idleReaderWithoutProviderMs\": %.1f,\n", median(idleDirect));
     std::printf(" \"duringLoadReaderMs\": %.1f, \"readerRuns\": [%s],\n", median(reader),
                 qPrintable(joined(reader)));
     std::printf(" \"duringLoadReadOnlyMs\": %.1f,\n", median(read));
