@@ -77,6 +77,21 @@ void rowIdText(sqlite3_context* context, int argc, sqlite3_value** argv)
                           SQLITE_TRANSIENT);
 }
 
+// The inverse of row_id_text: the 16 bytes of a row id's text, as store_history holds ids.
+void rowIdBytes(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto bytes = idToBytes(QString::fromUtf8(
+        reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0])));
+    if (!bytes)
+        sqlite3_result_null(context);
+    else
+        sqlite3_result_blob(context, bytes->constData(), int(bytes->size()), SQLITE_TRANSIENT);
+}
+
 void destroyContext(void* p)
 {
     delete static_cast<FunctionContext*>(p);
@@ -102,7 +117,10 @@ void registerStoreFunctions(Database& db, std::function<QByteArray()> owner)
         db.fail(QStringLiteral("Cannot register creation_stamp"));
     if (sqlite3_create_function_v2(db.handle(), "row_id_text", 1,
                                    SQLITE_UTF8 | SQLITE_DIRECTONLY | SQLITE_DETERMINISTIC, nullptr,
-                                   &rowIdText, nullptr, nullptr, nullptr) != SQLITE_OK)
+                                   &rowIdText, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_create_function_v2(db.handle(), "row_id_bytes", 1,
+                                   SQLITE_UTF8 | SQLITE_DIRECTONLY | SQLITE_DETERMINISTIC, nullptr,
+                                   &rowIdBytes, nullptr, nullptr, nullptr) != SQLITE_OK)
         db.fail(QStringLiteral("Cannot register the history functions"));
 }
 
