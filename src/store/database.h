@@ -51,8 +51,10 @@ private:
 
 class Database {
 public:
+    enum class Mode { ReadWrite, ReadOnly };
     // Opens (creating when missing) the file; ":memory:" works too. Throws on failure.
-    explicit Database(const QString& path);
+    // ReadOnly opens an existing file only, and SQLite refuses every write on it.
+    explicit Database(const QString& path, Mode mode = Mode::ReadWrite);
     // Wraps a connection owned elsewhere (the relay's); not closed on destruction.
     static std::unique_ptr<Database> borrow(sqlite3* db);
     Database(const Database&) = delete;

@@ -2,6 +2,7 @@
 
 #include "store/mnemonic.h"
 
+#include <QDir>
 #include <QThread>
 #include <QTimer>
 
@@ -16,6 +17,11 @@ Store::Store(StoreConfig config, std::unique_ptr<CredentialStore> credentials, Q
     qRegisterMetaType<QList<QueryPatches>>();
     qRegisterMetaType<QueryPatch>();
     qRegisterMetaType<QList<QueryPatch>>();
+
+    m_readerThread = new QThread(this);
+    m_readerThread->setObjectName(QStringLiteral("pantrel-store-reader"));
+    m_reader = new StoreReader(QDir(config.databaseFolder).filePath(kDatabaseFileName));
+    m_reader->moveToThread(m_readerThread);
 
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("pantrel-store"));
@@ -39,8 +45,16 @@ Store::Store(StoreConfig config, std::unique_ptr<CredentialStore> credentials, Q
 
 Store::~Store()
 {
+    // The reader closes first, so that the worker's connection is the last one and leaves
+    // the file checkpointed. A read still running is interrupted and answers an error.
+    if (m_readerThread->isRunning()) {
+        m_reader->stop();
+        QMetaObject::invokeMethod(
+            m_reader, [r = m_reader] { r->shutdown(); }, Qt::BlockingQueuedConnection);
+    }
     if (m_thread->isRunning()) {
         // The database closes on its own thread; then the thread ends and deletes the worker.
+        // Calls still queued before it run first (they may post to the reader, still alive).
         QMetaObject::invokeMethod(
             m_worker, [w = m_worker.data()] { w->shutdown(); }, Qt::BlockingQueuedConnection);
         m_thread->quit();
@@ -48,6 +62,11 @@ Store::~Store()
     } else {
         delete m_worker.data();
     }
+    m_readerThread->quit();
+    m_readerThread->wait();
+    // Reads posted after the shutdown are answered as their tasks are destroyed with it.
+    m_reader->shutdown();
+    delete m_reader;
 }
 
 void Store::start()
@@ -55,8 +74,70 @@ void Store::start()
     if (m_thread->isRunning())
         return;
     m_thread->start();
+    m_readerThread->start();
     QMetaObject::invokeMethod(
         m_worker, [w = m_worker.data()] { w->handleInit(); }, Qt::QueuedConnection);
+    openReaderAfterWorker();
+}
+
+void Store::openReaderAfterWorker()
+{
+    runOnWorker([reader = m_reader, generation = m_readerGeneration](StoreWorker& worker) {
+        if (worker.isReady()) {
+            QMetaObject::invokeMethod(
+                reader,
+                [reader, generation, owner = worker.owner().idBytes] {
+                    reader->open(generation, owner);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        const StoreError error{QStringLiteral("StoreClosedError"),
+                               QStringLiteral("The store could not start")};
+        QMetaObject::invokeMethod(
+            reader, [reader, generation, error] { reader->fail(generation, error); },
+            Qt::QueuedConnection);
+    });
+}
+
+void Store::runOnReader(std::function<void(ReadConnection&)> fn)
+{
+    QMetaObject::invokeMethod(
+        m_reader,
+        [r = m_reader, task = std::make_shared<ReadTask>(std::move(fn))] { r->run(task); },
+        Qt::QueuedConnection);
+}
+
+void Store::readOnce(const QString& sql, const std::vector<Value>& params,
+                     std::function<void(const QueryRows&)> done)
+{
+    const auto check = checkReadOnlyQuery(sql);
+    if (!check) {
+        onError(check.error());
+        if (done)
+            QTimer::singleShot(0, this, [done] { done(QueryRows{}); });
+        return;
+    }
+    // The store outlives the reader's tasks: its destructor answers or drops them first.
+    Store* self = this;
+    runOnReader([self, sql, params, done](ReadConnection& connection) {
+        QueryRows rows;
+        std::optional<StoreError> error;
+        try {
+            rows = connection.query(sql, params);
+        } catch (const StoreException& e) {
+            error = e.error();
+        }
+        QMetaObject::invokeMethod(
+            self,
+            [self, rows = std::move(rows), error, done] {
+                if (error)
+                    self->onError(*error);
+                if (done)
+                    done(rows);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 Result<QString> Store::insert(const QString& table, const Values& values)
@@ -358,8 +439,10 @@ void Store::restoreAppOwner(const QString& phrase)
     m_batch.clear();
     m_batchRejected = false;
     m_ready = false;
+    closeReaderForReset();
     QMetaObject::invokeMethod(
         m_worker, [w = m_worker.data(), phrase] { w->handleReset(phrase); }, Qt::QueuedConnection);
+    openReaderAfterWorker();
 }
 
 void Store::resetAppOwner()
@@ -367,8 +450,18 @@ void Store::resetAppOwner()
     m_batch.clear();
     m_batchRejected = false;
     m_ready = false;
+    closeReaderForReset();
     QMetaObject::invokeMethod(
         m_worker, [w = m_worker.data()] { w->handleReset(std::nullopt); }, Qt::QueuedConnection);
+    openReaderAfterWorker();
+}
+
+void Store::closeReaderForReset()
+{
+    // Reads from now on wait for the data the worker starts with after the reset.
+    const quint64 generation = ++m_readerGeneration;
+    QMetaObject::invokeMethod(
+        m_reader, [r = m_reader, generation] { r->close(generation); }, Qt::QueuedConnection);
 }
 
 bool Store::restoreFromMnemonic(const QString& phrase)

@@ -7,6 +7,7 @@
 #include "store/query.h"
 #include "store/result.h"
 #include "store/schema.h"
+#include "store/store_reader.h"
 #include "store/store_worker.h"
 
 #include <QHash>
@@ -91,6 +92,19 @@ public:
 
     // Runs fn on the worker thread (for the sync code and tests).
     void runOnWorker(std::function<void(StoreWorker&)> fn);
+
+    // ---- reads on the read-only connection (see store_reader.h) ----
+    // They never wait behind the worker's queries or writes, and see every batch committed
+    // before they start, but not the writes of this turn nor those still queued to the
+    // worker: whatever must read its own writes goes through loadQuery instead.
+    // Runs fn on the reader thread; callable from any thread. fn always runs once: reads
+    // made before the store has started, or during a reset or restore, wait for it; when
+    // the store cannot start or shuts down first, the connection's reads throw.
+    void runOnReader(std::function<void(ReadConnection&)> fn);
+    // A one-off read-only query (refused as createQuery refuses): done receives its rows
+    // in this thread. A failed read answers empty rows and becomes the store's last error.
+    void readOnce(const QString& sql, const std::vector<Value>& params,
+                  std::function<void(const QueryRows&)> done);
     // Sends the pending batch now instead of at the end of the turn.
     void flush();
 
@@ -124,8 +138,16 @@ private:
     void onResetDone();
     void releaseUnused(QStringList& released);
 
+    // After the worker's start (queued behind it): opens the reader of this generation on
+    // the data the worker started with, or fails its reads when the start failed.
+    void openReaderAfterWorker();
+    void closeReaderForReset();
+
     QThread* m_thread = nullptr;
     QPointer<StoreWorker> m_worker;
+    QThread* m_readerThread = nullptr;
+    StoreReader* m_reader = nullptr; // set once; posted to from any thread
+    quint64 m_readerGeneration = 0;  // one per start of the worker's data (reset, restore)
     Schema m_schema;
     bool m_ready = false;
     Owner m_owner;

@@ -3,6 +3,7 @@
 #include "store/database.h"
 #include "store/ids.h"
 #include "store/mnemonic.h"
+#include "store/store_functions.h"
 #include "store/timestamp_set.h"
 
 #include <QDebug>
@@ -48,88 +49,6 @@ QByteArray rowIdBytes(const QString& id)
         throw StoreException(QStringLiteral("ValidationError"),
                              QStringLiteral("Invalid row id %1").arg(id));
     return *bytes;
-}
-
-// creation_stamp(table, id): the timestamp of the row's insert, from its own history.
-// createdAt holds only milliseconds, so rows inserted in one batch tie on it; lists in
-// creation order break the tie with this. NULL when the row has no such record.
-void creationStamp(sqlite3_context* context, int argc, sqlite3_value** argv)
-{
-    if (argc != 2 || sqlite3_value_type(argv[0]) != SQLITE_TEXT ||
-        sqlite3_value_type(argv[1]) != SQLITE_TEXT) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const auto id = idToBytes(QString::fromUtf8(
-        reinterpret_cast<const char*>(sqlite3_value_text(argv[1])), sqlite3_value_bytes(argv[1])));
-    if (!id) {
-        sqlite3_result_null(context);
-        return;
-    }
-    auto* worker = static_cast<StoreWorker*>(sqlite3_user_data(context));
-    try {
-        sqlite3_stmt* st =
-            worker->database()
-                .cached(QStringLiteral("SELECT timestamp FROM store_history WHERE ownerId = ?1 AND "
-                                       "\"table\" = ?2 AND id = ?3 AND \"column\" = 'createdAt' "
-                                       "ORDER BY timestamp LIMIT 1"))
-                .handle();
-        const QByteArray& owner = worker->owner().idBytes;
-        sqlite3_bind_blob(st, 1, owner.constData(), int(owner.size()), SQLITE_STATIC);
-        sqlite3_bind_value(st, 2, argv[0]);
-        sqlite3_bind_blob(st, 3, id->constData(), int(id->size()), SQLITE_STATIC);
-        const int rc = sqlite3_step(st);
-        if (rc == SQLITE_ROW)
-            sqlite3_result_blob(context, sqlite3_column_blob(st, 0), sqlite3_column_bytes(st, 0),
-                                SQLITE_TRANSIENT);
-        else if (rc == SQLITE_DONE)
-            sqlite3_result_null(context);
-        else
-            sqlite3_result_error(context, sqlite3_errmsg(sqlite3_db_handle(st)), -1);
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st); // the bound bytes belong to this call
-    } catch (const std::exception& e) {
-        sqlite3_result_error(context, e.what(), -1);
-    }
-}
-
-// store_owner(): the current owner's 16-byte id, as store_history holds it.
-void storeOwner(sqlite3_context* context, int, sqlite3_value**)
-{
-    auto* worker = static_cast<StoreWorker*>(sqlite3_user_data(context));
-    const QByteArray& owner = worker->owner().idBytes;
-    sqlite3_result_blob(context, owner.constData(), int(owner.size()), SQLITE_TRANSIENT);
-}
-
-// row_id_text(bytes): the 22-character base64url text of a 16-byte row id (the form the
-// data tables hold), so history rows can be joined to data rows; NULL for anything else.
-void rowIdText(sqlite3_context* context, int argc, sqlite3_value** argv)
-{
-    if (argc != 1 || sqlite3_value_type(argv[0]) != SQLITE_BLOB ||
-        sqlite3_value_bytes(argv[0]) != 16) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const QString text = idFromBytes(QByteArray::fromRawData(
-        static_cast<const char*>(sqlite3_value_blob(argv[0])), sqlite3_value_bytes(argv[0])));
-    sqlite3_result_text16(context, text.utf16(), int(text.size() * sizeof(char16_t)),
-                          SQLITE_TRANSIENT);
-}
-
-// row_id_bytes(text): the 16 bytes of a row id's text, as store_history holds ids; NULL
-// for anything else. The inverse of row_id_text.
-void sqlRowIdBytes(sqlite3_context* context, int argc, sqlite3_value** argv)
-{
-    if (argc != 1 || sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const auto bytes = idToBytes(QString::fromUtf8(
-        reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0])));
-    if (!bytes)
-        sqlite3_result_null(context);
-    else
-        sqlite3_result_blob(context, bytes->constData(), int(bytes->size()), SQLITE_TRANSIENT);
 }
 
 bool isStoreManagedColumn(const QString& column)
@@ -202,23 +121,7 @@ void StoreWorker::openDatabase()
     // Up to 64 MiB, so that a large batch stays in memory until its commit instead of
     // spilling pages to the WAL mid-transaction and reading them back.
     db->exec(QStringLiteral("PRAGMA cache_size = -65536"));
-    // Not deterministic: the answer changes as history grows. Direct-only, so schema
-    // objects (views, triggers) cannot depend on it.
-    if (sqlite3_create_function_v2(db->handle(), "creation_stamp", 2,
-                                   SQLITE_UTF8 | SQLITE_DIRECTONLY, this, &creationStamp, nullptr,
-                                   nullptr, nullptr) != SQLITE_OK)
-        db->fail(QStringLiteral("Cannot register creation_stamp"));
-    // Constant within a statement, which lets a query seek the history index by owner.
-    if (sqlite3_create_function_v2(db->handle(), "store_owner", 0,
-                                   SQLITE_UTF8 | SQLITE_DIRECTONLY | SQLITE_DETERMINISTIC, this,
-                                   &storeOwner, nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_create_function_v2(db->handle(), "row_id_text", 1,
-                                   SQLITE_UTF8 | SQLITE_DIRECTONLY | SQLITE_DETERMINISTIC, nullptr,
-                                   &rowIdText, nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_create_function_v2(db->handle(), "row_id_bytes", 1,
-                                   SQLITE_UTF8 | SQLITE_DIRECTONLY | SQLITE_DETERMINISTIC, nullptr,
-                                   &sqlRowIdBytes, nullptr, nullptr, nullptr) != SQLITE_OK)
-        db->fail(QStringLiteral("Cannot register the history functions"));
+    registerStoreFunctions(*db, [this] { return m_owner.idBytes; });
     m_db = std::move(db);
 }
 

@@ -120,14 +120,17 @@ QQuickImageResponse* RecipeImageProvider::requestImageResponse(const QString& id
             return finish({}, QStringLiteral("Cancelled"));
         auto answer = std::make_shared<std::promise<std::pair<QByteArray, QString>>>();
         std::future<std::pair<QByteArray, QString>> stored = answer->get_future();
-        store->runOnWorker([answer, id](store::StoreWorker& worker) {
+        // On the store's read-only connection: a picture never waits behind a long query
+        // or a large batch on the worker.
+        store->runOnReader([answer, id](store::ReadConnection& connection) {
             QByteArray address; // the stored text's bytes: a data address is ASCII
             try {
-                if (!worker.isReady())
+                if (!connection.isOpen())
                     return answer->set_value({{}, QStringLiteral("The recipe store is not open")});
-                store::Statement& read = worker.database().cached(
-                    QStringLiteral("select image from images where id = ?"));
-                read.bind(1, id);
+                // By the whole primary key: the id alone would scan every image row.
+                store::Statement& read = connection.database().cached(
+                    QStringLiteral("select image from images where ownerId = ? and id = ?"));
+                read.bind(1, connection.ownerId()).bind(2, id);
                 if (read.step() && !read.isNull(0))
                     address = read.blob(0);
                 read.reset();

@@ -1,8 +1,9 @@
 #pragma once
 // "image://recipe-image/<image row id>": a recipe image scaled to the requested size. The
-// image's data address is read on the store's worker (never in the GUI thread), decoded and
-// scaled on the thread pool, and the scaled result kept in a byte-bounded cache, so a grid
-// of thousands of photos only ever holds small thumbnails.
+// image's data address is read on the store's read-only connection (never in the GUI thread,
+// never behind the worker's queries), decoded and scaled on the thread pool, and the scaled
+// result kept in a byte-bounded cache, so a grid of thousands of photos only ever holds
+// small thumbnails.
 #include <QQuickAsyncImageProvider>
 #include <QSize>
 #include <QString>
