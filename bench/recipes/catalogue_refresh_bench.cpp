@@ -104,7 +104,7 @@ int benchEdits(const QString& dir, int edits)
     }
     int frames = 0;
     QObject::connect(window, &QQuickWindow::frameSwapped, [&] { ++frames; });
-    std::vector<double> shownMs, busyMs, refreshMs;
+    std::vector<double> shownMs, busyMs, refreshMs, catalogueMs;
     for (int i = 0; i < edits; ++i) {
         // Titles that keep the recipe first in alphabetical order, so its card stays in view.
         const QString title = QStringLiteral("   %1 %2").arg(original).arg(i);
@@ -136,6 +136,7 @@ int benchEdits(const QString& dir, int edits)
             return 1;
         }
         shownMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        catalogueMs.push_back(inCatalogueMs);
         waitFor([] { return false; }, 300);
         const auto after = workerStats(store);
         busyMs.push_back(double(after.mutateNs - before.mutateNs + after.keyedNs - before.keyedNs +
@@ -153,10 +154,11 @@ int benchEdits(const QString& dir, int edits)
     waitFor([] { return false; }, 500);
     std::printf("{\"recipes\": %d, \"edits\": %d, \"shownMedianMs\": %.1f, \"shownMaxMs\": %.1f, "
                 "\"workerBusyMedianMs\": %.2f, \"workerBusyMaxMs\": %.2f, "
-                "\"refreshMedianMs\": %.2f}\n",
+                "\"refreshMedianMs\": %.2f, \"inCatalogueMedianMs\": %.1f}\n",
                 int(catalogue->recipeIdsByTitle().size()), edits, median(shownMs),
                 *std::max_element(shownMs.begin(), shownMs.end()), median(busyMs),
-                *std::max_element(busyMs.begin(), busyMs.end()), median(refreshMs));
+                *std::max_element(busyMs.begin(), busyMs.end()), median(refreshMs),
+                median(catalogueMs));
     return 0;
 }
 
