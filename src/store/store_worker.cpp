@@ -212,6 +212,9 @@ void StoreWorker::openDatabase()
     db->exec(QStringLiteral("PRAGMA page_size = 16384"));
     db->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    // Freed bytes are zeroed (a secret moved out of store_config, data dropped by a reset),
+    // whatever the SQLite build's default; merges alone turn it off while they run.
+    db->exec(QStringLiteral("PRAGMA secure_delete = ON"));
     // Up to 64 MiB, so that a large batch stays in memory until its commit instead of
     // spilling pages to the WAL mid-transaction and reading them back.
     db->exec(QStringLiteral("PRAGMA cache_size = -65536"));
@@ -577,10 +580,19 @@ void StoreWorker::mergeBatch(const std::function<void()>& applyAll)
         return;
     }
     MergeBatch merge;
+    // SQLite here is built to zero every byte it frees, which a merge does all the time as
+    // b-tree pages split. A merge removes nothing the history does not keep, so that
+    // zeroing buys nothing; it stays on for everything else (reset, secrets moved out).
+    database().exec(QStringLiteral("PRAGMA secure_delete = OFF"));
     struct Scope {
         MergeBatch*& slot;
-        ~Scope() { slot = nullptr; }
-    } scope{m_merge};
+        sqlite3* db;
+        ~Scope()
+        {
+            slot = nullptr;
+            sqlite3_exec(db, "PRAGMA secure_delete = ON", nullptr, nullptr, nullptr);
+        }
+    } scope{m_merge, m_db->handle()};
     m_merge = &merge;
     applyAll();
     m_merge = nullptr;

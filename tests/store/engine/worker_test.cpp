@@ -177,9 +177,8 @@ TEST_F(WorkerTest, HistoryOfTheEarlierLayoutIsConvertedAtStart)
 
     // The converted history still decides merges: a change older than the rename loses,
     // a newer one wins.
-    Timestamp older = written[1].first;
-    older.counter = 0;
-    older.millis -= 1;
+    Timestamp older = written[1].first; // just below the rename, from another node
+    older.node.fill(0);
     Change late;
     late.table = "recipes";
     late.id = soup.id;
@@ -326,6 +325,10 @@ TEST_F(WorkerTest, AFailingChangeRollsBackTheWholeBatch)
     EXPECT_EQ(scalar(worker->database(), "SELECT count(*) FROM store_history"), 0);
     EXPECT_EQ(worker->timestampSet().count(), 0);
     EXPECT_EQ(worker->clock().current(), before);
+    // Merges run without zeroing freed bytes; a failed one leaves it on again too.
+    EXPECT_EQ(scalar(worker->database(), "PRAGMA secure_delete"), 1);
+    worker->mutate({insertChange("recipes", recipeValues("A"))});
+    EXPECT_EQ(scalar(worker->database(), "PRAGMA secure_delete"), 1);
 }
 
 TEST_F(WorkerTest, ClockFarAheadFailsWritesWithDrift)
