@@ -4,6 +4,7 @@
 #include "store/store.h"
 
 #include <QJsonDocument>
+#include <algorithm>
 
 namespace pantrel::store {
 
@@ -74,6 +75,19 @@ void LiveQueryModel::onPatched(const QString& key, const QList<QueryPatch>& patc
             m_rows.columns = columns;
             m_rows.rows = patch.rows;
             endResetModel();
+        } else if (patch.kind == QueryPatch::Kind::Append) {
+            if (patch.rows.isEmpty())
+                continue;
+            beginInsertRows({}, rowCount(), rowCount() + int(patch.rows.size()) - 1);
+            m_rows.rows.append(patch.rows);
+            endInsertRows();
+        } else if (patch.kind == QueryPatch::Kind::RemoveLast) {
+            const int count = std::min(patch.index, rowCount());
+            if (count <= 0)
+                continue;
+            beginRemoveRows({}, rowCount() - count, rowCount() - 1);
+            m_rows.rows.resize(rowCount() - count);
+            endRemoveRows();
         } else if (patch.index >= 0 && patch.index < rowCount() && !patch.rows.empty()) {
             m_rows.rows[size_t(patch.index)] = patch.rows.front();
             emit dataChanged(index(patch.index), index(patch.index));

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QRegularExpression>
+#include <algorithm>
 #include <deque>
 
 namespace pantrel::store {
@@ -130,6 +131,10 @@ void applyPatches(QueryRows& rows, const QStringList& columns,
         if (patch.kind == QueryPatch::Kind::ReplaceAll) {
             rows.columns = columns;
             rows.rows = patch.rows;
+        } else if (patch.kind == QueryPatch::Kind::Append) {
+            rows.rows.append(patch.rows);
+        } else if (patch.kind == QueryPatch::Kind::RemoveLast) {
+            rows.rows.resize(std::max<qsizetype>(0, rows.rows.size() - patch.index));
         } else if (patch.index >= 0 && patch.index < rows.rows.size() && !patch.rows.empty()) {
             rows.rows[patch.index] = patch.rows.front();
         }

@@ -37,11 +37,13 @@ struct QueryRows {
     int columnIndex(const QString& name) const { return int(columns.indexOf(name)); }
 };
 
+// Patches apply in order. Append and RemoveLast come only from queries refreshed by key
+// (see KeyedRefresh), whose row order is no order anyone relies on.
 struct QueryPatch {
-    enum class Kind { ReplaceAll, ReplaceAt };
+    enum class Kind { ReplaceAll, ReplaceAt, Append, RemoveLast };
     Kind kind = Kind::ReplaceAll;
-    int index = 0; // ReplaceAt: the row index
-    Rows rows;     // ReplaceAll: every row; ReplaceAt: the one new row
+    int index = 0; // ReplaceAt: the row index; RemoveLast: how many rows leave the end
+    Rows rows;     // ReplaceAll: every row; ReplaceAt: the one new row; Append: new rows
 };
 
 struct QueryPatches {
@@ -49,6 +51,24 @@ struct QueryPatches {
     QStringList columns;
     std::vector<QueryPatch> patches; // empty: nothing changed
     QString error;                   // non-empty when the query failed (rows: none)
+};
+
+// How a live query over many rows is brought up to date after a batch that touched few of
+// them: the rows of the keys the batch touched are read again with `keyedSql` and patched
+// in place, instead of running the whole query again. Every row's `keyColumn` holds a key
+// unique within the query.
+struct KeyedRefresh {
+    QString keyColumn;
+    // The query narrowed to some keys: ?1 is a JSON array of them. It must give, for each of
+    // those keys, exactly the row the whole query gives (none for a key the query drops).
+    QString keyedSql;
+    // The tables whose rows the query reads, each with the SQL naming the keys that changed
+    // rows of it belong to (?1: JSON array of the changed rows' ids); an empty SQL means a
+    // changed row's id is itself the key. A batch touching no listed table leaves the rows
+    // as they are.
+    std::vector<std::pair<QString, QString>> tables;
+    // Above this many touched keys the whole query runs again.
+    int maxKeys = 500;
 };
 
 // What the interface asks the worker to run. `fresh`: the interface holds no rows for

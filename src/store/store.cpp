@@ -264,6 +264,20 @@ std::function<void()> Store::subscribeQuery(const QueryKey& key, std::function<v
     };
 }
 
+Result<bool> Store::setKeyedRefresh(const QueryKey& key, const KeyedRefresh& refresh)
+{
+    auto check = checkReadOnlyQuery(refresh.keyedSql);
+    for (const auto& table : refresh.tables)
+        if (check && !table.second.isEmpty())
+            check = checkReadOnlyQuery(table.second);
+    if (!check)
+        return check;
+    QMetaObject::invokeMethod(
+        m_worker, [w = m_worker.data(), key, refresh] { w->setKeyedRefresh(key, refresh); },
+        Qt::QueuedConnection);
+    return true;
+}
+
 void Store::releaseQuery(const QueryKey& key)
 {
     const auto it = m_queries.find(key);

@@ -59,6 +59,10 @@ public:
     std::function<void()> subscribeQuery(const QueryKey& key, std::function<void()> listener);
     // Current rows (empty until loaded).
     const QueryRows& getQueryRows(const QueryKey& key) const;
+    // Declares how the worker brings the query up to date after a batch: by key, reading
+    // again only the rows of the keys the batch touched (see KeyedRefresh). Its patches may
+    // then append rows and remove them from the end. Refuses mutating SQL.
+    Result<bool> setKeyedRefresh(const QueryKey& key, const KeyedRefresh& refresh);
     // Forgets a query nobody listens to or waits for (after a one-off load), so it is not
     // run again after every change; one still in use is left alone.
     void releaseQuery(const QueryKey& key);

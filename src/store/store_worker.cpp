@@ -6,6 +6,10 @@
 #include "store/timestamp_set.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 #include <sqlite3.h>
@@ -110,6 +114,22 @@ void rowIdText(sqlite3_context* context, int argc, sqlite3_value** argv)
         static_cast<const char*>(sqlite3_value_blob(argv[0])), sqlite3_value_bytes(argv[0])));
     sqlite3_result_text16(context, text.utf16(), int(text.size() * sizeof(char16_t)),
                           SQLITE_TRANSIENT);
+}
+
+// row_id_bytes(text): the 16 bytes of a row id's text, as store_history holds ids; NULL
+// for anything else. The inverse of row_id_text.
+void sqlRowIdBytes(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto bytes = idToBytes(QString::fromUtf8(
+        reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0])));
+    if (!bytes)
+        sqlite3_result_null(context);
+    else
+        sqlite3_result_blob(context, bytes->constData(), int(bytes->size()), SQLITE_TRANSIENT);
 }
 
 // store_history is keyed by owner and timestamp, the order in which a device appends it
@@ -230,7 +250,10 @@ void StoreWorker::openDatabase()
                                    &storeOwner, nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_create_function_v2(db->handle(), "row_id_text", 1,
                                    SQLITE_UTF8 | SQLITE_DIRECTONLY | SQLITE_DETERMINISTIC, nullptr,
-                                   &rowIdText, nullptr, nullptr, nullptr) != SQLITE_OK)
+                                   &rowIdText, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_create_function_v2(db->handle(), "row_id_bytes", 1,
+                                   SQLITE_UTF8 | SQLITE_DIRECTONLY | SQLITE_DETERMINISTIC, nullptr,
+                                   &sqlRowIdBytes, nullptr, nullptr, nullptr) != SQLITE_OK)
         db->fail(QStringLiteral("Cannot register the history functions"));
     m_db = std::move(db);
 }
@@ -541,6 +564,8 @@ struct StoreWorker::MergeBatch {
     std::vector<Statement*> historyInserts;
     QHash<std::pair<qsizetype, quint64>, Statement*> upserts;
     std::vector<MergeColumn> columns; // reused from change to change
+    // Row ids written, per table, for the tables keyed queries read.
+    QHash<QString, QSet<QString>> touched;
     // Table and column names as UTF-8, by table and column index, converted once.
     std::vector<QByteArray> tableNames;
     std::vector<std::vector<QByteArray>> columnNames;
@@ -602,6 +627,10 @@ void StoreWorker::mergeBatch(const std::function<void()>& applyAll)
         else
             TimestampSet(database(), owner).insertAll(timestamps);
     }
+    // Noted before the caller's commit: should it roll back, the keyed queries read a few
+    // rows again for nothing, which is harmless; missing a commit would not be.
+    if (!merge.touched.isEmpty())
+        noteTouched(merge.touched);
 }
 
 void StoreWorker::applyChange(const Timestamp& timestamp, const Change& change,
@@ -630,6 +659,8 @@ void StoreWorker::applyValues(const Timestamp& timestamp, const QString& table, 
     const QByteArray idBytes = rowIdBytes(id);
     const TableDef* def = findTable(m_config.schema, table);
     const bool appOwner = ownerId == m_owner.idBytes;
+    if (m_keyedTables.contains(table))
+        merge.touched[table].insert(id);
 
     // Known columns are recorded, each once (a repeat in the same change has the same
     // timestamp, so the first stays); others go to quarantine.
@@ -814,6 +845,9 @@ ChangeBatch StoreWorker::mutate(const std::vector<Change>& changes)
     if (!m_ready)
         throw StoreException(QStringLiteral("StoreError"),
                              QStringLiteral("The store has not started"));
+    QElapsedTimer clock;
+    clock.start();
+    const auto counted = qScopeGuard([&] { m_queryStats.mutateNs += clock.nsecsElapsed(); });
     const Clock saved = m_clock;
     ChangeBatch batch;
     batch.reserve(changes.size());
@@ -920,6 +954,17 @@ std::vector<QueryPatches> StoreWorker::runQueries(const std::vector<QueryRequest
         result.key = request.key;
         if (request.fresh)
             m_lastRows.remove(request.key);
+        const auto keyed = m_keyed.find(request.key);
+        if (keyed != m_keyed.end()) {
+            if (!m_lastRows.contains(request.key))
+                keyed->forgetRows();
+            else if (refreshByKey(request.key, *keyed, result)) {
+                out.push_back(std::move(result));
+                continue;
+            }
+        }
+        QElapsedTimer clock;
+        clock.start();
         try {
             const auto spec = QuerySpec::fromKey(request.key);
             if (!spec)
@@ -951,20 +996,216 @@ std::vector<QueryPatches> StoreWorker::runQueries(const std::vector<QueryRequest
             result.patches =
                 diffRows(previous == m_lastRows.cend() ? nullptr : &previous.value(), rows);
             m_lastRows.insert(request.key, std::move(rows));
+            if (keyed != m_keyed.end()) {
+                keyed->forgetRows();
+                keyed->keyColumn = int(result.columns.indexOf(keyed->refresh.keyColumn));
+            }
         } catch (const StoreException& e) {
             result.error = e.error().toString();
             m_lastRows.remove(request.key);
             emit failed(e.error());
         }
+        countRun(clock.nsecsElapsed(), false);
         out.push_back(std::move(result));
     }
     return out;
 }
 
+void StoreWorker::countRun(qint64 ns, bool keyed)
+{
+    (keyed ? m_queryStats.keyedRuns : m_queryStats.fullRuns) += 1;
+    (keyed ? m_queryStats.keyedNs : m_queryStats.fullNs) += ns;
+    m_queryStats.longestNs = std::max(m_queryStats.longestNs, ns);
+}
+
+void StoreWorker::KeyedState::forgetRows()
+{
+    touched.clear();
+    touchedCount = 0;
+    overflow = false;
+    rowOfKey.clear();
+    rowsIndexed = false;
+}
+
+void StoreWorker::setKeyedRefresh(const QueryKey& key, const KeyedRefresh& refresh)
+{
+    KeyedState state;
+    state.refresh = refresh;
+    m_keyed.insert(key, std::move(state));
+    for (const auto& table : refresh.tables)
+        m_keyedTables.insert(table.first);
+}
+
+void StoreWorker::noteTouched(const QHash<QString, QSet<QString>>& touched)
+{
+    for (auto it = m_keyed.begin(); it != m_keyed.end(); ++it) {
+        KeyedState& state = it.value();
+        // A query with no rows yet runs whole anyway.
+        if (state.overflow || !m_lastRows.contains(it.key()))
+            continue;
+        for (const auto& [table, sql] : std::as_const(state.refresh.tables)) {
+            const auto ids = touched.constFind(table);
+            if (ids == touched.cend())
+                continue;
+            QSet<QString>& into = state.touched[table];
+            const qsizetype before = into.size();
+            into.unite(*ids);
+            state.touchedCount += into.size() - before;
+        }
+        // Child rows may outnumber their keys; past this no key-by-key refresh can win.
+        if (state.touchedCount > qsizetype(state.refresh.maxKeys) * 50) {
+            state.touched.clear();
+            state.touchedCount = 0;
+            state.overflow = true;
+        }
+    }
+}
+
+namespace {
+
+Statement& readOnly(Statement& st)
+{
+    if (!sqlite3_stmt_readonly(st.handle()))
+        throw StoreException(
+            QStringLiteral("QueryError"),
+            QStringLiteral("Mutations are not allowed in queries; use the write operations"));
+    return st;
+}
+
+QString jsonArrayOf(const QSet<QString>& texts)
+{
+    QJsonArray array;
+    for (const QString& t : texts)
+        array.append(t);
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+bool StoreWorker::refreshByKey(const QueryKey& key, KeyedState& state, QueryPatches& result)
+{
+    if (state.overflow || state.keyColumn < 0)
+        return false;
+    if (state.touched.isEmpty()) {
+        ++m_queryStats.keyedSkips;
+        return true; // nothing it reads changed: no patches
+    }
+    QElapsedTimer clock;
+    clock.start();
+    Rows& rows = m_lastRows[key];
+    try {
+        Database& db = database();
+        QSet<QString> keys;
+        for (const auto& [table, sql] : std::as_const(state.refresh.tables)) {
+            const auto ids = state.touched.constFind(table);
+            if (ids == state.touched.cend() || ids->isEmpty())
+                continue;
+            if (sql.isEmpty()) {
+                keys.unite(*ids);
+            } else {
+                Statement& st = readOnly(db.cached(sql));
+                st.bind(1, jsonArrayOf(*ids));
+                while (st.step())
+                    if (!st.isNull(0))
+                        keys.insert(st.text(0));
+                st.reset();
+            }
+            if (keys.size() > state.refresh.maxKeys)
+                return false;
+        }
+        state.touched.clear();
+        state.touchedCount = 0;
+
+        Rows fresh;
+        if (!keys.isEmpty()) {
+            Statement& st = readOnly(db.cached(state.refresh.keyedSql));
+            st.bind(1, jsonArrayOf(keys));
+            const int columns = st.columnCount();
+            if (columns != int(rows.isEmpty() ? columns : rows.front().size()))
+                throw StoreException(QStringLiteral("QueryError"),
+                                     QStringLiteral("A keyed query's columns differ from its own"));
+            for (int i = 0; i < columns; ++i)
+                result.columns << st.columnName(i);
+            while (st.step()) {
+                Row row;
+                row.reserve(size_t(columns));
+                for (int i = 0; i < columns; ++i)
+                    row.push_back(st.value(i));
+                fresh.push_back(std::move(row));
+            }
+            st.reset();
+        }
+
+        auto keyOf = [&](const Row& row) {
+            const QString* text = std::get_if<QString>(&row[size_t(state.keyColumn)]);
+            return text ? *text : QString();
+        };
+        if (!state.rowsIndexed) {
+            state.rowOfKey.clear();
+            state.rowOfKey.reserve(rows.size());
+            for (qsizetype i = 0; i < rows.size(); ++i)
+                state.rowOfKey.insert(keyOf(rows[i]), int(i));
+            state.rowsIndexed = true;
+        }
+        // Changed rows in place, new ones at the end, then each row that left swapped with
+        // the last one and the end cut off.
+        Rows appended;
+        QSet<QString> present;
+        for (Row& row : fresh) {
+            const QString k = keyOf(row);
+            present.insert(k);
+            const auto at = state.rowOfKey.constFind(k);
+            if (at == state.rowOfKey.cend()) {
+                state.rowOfKey.insert(k, int(rows.size()));
+                rows.push_back(row);
+                appended.push_back(std::move(row));
+            } else if (rows[*at] != row) {
+                rows[*at] = row;
+                result.patches.push_back(
+                    QueryPatch{QueryPatch::Kind::ReplaceAt, *at, {std::move(row)}});
+            }
+        }
+        if (!appended.isEmpty())
+            result.patches.push_back(QueryPatch{QueryPatch::Kind::Append, 0, std::move(appended)});
+        for (const QString& k : std::as_const(keys)) {
+            if (present.contains(k))
+                continue;
+            const auto at = state.rowOfKey.constFind(k);
+            if (at == state.rowOfKey.cend())
+                continue;
+            const int index = *at;
+            const int last = int(rows.size()) - 1;
+            state.rowOfKey.remove(k);
+            if (index != last) {
+                rows[index] = rows[last];
+                state.rowOfKey.insert(keyOf(rows[index]), index);
+                result.patches.push_back(
+                    QueryPatch{QueryPatch::Kind::ReplaceAt, index, {rows[index]}});
+            }
+            rows.removeLast();
+            result.patches.push_back(QueryPatch{QueryPatch::Kind::RemoveLast, 1, {}});
+        }
+    } catch (const StoreException& e) {
+        // The rows may be half patched: the next run is a whole one.
+        result.patches.clear();
+        result.columns.clear();
+        m_lastRows.remove(key);
+        state.forgetRows();
+        emit failed(e.error());
+        return false;
+    }
+    countRun(clock.nsecsElapsed(), true);
+    return true;
+}
+
 void StoreWorker::forgetQueries(const QStringList& keys)
 {
-    for (const QString& key : keys)
+    for (const QString& key : keys) {
         m_lastRows.remove(key);
+        const auto keyed = m_keyed.find(key);
+        if (keyed != m_keyed.end())
+            keyed->forgetRows();
+    }
 }
 
 void StoreWorker::reset(const std::optional<QString>& restorePhrase)
@@ -1005,6 +1246,8 @@ void StoreWorker::reset(const std::optional<QString>& restorePhrase)
     });
     db.clearCache();
     m_lastRows.clear();
+    for (KeyedState& state : m_keyed)
+        state.forgetRows();
 }
 
 bool StoreWorker::guard(const std::function<void()>& fn)

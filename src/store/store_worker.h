@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -69,6 +70,21 @@ public:
     // Runs queries and returns their patches against the rows last sent.
     std::vector<QueryPatches> runQueries(const std::vector<QueryRequest>& requests);
     void forgetQueries(const QStringList& keys);
+    // From now on the query is brought up to date by key after each batch (see KeyedRefresh).
+    void setKeyedRefresh(const QueryKey& key, const KeyedRefresh& refresh);
+
+    // How live queries were brought up to date since the worker was made, for benchmarks
+    // and tests (worker thread only).
+    struct QueryRunStats {
+        int fullRuns = 0;
+        int keyedRuns = 0;  // keyed queries patched by key
+        int keyedSkips = 0; // keyed queries left as they were: nothing they read changed
+        qint64 fullNs = 0;
+        qint64 keyedNs = 0;
+        qint64 longestNs = 0; // the longest single query run or patch
+        qint64 mutateNs = 0;  // merging and committing the interface's batches
+    };
+    const QueryRunStats& queryRunStats() const { return m_queryStats; }
     // Drops all data; with a phrase, restores that owner (fresh clock, tables created).
     // Then starts again (a reset's next start creates a new owner).
     void reset(const std::optional<QString>& restorePhrase);
@@ -149,7 +165,27 @@ private:
     QString m_relayAddress;
     bool m_ready = false;
     bool m_failed = false;
+    // A query refreshed by key: the row ids touched since it last ran, per table, and where
+    // each key's row is in its last rows.
+    struct KeyedState {
+        KeyedRefresh refresh;
+        int keyColumn = -1;
+        QHash<QString, QSet<QString>> touched;
+        qsizetype touchedCount = 0;
+        bool overflow = false; // too many touched: the next run is a whole one
+        QHash<QString, int> rowOfKey;
+        bool rowsIndexed = false;
+        void forgetRows();
+    };
+    void noteTouched(const QHash<QString, QSet<QString>>& touched);
+    // Brings a keyed query's last rows up to date in place; false when it must run whole.
+    bool refreshByKey(const QueryKey& key, KeyedState& state, QueryPatches& result);
+    void countRun(qint64 ns, bool keyed);
+
     QHash<QueryKey, Rows> m_lastRows;
+    QHash<QueryKey, KeyedState> m_keyed;
+    QSet<QString> m_keyedTables; // every table some keyed query reads
+    QueryRunStats m_queryStats;
     MergeBatch* m_merge = nullptr; // while mergeBatch runs
 };
 

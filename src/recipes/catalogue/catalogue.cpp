@@ -87,6 +87,16 @@ void deriveTitlesAndTags(const QHash<QString, CatalogueEntry>& entries, const QS
 
 } // namespace
 
+namespace {
+
+bool titleKeyLess(const TitleKey& a, const TitleKey& b)
+{
+    const int c = a.key.compare(b.key);
+    return c != 0 ? c < 0 : a.id < b.id;
+}
+
+} // namespace
+
 CatalogueLoad prepareCatalogueLoad(std::vector<CatalogueEntry> entries)
 {
     CatalogueLoad load;
@@ -99,27 +109,29 @@ CatalogueLoad prepareCatalogueLoad(std::vector<CatalogueEntry> entries)
         load.order.append(id);
         load.entries.insert(id, std::move(e));
     }
+    // The query gives no order, and patches by key append and swap rows: an order of the
+    // catalogue's own keeps a patched catalogue equal to one loaded from scratch.
+    std::sort(load.order.begin(), load.order.end());
     // One collation key per title, then a sort on the keys: the collator itself on every
     // comparison would cost several times as much.
     const QCollator collator = titleCollator();
-    std::vector<std::pair<QCollatorSortKey, const QString*>> keys;
-    keys.reserve(std::size_t(load.order.size()));
+    load.titleKeys.reserve(std::size_t(load.order.size()));
     for (const QString& id : std::as_const(load.order))
-        keys.emplace_back(collator.sortKey(load.entries.constFind(id)->summary.title), &id);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+        load.titleKeys.push_back(
+            TitleKey{collator.sortKey(load.entries.constFind(id)->summary.title), id});
+    std::sort(load.titleKeys.begin(), load.titleKeys.end(), titleKeyLess);
     load.titleRanks.reserve(load.order.size());
     int rank = 0;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0 && keys[i - 1].first.compare(keys[i].first) != 0)
+    for (std::size_t i = 0; i < load.titleKeys.size(); ++i) {
+        if (i > 0 && load.titleKeys[i - 1].key.compare(load.titleKeys[i].key) != 0)
             rank = int(i);
-        load.titleRanks.insert(*keys[i].second, rank);
+        load.titleRanks.insert(load.titleKeys[i].id, rank);
     }
     deriveTitlesAndTags(load.entries, load.order, load.idsByTitle, load.tags);
     return load;
 }
 
-RecipeCatalogue::RecipeCatalogue(QObject* parent) : QObject(parent)
+RecipeCatalogue::RecipeCatalogue(QObject* parent) : QObject(parent), collator_(titleCollator())
 {
     indexThread_.setMaxThreadCount(1);
 }
@@ -171,6 +183,7 @@ void RecipeCatalogue::take(CatalogueLoad&& load)
     indexThread_.start(
         [old = std::exchange(entries_, std::move(load.entries))]() mutable { old.clear(); });
     order_ = std::move(load.order);
+    titleKeys_ = std::move(load.titleKeys);
     titleRanks_ = std::move(load.titleRanks);
     idsByTitle_ = std::move(load.idsByTitle);
     tags_ = std::move(load.tags);
@@ -182,18 +195,89 @@ void RecipeCatalogue::removeRecipes(const QStringList& ids)
 {
     bool any = false;
     for (const QString& id : ids) {
-        if (entries_.remove(id) > 0) {
-            titleRanks_.remove(id);
-            if (fullyLoaded_) // nothing is indexed before the first full load
-                staleIds_.push_back(id);
-            order_.removeOne(id);
-            any = true;
-        }
+        const auto it = entries_.find(id);
+        if (it == entries_.end())
+            continue;
+        unlist(id, it->summary.title);
+        entries_.erase(it);
+        if (fullyLoaded_) // nothing is indexed before the first full load
+            staleIds_.push_back(id);
+        any = true;
     }
     if (any) {
         applyIndexOps();
+        rebuildTitleRanks();
         rebuildDerived();
         emit changed();
+    }
+}
+
+void RecipeCatalogue::unlist(const QString& id, const QString& title)
+{
+    const auto at = std::lower_bound(order_.begin(), order_.end(), id);
+    if (at != order_.end() && *at == id)
+        order_.erase(at);
+    const TitleKey probe{collator_.sortKey(title), id};
+    const auto key = std::lower_bound(titleKeys_.begin(), titleKeys_.end(), probe, titleKeyLess);
+    if (key != titleKeys_.end() && key->id == id)
+        titleKeys_.erase(key);
+    titleRanks_.remove(id);
+}
+
+void RecipeCatalogue::list(const QString& id, const QString& title)
+{
+    order_.insert(std::lower_bound(order_.begin(), order_.end(), id), id);
+    TitleKey key{collator_.sortKey(title), id};
+    const auto at = std::lower_bound(titleKeys_.begin(), titleKeys_.end(), key, titleKeyLess);
+    titleKeys_.insert(at, std::move(key));
+}
+
+void RecipeCatalogue::patchRecipes(std::vector<CatalogueEntry> upserts, const QStringList& removed)
+{
+    bool any = false;
+    for (const QString& id : removed) {
+        const auto it = entries_.find(id);
+        if (it == entries_.end())
+            continue;
+        unlist(id, it->summary.title);
+        entries_.erase(it);
+        if (fullyLoaded_)
+            staleIds_.push_back(id);
+        any = true;
+    }
+    for (CatalogueEntry& entry : upserts) {
+        const QString id = entry.summary.id;
+        const auto it = entries_.find(id);
+        if (it != entries_.end() && *it == entry)
+            continue;
+        if (it == entries_.end()) {
+            list(id, entry.summary.title);
+        } else if (it->summary.title != entry.summary.title) {
+            unlist(id, it->summary.title);
+            list(id, entry.summary.title);
+        }
+        if (fullyLoaded_ && (it == entries_.end() || !sameIndexedText(*it, entry)))
+            staleIds_.push_back(id);
+        entries_.insert(id, std::move(entry));
+        any = true;
+    }
+    if (any) {
+        applyIndexOps();
+        rebuildTitleRanks();
+        rebuildDerived();
+        emit changed();
+    }
+}
+
+void RecipeCatalogue::rebuildTitleRanks()
+{
+    titleRanks_.clear();
+    titleRanks_.reserve(qsizetype(titleKeys_.size()));
+    int rank = 0;
+    for (std::size_t i = 0; i < titleKeys_.size(); ++i) {
+        if (i > 0 && titleKeys_[i - 1].key.compare(titleKeys_[i].key) != 0)
+            rank = int(i);
+        titleRanks_.insert(titleKeys_[i].id, rank);
     }
 }
 

@@ -35,9 +35,17 @@ struct Suggestions {
 // Live recipes in the catalogue's own form. Building it is most of the cost of taking in ten
 // thousand recipes, so the feed builds it on a worker thread (prepareCatalogueLoad) and the
 // GUI thread only compares it with what it had.
+// A title's place in the library's alphabetical order: its collation key, then its id.
+struct TitleKey {
+    QCollatorSortKey key;
+    QString id;
+};
+
 struct CatalogueLoad {
     QHash<QString, CatalogueEntry> entries;
-    QStringList order; // distinct ids, in the order given
+    QStringList
+        order; // distinct ids, sorted (the catalogue's order does not depend on the query's)
+    std::vector<TitleKey> titleKeys; // every entry, in alphabetical order
     // Each recipe's place in the library's alphabetical order (equal titles share one).
     QHash<QString, int> titleRanks;
     QStringList idsByTitle; // as recipeIdsByTitle
@@ -57,6 +65,9 @@ public:
     void setLiveRecipes(CatalogueLoad load);
     // Recipes known to be deleted leave the catalogue and the index.
     void removeRecipes(const QStringList& ids);
+    // A few recipes changed, arrived or left: patched in place, as setLiveRecipes would
+    // leave them. Entries equal to what the catalogue holds change nothing.
+    void patchRecipes(std::vector<CatalogueEntry> upserts, const QStringList& removed);
     // Before the first setLiveRecipes: the live recipes with only what the library draws
     // (their lines, tags and methods may be missing), so the library can show while the
     // full load is still running. They are not indexed; the full load indexes them. Ignored
@@ -98,13 +109,19 @@ signals:
 private:
     void take(CatalogueLoad&& load);
     void rebuildDerived();
+    void rebuildTitleRanks();
+    // Takes the recipe out of order_ and titleKeys_ (entries_ is the caller's).
+    void unlist(const QString& id, const QString& title);
+    void list(const QString& id, const QString& title);
     void applyIndexOps();
     void finishIndexJob(SearchIndex&& index);
     const CatalogueEntry& entryOf(const QString& id) const { return *entries_.constFind(id); }
 
     QHash<QString, CatalogueEntry> entries_;
     QHash<QString, int> titleRanks_;
-    QStringList order_; // catalogue order: the live query's order
+    QStringList order_;               // catalogue order: by id
+    std::vector<TitleKey> titleKeys_; // alphabetical order, as titleRanks_ counts it
+    QCollator collator_;
     QStringList idsByTitle_;
     QStringList tags_;
     SearchIndex index_;

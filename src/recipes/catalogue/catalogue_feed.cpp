@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 namespace pantrel::recipes {
@@ -38,17 +39,28 @@ QStringList jsonTexts(const store::Value& v)
 
 // One list per recipe from a child table, in the order its rows were written: by createdAt,
 // then (rows of one batch share the millisecond) by the insert's timestamp in the history.
+// `stamp` is that timestamp: joined from the stamps table for every recipe, or looked up
+// row by row when only a few recipes are read.
 QString orderedListSql(const QString& name, const QString& table, const QString& parent,
-                       const QString& item, const QString& where, const QString& order)
+                       const QString& item, const QString& where, const QString& order,
+                       bool narrowed)
 {
+    const QString stamp = narrowed ? QStringLiteral("creation_stamp('%1', x.id)").arg(table)
+                                   : QStringLiteral("s.stamp");
+    const QString join = narrowed ? QString()
+                                  : QStringLiteral("LEFT JOIN stamps s ON s.tbl = '%1' AND "
+                                                   "s.rowId = x.id ")
+                                        .arg(table);
+    const QString scope =
+        narrowed ? QStringLiteral(" AND x.%1 IN (SELECT id FROM keys)").arg(parent) : QString();
     return QStringLiteral(
                "%1 AS (SELECT parent, items FROM (SELECT x.%3 AS parent, "
                "  json_group_array(x.%4) OVER w AS items, row_number() OVER w AS n "
-               "  FROM %2 x LEFT JOIN stamps s ON s.tbl = '%2' AND s.rowId = x.id "
-               "  WHERE %5 AND x.isDeleted IS NOT 1 WINDOW w AS (PARTITION BY x.%3 "
-               "  ORDER BY %6x.createdAt, s.stamp, x.id "
+               "  FROM %2 x %7"
+               "  WHERE %5%8 AND x.isDeleted IS NOT 1 WINDOW w AS (PARTITION BY x.%3 "
+               "  ORDER BY %6x.createdAt, %9, x.id "
                "  ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) WHERE n = 1)")
-        .arg(name, table, parent, item, where, order);
+        .arg(name, table, parent, item, where, order, join, scope, stamp);
 }
 
 // The insert timestamps of the rows of `tables` (a quoted SQL list), from one walk of the
@@ -63,22 +75,18 @@ QString stampsSql(const QString& tables)
         .arg(tables);
 }
 
-QString imageListsSql()
+QString imageListsSql(bool narrowed)
 {
     return orderedListSql(QStringLiteral("imageLists"), QStringLiteral("images"),
                           QStringLiteral("relationId"), QStringLiteral("id"),
                           QStringLiteral("x.relation = 'recipes' AND typeof(x.image) <> 'null'"),
-                          QStringLiteral("x.sortOrder, "));
+                          QStringLiteral("x.sortOrder, "), narrowed);
 }
-
-// How long the full query waits after the preloaded cards are shown.
-constexpr int kPicturesFirstMs = 150;
 
 const QString kLiveRecipe = QStringLiteral("r.isDeleted IS NOT 1 AND r.title IS NOT NULL");
 
-} // namespace
-
-QString liveRecipesSql()
+// The live recipes query, whole or narrowed to the recipes whose ids ?1 lists (a JSON array).
+QString recipesSql(bool narrowed)
 {
     // Each child table is read once and grouped per recipe (the tables carry no index on
     // their recipe column, so a subquery per recipe would scan them once per recipe). The
@@ -86,22 +94,80 @@ QString liveRecipesSql()
     // of images are read, and typeof() keeps SQLite from loading their data. No ORDER BY:
     // the catalogue sorts titles itself, and sorting these wide rows costs more than the
     // rest of the query.
+    const QString head = narrowed
+                             ? QStringLiteral("keys AS (SELECT value AS id FROM json_each(?1))")
+                             : stampsSql(QStringLiteral("'ingredients', 'recipeTags', 'images'"));
+    const QString from =
+        narrowed ? QStringLiteral("keys k JOIN recipes r ON r.ownerId = row_id_text(store_owner()) "
+                                  "AND r.id = k.id")
+                 : QStringLiteral("recipes r");
     return QStringLiteral(
                "WITH %1, %2, %3, %4 "
                "SELECT r.id, r.title, r.rating, r.prepTime, r.cookTime, r.totalTime, r.createdAt, "
                "r.method, r.url, coalesce(l.items, '[]') AS ingredients, "
                "coalesce(t.items, '[]') AS tags, coalesce(i.items, '[]') AS images "
-               "FROM recipes r LEFT JOIN lines l ON l.parent = r.id "
+               "FROM %6 LEFT JOIN lines l ON l.parent = r.id "
                "LEFT JOIN tagLists t ON t.parent = r.id "
                "LEFT JOIN imageLists i ON i.parent = r.id WHERE %5")
-        .arg(stampsSql(QStringLiteral("'ingredients', 'recipeTags', 'images'")),
+        .arg(head,
              orderedListSql(QStringLiteral("lines"), QStringLiteral("ingredients"),
                             QStringLiteral("recipeId"), QStringLiteral("item"),
-                            QStringLiteral("x.item IS NOT NULL"), QString()),
+                            QStringLiteral("x.item IS NOT NULL"), QString(), narrowed),
              orderedListSql(QStringLiteral("tagLists"), QStringLiteral("recipeTags"),
                             QStringLiteral("recipeId"), QStringLiteral("tag"),
-                            QStringLiteral("x.tag IS NOT NULL"), QString()),
-             imageListsSql(), kLiveRecipe);
+                            QStringLiteral("x.tag IS NOT NULL"), QString(), narrowed),
+             imageListsSql(narrowed), kLiveRecipe, from);
+}
+
+// The recipes a changed row of a child table belongs to: every parent its history names,
+// so a row moved to another recipe refreshes the one it left as well.
+QString parentsFromHistorySql(const QString& table, const QString& parent)
+{
+    return QStringLiteral("SELECT DISTINCT CAST(h.value AS TEXT) FROM json_each(?1) j "
+                          "JOIN store_history h ON h.ownerId = store_owner() AND "
+                          "h.\"table\" = '%1' AND h.id = row_id_bytes(j.value) AND "
+                          "h.\"column\" = '%2'")
+        .arg(table, parent);
+}
+
+// How long the full query waits after the preloaded cards are shown.
+constexpr int kPicturesFirstMs = 150;
+
+} // namespace
+
+QString liveRecipesSql()
+{
+    return recipesSql(false);
+}
+
+store::KeyedRefresh liveRecipesRefresh(int limit)
+{
+    store::KeyedRefresh refresh;
+    refresh.keyColumn = QStringLiteral("id");
+    refresh.keyedSql = recipesSql(true);
+    refresh.tables = {
+        {QStringLiteral("recipes"), QString()},
+        {QStringLiteral("ingredients"),
+         parentsFromHistorySql(QStringLiteral("ingredients"), QStringLiteral("recipeId"))},
+        {QStringLiteral("recipeTags"),
+         parentsFromHistorySql(QStringLiteral("recipeTags"), QStringLiteral("recipeId"))},
+        {QStringLiteral("images"),
+         parentsFromHistorySql(QStringLiteral("images"), QStringLiteral("relationId"))},
+    };
+    refresh.maxKeys = limit;
+    return refresh;
+}
+
+store::KeyedRefresh deletedRecipesRefresh(int limit)
+{
+    store::KeyedRefresh refresh;
+    refresh.keyColumn = QStringLiteral("id");
+    refresh.keyedSql = QStringLiteral(
+        "SELECT id FROM recipes WHERE ownerId = row_id_text(store_owner()) AND id IN "
+        "(SELECT value FROM json_each(?1)) AND isDeleted = 1");
+    refresh.tables = {{QStringLiteral("recipes"), QString()}};
+    refresh.maxKeys = limit;
+    return refresh;
 }
 
 QString libraryCardsSql()
@@ -114,7 +180,7 @@ QString libraryCardsSql()
                "NULL AS method, NULL AS url, '[]' AS ingredients, '[]' AS tags, "
                "coalesce(i.items, '[]') AS images "
                "FROM recipes r LEFT JOIN imageLists i ON i.parent = r.id WHERE %3")
-        .arg(stampsSql(QStringLiteral("'images'")), imageListsSql(), kLiveRecipe);
+        .arg(stampsSql(QStringLiteral("'images'")), imageListsSql(false), kLiveRecipe);
 }
 
 QString deletedRecipesSql()
@@ -155,7 +221,8 @@ std::vector<CatalogueEntry> entriesFromRows(const store::QueryRows& rows)
     return out;
 }
 
-CatalogueFeed::CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QObject* parent)
+CatalogueFeed::CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QObject* parent,
+                             int keyedRefreshLimit)
     : QObject(parent), store_(store), catalogue_(catalogue)
 {
     parser_.setMaxThreadCount(1);
@@ -168,6 +235,11 @@ CatalogueFeed::CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QO
     }
     recipesKey_ = recipes.value();
     deletedKey_ = deleted.value();
+    if (keyedRefreshLimit > 0 &&
+        (!store_.setKeyedRefresh(recipesKey_, liveRecipesRefresh(keyedRefreshLimit)) ||
+         !store_.setKeyedRefresh(deletedKey_, deletedRecipesRefresh(keyedRefreshLimit))))
+        qWarning() << "[catalogue] its queries cannot be refreshed by key";
+    connect(&store_, &store::Store::queryPatched, this, &CatalogueFeed::onRecipesPatched);
     // The cards go first. The full query follows once they are shown (see parse), so that
     // the store's worker reads the first screen's pictures before the full query keeps it
     // busy for a second or more.
@@ -188,7 +260,8 @@ void CatalogueFeed::subscribe()
 {
     if (unsubscribeRecipes_)
         return;
-    unsubscribeRecipes_ = store_.subscribeQuery(recipesKey_, [this] { onRecipes(); });
+    // The rows come through queryPatched (onRecipesPatched): the patches say what changed.
+    unsubscribeRecipes_ = store_.subscribeQuery(recipesKey_, [] {});
     unsubscribeDeleted_ = store_.subscribeQuery(deletedKey_, [this] { onDeleted(); });
 }
 
@@ -200,9 +273,63 @@ CatalogueFeed::~CatalogueFeed()
         unsubscribeDeleted_();
 }
 
-void CatalogueFeed::onRecipes()
+void CatalogueFeed::onRecipesPatched(const QString& key, const QList<store::QueryPatch>& patches)
 {
-    parse(store_.getQueryRows(recipesKey_), true);
+    if (key != recipesKey_ || !unsubscribeRecipes_)
+        return;
+    const store::QueryRows& rows = store_.getQueryRows(recipesKey_);
+    const int idColumn = rows.columnIndex(QStringLiteral("id"));
+    auto idOf = [idColumn](const store::Row& row) {
+        const QString* id = idColumn >= 0 ? textOf(row[size_t(idColumn)]) : nullptr;
+        return id ? *id : QString();
+    };
+    const bool whole = std::any_of(patches.begin(), patches.end(), [](const auto& p) {
+        return p.kind == store::QueryPatch::Kind::ReplaceAll;
+    });
+    // A parse still running was made from rows without these patches, and it would undo
+    // them when it lands: a new one from the current rows takes its place.
+    if (whole || parsesRunning_ > 0 || idColumn < 0) {
+        rowIds_.clear();
+        rowIds_.reserve(rows.rows.size());
+        for (const store::Row& row : rows.rows)
+            rowIds_.append(idOf(row));
+        parse(rows, true);
+        return;
+    }
+    store::QueryRows changed;
+    changed.columns = rows.columns;
+    QStringList left;
+    QSet<QString> arrived;
+    for (const store::QueryPatch& patch : patches) {
+        switch (patch.kind) {
+        case store::QueryPatch::Kind::ReplaceAt:
+            if (patch.index < 0 || patch.index >= rowIds_.size() || patch.rows.isEmpty())
+                break;
+            left.append(rowIds_[patch.index]);
+            rowIds_[patch.index] = idOf(patch.rows.front());
+            arrived.insert(rowIds_[patch.index]);
+            changed.rows.append(patch.rows.front());
+            break;
+        case store::QueryPatch::Kind::Append:
+            for (const store::Row& row : patch.rows) {
+                rowIds_.append(idOf(row));
+                arrived.insert(rowIds_.back());
+                changed.rows.append(row);
+            }
+            break;
+        case store::QueryPatch::Kind::RemoveLast:
+            for (int i = 0; i < patch.index && !rowIds_.isEmpty(); ++i)
+                left.append(rowIds_.takeLast());
+            break;
+        case store::QueryPatch::Kind::ReplaceAll:
+            break;
+        }
+    }
+    QStringList removed;
+    for (const QString& id : std::as_const(left))
+        if (!arrived.contains(id))
+            removed.append(id);
+    catalogue_.patchRecipes(entriesFromRows(changed), removed);
 }
 
 void CatalogueFeed::parse(const store::QueryRows& rows, bool full)
@@ -211,12 +338,14 @@ void CatalogueFeed::parse(const store::QueryRows& rows, bool full)
     // need collation keys) is left to a worker thread; only the newest result is applied,
     // so an older one never undoes a newer one.
     const quint64 sequence = ++requested_;
+    ++parsesRunning_;
     auto copy = std::make_shared<store::QueryRows>(rows);
     parser_.start([this, copy, sequence, full] {
         auto load = std::make_shared<CatalogueLoad>(prepareCatalogueLoad(entriesFromRows(*copy)));
         QMetaObject::invokeMethod(
             this,
             [this, load, sequence, full] {
+                --parsesRunning_;
                 if (sequence != requested_)
                     return;
                 if (!full) {

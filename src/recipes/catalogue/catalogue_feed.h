@@ -25,14 +25,24 @@ QString liveRecipesSql();
 QString libraryCardsSql();
 QString deletedRecipesSql();
 
+// Above this many recipes touched by one batch (an import, a large sync) the live queries run
+// whole again: past it, reading the touched recipes one by one costs about as much.
+constexpr int kKeyedRefreshLimit = 500;
+// How the two live queries are brought up to date after a batch: only the recipes whose own
+// row or lines, tags or images changed are read again.
+store::KeyedRefresh liveRecipesRefresh(int limit = kKeyedRefreshLimit);
+store::KeyedRefresh deletedRecipesRefresh(int limit = kKeyedRefreshLimit);
+
 // Catalogue entries from the live recipes query's rows.
 std::vector<CatalogueEntry> entriesFromRows(const store::QueryRows& rows);
 
 class CatalogueFeed : public QObject {
     Q_OBJECT
 public:
-    // Starts loading at once; the catalogue fills when the store answers.
-    CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QObject* parent = nullptr);
+    // Starts loading at once; the catalogue fills when the store answers. Batches touching
+    // more than keyedRefreshLimit recipes reload the whole library (0: every batch does).
+    CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QObject* parent = nullptr,
+                  int keyedRefreshLimit = kKeyedRefreshLimit);
     ~CatalogueFeed() override;
 
     bool isLoaded() const { return loaded_; }
@@ -41,7 +51,7 @@ signals:
     void loaded();
 
 private:
-    void onRecipes();
+    void onRecipesPatched(const QString& key, const QList<store::QueryPatch>& patches);
     void onDeleted();
     void parse(const store::QueryRows& rows, bool full);
     void subscribe();
@@ -54,6 +64,10 @@ private:
     std::function<void()> unsubscribeDeleted_;
     bool loaded_ = false;
     quint64 requested_ = 0; // the newest parse asked for
+    int parsesRunning_ = 0;
+    // The recipe id of each row of the live query, as the store holds them: patches name
+    // rows by place, and the id that sat there is the one that may have left.
+    QStringList rowIds_;
     // One thread, so parses finish in the order they were asked for. Last member: destroyed
     // first, waiting for a running parse.
     QThreadPool parser_;

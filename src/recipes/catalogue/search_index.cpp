@@ -261,9 +261,10 @@ std::vector<SearchHit> SearchIndex::search(const QString& query, bool suggest,
         masks[cell] = 0;
         totals[cell] = 0;
     }
-    // Ties keep the order in which documents were indexed (slots only grow).
-    std::sort(slotHits.begin(), slotHits.end(), [](const SlotHit& a, const SlotHit& b) {
-        return a.score != b.score ? a.score > b.score : a.slot < b.slot;
+    // Ties go by document id: the order must not depend on the order documents were indexed
+    // in, which differs between a catalogue loaded at once and one patched recipe by recipe.
+    std::sort(slotHits.begin(), slotHits.end(), [this](const SlotHit& a, const SlotHit& b) {
+        return a.score != b.score ? a.score > b.score : slotIds_[a.slot] < slotIds_[b.slot];
     });
     std::vector<SearchHit> hits;
     hits.reserve(slotHits.size());

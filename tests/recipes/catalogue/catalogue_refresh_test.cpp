@@ -1,0 +1,313 @@
+// The catalogue kept up to date by key: after every step of a random sequence of edits,
+// deletions, imports and batches arriving from another device, the patched catalogue equals
+// one loaded from scratch from the same store.
+#include "qt_print.h"
+#include "recipes/catalogue/catalogue_feed.h"
+#include "store/clock.h"
+#include "store/credentials.h"
+#include "store/database.h"
+#include "store/ids.h"
+#include "store/store.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <future>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace pantrel;
+using namespace pantrel::recipes;
+
+namespace {
+
+// Small enough that the random imports cross it and exercise the whole-query path too.
+constexpr int kLimit = 6;
+
+const QStringList kWords{"Soup", "Bread", "Lemon Tart", "soup", "Apple Pie", "Éclair", "Stew"};
+const QStringList kTags{"Winter", "Quick", "Baking", "Vegan"};
+
+class CatalogueRefresh : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        store::StoreConfig config;
+        config.databaseFolder = dir.path();
+        store = std::make_unique<store::Store>(config,
+                                               std::make_unique<store::MemoryCredentialStore>());
+        store->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return store->isReady(); }, 10000));
+        feed = std::make_unique<CatalogueFeed>(*store, catalogue, nullptr, kLimit);
+    }
+
+    template <class T> T pick(const std::vector<T>& from)
+    {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    }
+    QString pick(const QStringList& from)
+    {
+        return pick(std::vector<QString>(from.begin(), from.end()));
+    }
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+
+    QString insert(const QString& table, store::Values values)
+    {
+        auto r = store->insert(table, values);
+        EXPECT_TRUE(r) << (r ? "" : r.error().toString().toStdString());
+        if (table == QLatin1String("ingredients") && r)
+            lines.push_back(r.value());
+        if (table == QLatin1String("images") && r)
+            images.push_back(r.value());
+        return r ? r.value() : QString();
+    }
+    void update(const QString& table, store::Values values)
+    {
+        auto r = store->update(table, values);
+        EXPECT_TRUE(r) << (r ? "" : r.error().toString().toStdString());
+    }
+
+    void insertRecipe()
+    {
+        const QString id = insert("recipes", {{"title", pick(kWords)},
+                                              {"method", QStringLiteral("<p>Stir well</p>")},
+                                              {"rating", double(between(0, 5))}});
+        recipes.push_back(id);
+        for (int i = between(0, 3); i > 0; --i)
+            insert("ingredients",
+                   {{"recipeId", id}, {"item", QStringLiteral("%1 g flour").arg(between(1, 500))}});
+        for (int i = between(0, 2); i > 0; --i)
+            insert("recipeTags", {{"recipeId", id}, {"tag", pick(kTags)}});
+        for (int i = between(0, 2); i > 0; --i)
+            insert("images", {{"relation", QStringLiteral("recipes")},
+                              {"relationId", id},
+                              {"image", QStringLiteral("data:image/jpeg;base64,AA")},
+                              {"sortOrder", double(between(0, 2))}});
+    }
+
+    // Changes as another device sends them: its own clock, applied as one received batch.
+    void receiveFromAnotherDevice()
+    {
+        store::ChangeBatch batch;
+        auto stamp = [&] { return remoteClock.send(store::Clock::wallClockMs()); };
+        const QString id = store::newRowId();
+        batch.emplace_back(stamp(), store::Change{"recipes",
+                                                  id,
+                                                  {{"title", pick(kWords)},
+                                                   {"method", QStringLiteral("<p>Bake</p>")},
+                                                   {"rating", 3.0}},
+                                                  true,
+                                                  std::nullopt});
+        batch.emplace_back(stamp(),
+                           store::Change{"ingredients",
+                                         store::newRowId(),
+                                         {{"recipeId", id}, {"item", QStringLiteral("2 eggs")}},
+                                         true,
+                                         std::nullopt});
+        if (!recipes.empty())
+            batch.emplace_back(stamp(), store::Change{"recipes",
+                                                      pick(recipes),
+                                                      {{"title", QStringLiteral("Synced Soup")}},
+                                                      false,
+                                                      std::nullopt});
+        recipes.push_back(id);
+        std::promise<QString> done;
+        store->runOnWorker([&](store::StoreWorker& worker) {
+            try {
+                worker.applyReceived(batch);
+                done.set_value({});
+            } catch (const std::exception& e) {
+                done.set_value(QString::fromUtf8(e.what()));
+            }
+        });
+        auto answer = done.get_future();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            10000));
+        EXPECT_EQ(answer.get(), QString());
+    }
+
+    void randomStep()
+    {
+        const int kind = recipes.empty() ? 0 : between(0, 10);
+        switch (kind) {
+        case 0:
+            insertRecipe();
+            break;
+        case 1: // an import larger than the keyed limit
+            for (int i = 0; i < kLimit + 2; ++i)
+                insertRecipe();
+            break;
+        case 2:
+            update("recipes", {{"id", pick(recipes)}, {"title", pick(kWords)}});
+            break;
+        case 3:
+            update("recipes", {{"id", pick(recipes)}, {"rating", double(between(0, 5))}});
+            break;
+        case 4:
+            if (!lines.empty())
+                update("ingredients", {{"id", pick(lines)}, {"item", QStringLiteral("1 lemon")}});
+            break;
+        case 5:
+            if (!lines.empty())
+                update("ingredients", {{"id", pick(lines)}, {"isDeleted", 1.0}});
+            break;
+        case 6: // a line moved to another recipe leaves the first one's list
+            if (!lines.empty())
+                update("ingredients", {{"id", pick(lines)}, {"recipeId", pick(recipes)}});
+            break;
+        case 7:
+            insert("recipeTags", {{"recipeId", pick(recipes)}, {"tag", pick(kTags)}});
+            break;
+        case 8:
+            update("recipes", {{"id", pick(recipes)}, {"isDeleted", double(between(0, 1))}});
+            break;
+        case 9:
+            if (!images.empty())
+                update("images", {{"id", pick(images)}, {"isDeleted", 1.0}});
+            break;
+        default:
+            receiveFromAnotherDevice();
+            break;
+        }
+    }
+
+    // The catalogue as a fresh load of the store's current rows builds it.
+    std::unique_ptr<RecipeCatalogue> loadedFromScratch()
+    {
+        std::promise<store::QueryRows> done;
+        store->runOnWorker([&](store::StoreWorker& worker) {
+            store::QueryRows rows;
+            auto st = worker.database().prepare(liveRecipesSql());
+            for (int i = 0; i < st->columnCount(); ++i)
+                rows.columns << st->columnName(i);
+            while (st->step()) {
+                store::Row row;
+                for (int i = 0; i < st->columnCount(); ++i)
+                    row.push_back(st->value(i));
+                rows.rows.push_back(std::move(row));
+            }
+            done.set_value(rows);
+        });
+        auto scratch = std::make_unique<RecipeCatalogue>();
+        scratch->setLiveRecipes(entriesFromRows(done.get_future().get()));
+        return scratch;
+    }
+
+    // Empty when equal, else what differs.
+    static QString difference(const RecipeCatalogue& a, const RecipeCatalogue& b)
+    {
+        auto summaries = [](const RecipeCatalogue& c) {
+            QMap<QString, RecipeSummary> out;
+            for (const RecipeSummary& s : c.allSummaries())
+                out.insert(s.id, s);
+            return out;
+        };
+        const auto sa = summaries(a), sb = summaries(b);
+        if (sa.keys() != sb.keys())
+            return QStringLiteral("recipes %1 vs %2").arg(sa.size()).arg(sb.size());
+        for (auto it = sa.cbegin(); it != sa.cend(); ++it)
+            if (!(it.value() == sb.value(it.key())))
+                return QStringLiteral("summary of %1 (%2 vs %3)")
+                    .arg(it.key(), it.value().title, sb.value(it.key()).title);
+        if (a.recipeIdsByTitle() != b.recipeIdsByTitle())
+            return QStringLiteral("title order");
+        if (a.allTags() != b.allTags())
+            return QStringLiteral("tags");
+        for (const QString& id : sa.keys())
+            if (a.titleRank(id) != b.titleRank(id))
+                return QStringLiteral("title rank of %1").arg(id);
+        auto ids = [](const std::vector<ScoredSummary>& found) {
+            QStringList out;
+            for (const ScoredSummary& s : found)
+                out << s.summary.id + u':' + QString::number(s.score.value_or(-1));
+            return out;
+        };
+        for (const char* text : {"", "soup", "flour lemon", "winter", "eggs"}) {
+            const QString query = QString::fromUtf8(text);
+            SearchOptions options;
+            options.query = query;
+            options.limit = -1;
+            if (ids(a.searchRecipes(options)) != ids(b.searchRecipes(options)))
+                return QStringLiteral("search for \"%1\": %2 vs %3")
+                    .arg(query, ids(a.searchRecipes(options)).join(u' '),
+                         ids(b.searchRecipes(options)).join(u' '));
+            if (a.librarySearch(query, {QStringLiteral("Winter")}) !=
+                b.librarySearch(query, {QStringLiteral("Winter")}))
+                return QStringLiteral("library search for \"%1\"").arg(query);
+        }
+        return {};
+    }
+
+    // Waits for the store's worker to finish what was queued before now, twice: once for the
+    // batch, once for the query run its refresh asked for.
+    void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            bool answered = false;
+            const QString key =
+                store->createQuery(QStringLiteral("SELECT %1 AS settle").arg(++settles)).value();
+            store->loadQuery(key, [&](const store::QueryRows&) { answered = true; });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
+            store->releaseQuery(key);
+        }
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<store::Store> store;
+    RecipeCatalogue catalogue;
+    std::unique_ptr<CatalogueFeed> feed;
+    std::mt19937 random{20261216};
+    store::Clock remoteClock = store::Clock::fresh();
+    std::vector<QString> recipes, lines, images;
+    int settles = 0;
+};
+
+TEST_F(CatalogueRefresh, PatchedCatalogueEqualsOneLoadedFromScratchAfterEveryStep)
+{
+    for (int step = 0; step < 60; ++step) {
+        randomStep();
+        settle();
+        const auto scratch = loadedFromScratch();
+        QString differs;
+        const bool same = QTest::qWaitFor(
+            [&] {
+                differs = difference(catalogue, *scratch);
+                return differs.isEmpty();
+            },
+            5000);
+        ASSERT_TRUE(same) << "step " << step << ": " << differs.toStdString();
+    }
+    EXPECT_GT(catalogue.allSummaries().size(), 5u);
+}
+
+TEST_F(CatalogueRefresh, AnEditReadsItsRecipeAgainAndAWriteElsewhereReadsNothing)
+{
+    for (int i = 0; i < 3; ++i)
+        insertRecipe();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return catalogue.allSummaries().size() == 3; }, 10000));
+    settle();
+    auto stats = [&] {
+        std::promise<store::StoreWorker::QueryRunStats> done;
+        store->runOnWorker([&](store::StoreWorker& w) { done.set_value(w.queryRunStats()); });
+        return done.get_future().get();
+    };
+    const auto before = stats();
+    update("recipes", {{"id", recipes[1]}, {"title", QStringLiteral("Renamed")}});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return catalogue.getSummary(recipes[1])->title == QStringLiteral("Renamed"); },
+        10000));
+    const auto afterEdit = stats();
+    EXPECT_EQ(afterEdit.fullRuns, before.fullRuns);
+    EXPECT_EQ(afterEdit.keyedRuns, before.keyedRuns + 2) << "the recipes and the deleted ids";
+
+    QSignalSpy applied(store.get(), &store::Store::batchApplied);
+    insert("groceryLists", {{"name", QStringLiteral("Saturday")}});
+    ASSERT_TRUE(applied.wait(10000));
+    const auto afterElsewhere = stats();
+    EXPECT_EQ(afterElsewhere.fullRuns, afterEdit.fullRuns);
+    EXPECT_EQ(afterElsewhere.keyedRuns, afterEdit.keyedRuns);
+    EXPECT_EQ(afterElsewhere.keyedSkips, afterEdit.keyedSkips + 2);
+}
+
+} // namespace
