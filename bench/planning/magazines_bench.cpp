@@ -1,7 +1,9 @@
 // Automatic magazines over a 10,000-recipe catalogue, as the Magazines page recomputes them on
 // the GUI thread after the catalogue changed: reading the catalogue (allSummaries), then the
 // magazines with a warm per-recipe cache (the usual case: most recipes unchanged), with one
-// recipe changed, and cold (first computation). Smart magazine contents for comparison.
+// recipe changed, and cold (first computation). Smart magazine contents: worked out from the
+// summaries (the rules alone), and from the cache's facts as one refresh does for five stored
+// smart magazines, with the catalogue unchanged and with one recipe changed.
 #include "planning/magazines/magazine_rules.h"
 #include "recipes/catalogue/catalogue.h"
 
@@ -119,6 +121,52 @@ void BM_SmartMagazineContents(benchmark::State& state)
         benchmark::DoNotOptimize(planning::smartMagazineRecipeIds(recipes, criteria));
 }
 BENCHMARK(BM_SmartMagazineContents)->Unit(benchmark::kMillisecond);
+
+const char* const kSmartCriteria[] = {
+    R"({"query":"garlic","tags":["Dinner"],"maxTotalTime":"45 mins"})",
+    R"({"query":"lemon"})",
+    R"({"tags":["Vegan","Healthy"]})",
+    R"({"minRating":8})",
+    R"({"query":"rice","minRating":5,"maxTotalTime":"30 mins"})",
+};
+
+// Five smart magazines from the summaries, as every refresh did before the cache.
+void BM_FiveSmartMagazinesUncached(benchmark::State& state)
+{
+    const auto recipes = catalogue10k().allSummaries();
+    std::vector<planning::SmartCriteria> criteria;
+    for (const char* json : kSmartCriteria)
+        criteria.push_back(planning::criteriaFromJson(QString::fromUtf8(json)));
+    for (auto _ : state)
+        for (const auto& c : criteria)
+            benchmark::DoNotOptimize(planning::smartMagazineRecipeIds(recipes, c));
+}
+BENCHMARK(BM_FiveSmartMagazinesUncached)->Unit(benchmark::kMillisecond);
+
+// One refresh's smart part with the cache. Catalogue unchanged (argument 0): the kept
+// contents. One recipe edited since the last refresh (argument 1): the automatic magazines'
+// computation, which brings the facts up to date, and the five magazines worked out from the
+// facts; BM_AutomaticMagazinesOneChanged is the same without the smart magazines.
+void BM_FiveSmartMagazinesCached(benchmark::State& state)
+{
+    auto recipes = catalogue10k().allSummaries();
+    std::vector<std::pair<QString, planning::SmartCriteria>> magazines;
+    for (const char* json : kSmartCriteria)
+        magazines.emplace_back(QString::fromUtf8(json),
+                               planning::criteriaFromJson(QString::fromUtf8(json)));
+    planning::AutomaticMagazineCache cache;
+    cache.compute(recipes);
+    int i = 0;
+    for (auto _ : state) {
+        if (state.range(0) != 0) {
+            recipes[std::size_t(i++ % 10000)].title += QStringLiteral(" again");
+            benchmark::DoNotOptimize(cache.compute(recipes));
+        }
+        for (const auto& [key, c] : magazines)
+            benchmark::DoNotOptimize(cache.smartRecipeIds(key, c));
+    }
+}
+BENCHMARK(BM_FiveSmartMagazinesCached)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

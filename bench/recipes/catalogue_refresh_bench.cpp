@@ -14,6 +14,7 @@
 #include "recipes/catalogue/catalogue.h"
 #include "recipes/catalogue/catalogue_feed.h"
 #include "store/credentials.h"
+#include "store/database.h"
 #include "store/store.h"
 
 #include <QElapsedTimer>
@@ -114,8 +115,11 @@ int benchEdits(const QString& dir, int edits)
             return 1;
         // Shown: the card holds the new title and a frame has been drawn since.
         int framesAtText = -1;
+        double inCatalogueMs = -1;
         const bool shown = waitFor(
             [&] {
+                if (inCatalogueMs < 0 && catalogue->getSummary(id)->title == title)
+                    inCatalogueMs = double(clock.nsecsElapsed()) / 1e6;
                 QQuickItem* card = findCard(window->contentItem(), id);
                 if (framesAtText < 0 && card && card->property("title").toString() == title)
                     framesAtText = frames;
@@ -123,7 +127,12 @@ int benchEdits(const QString& dir, int edits)
             },
             10000);
         if (!shown) {
-            std::fprintf(stderr, "the card never showed the new title\n");
+            QQuickItem* card = findCard(window->contentItem(), id);
+            std::fprintf(stderr, "the card never showed the new title (catalogue: \"%s\", card: %s)\n",
+                         qPrintable(catalogue->getSummary(id)->title),
+                         card ? qPrintable(card->property("title").toString()) : "none");
+            std::fprintf(stderr, "frames %d, at text %d, in catalogue after %.0f ms\n", frames,
+                         framesAtText, inCatalogueMs);
             return 1;
         }
         shownMs.push_back(double(clock.nsecsElapsed()) / 1e6);
@@ -132,6 +141,11 @@ int benchEdits(const QString& dir, int edits)
         busyMs.push_back(double(after.mutateNs - before.mutateNs + after.keyedNs - before.keyedNs +
                                 after.fullNs - before.fullNs) /
                          1e6);
+        if (qEnvironmentVariableIsSet("PANTREL_BENCH_VERBOSE"))
+            std::fprintf(stderr, "edit %d: full %d (%.0f ms), keyed %d (%.0f ms), skips %d, merge %.1f ms\n", i,
+                         after.fullRuns - before.fullRuns, (after.fullNs - before.fullNs) / 1e6,
+                         after.keyedRuns - before.keyedRuns, (after.keyedNs - before.keyedNs) / 1e6,
+                         after.keyedSkips - before.keyedSkips, (after.mutateNs - before.mutateNs) / 1e6);
         refreshMs.push_back(double(after.keyedNs - before.keyedNs + after.fullNs - before.fullNs) /
                             1e6);
     }
@@ -203,6 +217,29 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QString dir = QString::fromLocal8Bit(argv[1]);
     const QString mode = QString::fromLocal8Bit(argv[2]);
+    if (mode == QLatin1String("plan")) {
+        // The narrowed query's plan, as SQLite chooses it on this profile.
+        store::StoreConfig config;
+        config.databaseFolder = dir;
+        store::Store store(config, std::make_unique<store::FileCredentialStore>(
+                                       store::profileCredentialFile(dir)));
+        store.start();
+        waitFor([&] { return store.isReady(); }, 60000);
+        const QString sql = QStringLiteral("EXPLAIN QUERY PLAN ") +
+                            (argc > 3 ? recipes::deletedRecipesRefresh().keyedSql
+                                      : recipes::liveRecipesRefresh().keyedSql);
+        auto done = std::make_shared<std::promise<void>>();
+        store.runOnWorker([sql, done](store::StoreWorker& w) {
+            auto st = w.database().prepare(sql);
+            st->bind(1, QStringLiteral("[\"x\"]"));
+            while (st->step())
+                std::printf("%s %s %s\n", qPrintable(st->text(0)), qPrintable(st->text(1)),
+                            qPrintable(st->text(3)));
+            done->set_value();
+        });
+        done->get_future().wait();
+        return 0;
+    }
     if (mode == QLatin1String("edit"))
         return benchEdits(dir, argc > 3 ? std::atoi(argv[3]) : 9);
     if (mode == QLatin1String("import") && argc > 3)

@@ -69,6 +69,11 @@ struct KeyedRefresh {
     std::vector<std::pair<QString, QString>> tables;
     // Above this many touched keys the whole query runs again.
     int maxKeys = 500;
+    // (table, column) pairs the store keeps an index on, so that keyedSql finds a key's rows
+    // without reading the whole table. Only the column: without statistics SQLite takes any
+    // constraint on ownerId (the first column of every key) for a narrow one and would walk
+    // the whole table by it. The indexes are the store's own ("store_keyed_<table>_<column>").
+    std::vector<std::pair<QString, QString>> indexed;
 };
 
 // What the interface asks the worker to run. `fresh`: the interface holds no rows for

@@ -5,6 +5,7 @@
 #include "store/mnemonic.h"
 #include "store/timestamp_set.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -306,6 +307,7 @@ void StoreWorker::init()
         pantrel::store::relayAddress(m_config.relayUrlPreference, m_config.defaultRelayUrl,
                                      token ? QString::fromUtf8(*token) : QString());
     m_ready = true;
+    createKeyedIndexes();
     if (m_config.makeExtension)
         m_extension = m_config.makeExtension(*this);
 }
@@ -1034,6 +1036,31 @@ void StoreWorker::setKeyedRefresh(const QueryKey& key, const KeyedRefresh& refre
     m_keyed.insert(key, std::move(state));
     for (const auto& table : refresh.tables)
         m_keyedTables.insert(table.first);
+    if (m_ready)
+        createKeyedIndexes();
+}
+
+void StoreWorker::createKeyedIndexes()
+{
+    for (const KeyedState& state : std::as_const(m_keyed)) {
+        for (const auto& [table, column] : state.refresh.indexed) {
+            // Only columns of the schema: the names end up in SQL.
+            const TableDef* def = findTable(m_config.schema, table);
+            if (!def || !def->column(column)) {
+                qWarning() << "[store] no index on unknown column" << table << column;
+                continue;
+            }
+            try {
+                database().exec(
+                    QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                        .arg(quoted(QStringLiteral("store_keyed_%1_%2").arg(table, column)),
+                             quoted(table), quoted(column)));
+            } catch (const StoreException& e) {
+                // The queries still answer, only slower: reading whole tables.
+                qWarning() << "[store] cannot create an index:" << e.error().toString();
+            }
+        }
+    }
 }
 
 void StoreWorker::noteTouched(const QHash<QString, QSet<QString>>& touched)

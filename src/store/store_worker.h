@@ -178,6 +178,8 @@ private:
         void forgetRows();
     };
     void noteTouched(const QHash<QString, QSet<QString>>& touched);
+    // Creates the indexes the keyed queries declared (after a start or a reset).
+    void createKeyedIndexes();
     // Brings a keyed query's last rows up to date in place; false when it must run whole.
     bool refreshByKey(const QueryKey& key, KeyedState& state, QueryPatches& result);
     void countRun(qint64 ns, bool keyed);

@@ -4,8 +4,10 @@ import Pantrel.Ui
 import Pantrel.Magazines
 
 // The reader: a sheet over the whole window holding a strip of pages, the cover (position -1)
-// and one page per recipe. Only the pages in view exist, so pages far from the current one
-// hold no pictures. Escape closes; Right or Space go on; Left goes back.
+// and one page per recipe. Only the current page and its two neighbours have content, so pages
+// far from the current one hold no pictures; a neighbour is built (and its pictures decoded)
+// while the reader rests, so a turn only moves pages that are ready. Escape closes; Right or
+// Space go on; Left goes back.
 Popup {
     id: root
     objectName: "magazineReader"
@@ -16,6 +18,9 @@ Popup {
     readonly property int count: recipeIds.length
     readonly property bool stored: magazine.kind === "smart" || magazine.kind === "manual"
     property int position: -1
+    // The position the strip last came to rest on: pages next to it are built. It follows
+    // `position` only once a turn ends, so nothing is built while pages slide.
+    property int settled: -1
     readonly property bool wide: width >= 1024
     // A dialog opened from a page is in front: its fields keep Space, the arrows and Escape.
     property bool keysBlocked: false
@@ -56,6 +61,7 @@ Popup {
     function snapToPosition() {
         turn.stop()
         strip.positionViewAtIndex(position + 1, ListView.Beginning)
+        settled = position
     }
     function next() { goTo(position + 1) }
     function previous() { goTo(position - 1) }
@@ -84,7 +90,8 @@ Popup {
             anchors.fill: parent
             orientation: ListView.Horizontal
             interactive: false
-            cacheBuffer: 0
+            // One page on each side exists (as an empty cell until its content is wanted).
+            cacheBuffer: Math.max(1, width)
             reuseItems: false
             boundsBehavior: Flickable.StopAtBounds
             // No pages until the strip has its width: zero-width pages would all fit in view,
@@ -97,11 +104,18 @@ Popup {
             delegate: Item {
                 id: cell
                 required property int index
+                // The current page, the one a turn goes to, and the neighbours of the page the
+                // strip rests on. Neighbours are built in the background; the page a turn goes
+                // to is finished at once if it is not ready yet.
+                readonly property bool wanted: index - 1 === root.position
+                                               || Math.abs(index - 1 - root.settled) <= 1
+                readonly property bool urgent: index - 1 === root.position
                 width: strip.width
                 height: strip.height
                 Loader {
                     anchors.fill: parent
-                    active: cell.index === 0
+                    active: cell.index === 0 && cell.wanted
+                    asynchronous: !cell.urgent
                     sourceComponent: Component {
                         ReaderCover {
                             magazine: root.magazine
@@ -116,7 +130,8 @@ Popup {
                 }
                 Loader {
                     anchors.fill: parent
-                    active: cell.index > 0
+                    active: cell.index > 0 && cell.wanted
+                    asynchronous: !cell.urgent
                     sourceComponent: Component {
                         ReaderRecipePage {
                             pageNumber: cell.index
@@ -138,6 +153,7 @@ Popup {
             duration: 350
             easing.type: Easing.Bezier
             easing.bezierCurve: [0.32, 0.72, 0, 1, 1, 1]
+            onFinished: root.settled = root.position
         }
         // A horizontal swipe turns the page.
         DragHandler {

@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 #include <array>
@@ -247,17 +246,14 @@ std::vector<AutomaticMagazine> automaticMagazines(const std::vector<RecipeSummar
 std::vector<AutomaticMagazine>
 AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
 {
-    std::vector<AutomaticMagazine> out;
-    if (recipes.size() < std::size_t(kMinimumRecipes))
-        return out;
-
     // Facts of each recipe, redone only for recipes whose fields changed. Summaries read again
     // from the catalogue share their texts with the ones kept here, so most comparisons end
-    // at the shared data. Reserving first keeps the facts in place while the loop inserts.
+    // at the shared data.
     ++generation_;
-    facts_.reserve(facts_.size() + qsizetype(recipes.size()));
-    std::vector<const Facts*> facts;
-    facts.reserve(recipes.size());
+    bool reordered = recipes.size() != order_.size();
+    bool changed = false;
+    std::vector<const Facts*> order;
+    order.reserve(recipes.size());
     auto sameText = [](const QString& a, const QString& b) { return a.isSharedWith(b) || a == b; };
     auto sameList = [](const QStringList& a, const QStringList& b) {
         return a.isSharedWith(b) || a == b;
@@ -266,32 +262,53 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
         return a.has_value() == b.has_value() && (!a || a->isSharedWith(*b) || *a == *b);
     };
     for (const RecipeSummary& r : recipes) {
-        Facts& f = facts_[r.id];
-        const bool known = f.seen != 0;
-        if (!known || !sameText(f.title, r.title) || !sameList(f.tags, r.tags) ||
+        auto [it, inserted] = facts_.try_emplace(r.id);
+        Facts& f = it->second;
+        if (inserted || !sameText(f.title, r.title) || !sameList(f.tags, r.tags) ||
             !sameList(f.ingredients, r.ingredients) || !sameTime(f.prepTime, r.prepTime) ||
             !sameTime(f.cookTime, r.cookTime) || !sameTime(f.totalTime, r.totalTime)) {
+            f.id = r.id;
             f.title = r.title;
             f.tags = r.tags;
             f.ingredients = r.ingredients;
             f.prepTime = r.prepTime;
             f.cookTime = r.cookTime;
             f.totalTime = r.totalTime;
-            f.seasons = seasonMask(searchableText(r));
+            f.text = searchableText(r);
+            f.seasons = seasonMask(f.text);
             f.quickMinutes = magazineMinutes(r, true);
             f.longMinutes = magazineMinutes(r, false);
+            f.changedAt = generation_;
+            changed = true;
         }
+        if (f.rating != r.rating) {
+            f.rating = r.rating;
+            f.changedAt = generation_;
+            changed = true;
+        }
+        // The same recipe at the same place as last time (old pointers are only compared).
+        reordered = reordered || order_[order.size()] != &f;
         f.seen = generation_;
-        facts.push_back(&f);
+        order.push_back(&f);
     }
-    // Recipes that left the catalogue are forgotten once the magazines are built (erasing
-    // moves other entries, so it waits until `facts` is no longer used).
-    const auto forgetGone = qScopeGuard([this, n = recipes.size()] {
-        if (std::size_t(facts_.size()) > n)
-            facts_.removeIf([this](const QHash<QString, Facts>::iterator& it) {
-                return it->seen != generation_;
-            });
+    // Recipes that left the catalogue are forgotten (the others' facts stay where they are).
+    if (facts_.size() > recipes.size())
+        std::erase_if(facts_,
+                      [this](const auto& entry) { return entry.second.seen != generation_; });
+    order_ = std::move(order);
+    if (reordered)
+        ++orderVersion_;
+    if (changed || reordered)
+        ++catalogueVersion_;
+    // Contents of magazines that were not asked for since the last computation are gone.
+    smart_.removeIf([this](const QHash<QString, SmartContents>::iterator& it) {
+        return it->asked + 1 < generation_;
     });
+
+    std::vector<AutomaticMagazine> out;
+    if (recipes.size() < std::size_t(kMinimumRecipes))
+        return out;
+    const std::vector<const Facts*>& facts = order_;
 
     auto keep = [&out](QString name, QString description, QStringList ids) {
         if (ids.size() >= kMinimumRecipes)
@@ -394,6 +411,77 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
         keep(QStringLiteral("Recently Added"), QStringLiteral("Your latest recipe additions"), ids);
     }
     return out;
+}
+
+QStringList AutomaticMagazineCache::smartRecipeIds(const QString& key,
+                                                   const SmartCriteria& criteria)
+{
+    SmartContents& kept = smart_[key];
+    const bool known = kept.asked != 0 && kept.criteria == criteria;
+    kept.asked = generation_;
+    if (known && kept.catalogueVersion == catalogueVersion_)
+        return kept.ids;
+    const Matcher matcher(criteria);
+    if (known && kept.orderVersion == orderVersion_ && kept.matches.size() == order_.size()) {
+        // The same recipes in the same order: only those changed since are matched again.
+        bool flipped = false;
+        for (std::size_t i = 0; i < order_.size(); ++i) {
+            if (order_[i]->changedAt <= kept.computedAt)
+                continue;
+            const char match = matcher.matches(*order_[i]);
+            flipped = flipped || match != kept.matches[i];
+            kept.matches[i] = match;
+        }
+        if (flipped) {
+            kept.ids.clear();
+            for (std::size_t i = 0; i < order_.size(); ++i)
+                if (kept.matches[i])
+                    kept.ids.append(order_[i]->id);
+        }
+    } else {
+        kept.criteria = criteria;
+        kept.matches.assign(order_.size(), 0);
+        kept.ids.clear();
+        for (std::size_t i = 0; i < order_.size(); ++i) {
+            kept.matches[i] = matcher.matches(*order_[i]);
+            if (kept.matches[i])
+                kept.ids.append(order_[i]->id);
+        }
+    }
+    kept.catalogueVersion = catalogueVersion_;
+    kept.orderVersion = orderVersion_;
+    kept.computedAt = generation_;
+    return kept.ids;
+}
+
+// The rules of matchesCriteria over the kept facts: the lower-cased text and the times are
+// not worked out again.
+AutomaticMagazineCache::Matcher::Matcher(const SmartCriteria& c)
+    : criteria(c), query(c.query ? c.query->toLower() : QString()),
+      rated(c.minRating && *c.minRating > 0),
+      limit(c.maxTotalTime ? recipes::simpleMinutes(*c.maxTotalTime) : std::nullopt)
+{
+}
+
+bool AutomaticMagazineCache::Matcher::matches(const Facts& f) const
+{
+    if (criteria.unreadable)
+        return false;
+    if (criteria.query && !f.text.contains(query))
+        return false;
+    if (!criteria.tags.isEmpty()) {
+        bool any = false;
+        for (const QString& wanted : criteria.tags)
+            for (const QString& tag : f.tags)
+                any = any || tag.compare(wanted, Qt::CaseInsensitive) == 0;
+        if (!any)
+            return false;
+    }
+    if (rated && f.rating < *criteria.minRating)
+        return false;
+    if (limit && f.longMinutes && *f.longMinutes > *limit)
+        return false;
+    return true;
 }
 
 bool AutomaticMagazineCache::isSeasonalTag(const QString& tag)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace pantrel::planning {
@@ -66,28 +67,71 @@ struct AutomaticMagazine {
 // than 3 recipes are dropped, and fewer than 3 recipes give none at all.
 std::vector<AutomaticMagazine> automaticMagazines(const std::vector<RecipeSummary>& recipes);
 
-// Per-recipe facts the automatic magazines need, kept between recomputations so that an
-// unchanged recipe is not lower-cased and searched again every two seconds.
+// Per-recipe facts the magazines need (lower-cased searchable text, seasons, times), kept
+// between recomputations so that an unchanged recipe is not lower-cased and searched again
+// every two seconds. Smart magazine contents are kept too: while the criteria stay the same
+// they are worked out again only for recipes that changed, or, when recipes came, went or
+// moved, with one pass over the facts.
 class AutomaticMagazineCache {
 public:
+    // Brings the facts up to date with `recipes` (catalogue order) and computes the automatic
+    // magazines.
     std::vector<AutomaticMagazine> compute(const std::vector<RecipeSummary>& recipes);
+
+    // The contents of the smart magazine `key` over the recipes of the last compute(), updated
+    // from those of an earlier call. The contents of magazines not asked for between two
+    // computations are forgotten.
+    QStringList smartRecipeIds(const QString& key, const SmartCriteria& criteria);
+
+    // Times the catalogue was found changed (contents depend on it); starts at 0.
+    quint64 catalogueVersion() const { return catalogueVersion_; }
 
 private:
     struct Facts {
+        QString id;
         QString title;
         QStringList tags;
         QStringList ingredients;
         std::optional<QString> prepTime, cookTime, totalTime;
+        int rating = 0;
+        QString text;         // searchableText
         unsigned seasons = 0; // bit i: season i's keywords occur
         std::optional<int> quickMinutes;
         std::optional<int> longMinutes;
-        quint64 seen = 0; // the computation that last met the recipe
+        quint64 seen = 0;      // the computation that last met the recipe
+        quint64 changedAt = 0; // the computation that last found it changed
+    };
+    // Criteria made ready for matching many recipes.
+    struct Matcher {
+        explicit Matcher(const SmartCriteria& criteria);
+        bool matches(const Facts& f) const;
+        const SmartCriteria& criteria;
+        QString query; // lower case
+        bool rated = false;
+        std::optional<int> limit;
+    };
+    struct SmartContents {
+        SmartCriteria criteria;
+        quint64 catalogueVersion = 0;
+        quint64 orderVersion = 0;
+        quint64 computedAt = 0;    // the computation whose recipes they were worked out over
+        quint64 asked = 0;         // the computation after which they were last asked for
+        std::vector<char> matches; // per recipe of order_
+        QStringList ids;
+    };
+    struct TextHash {
+        std::size_t operator()(const QString& s) const noexcept { return qHash(s); }
     };
     bool isSeasonalTag(const QString& tag);
 
-    QHash<QString, Facts> facts_;
+    // Node-based, so the pointers in order_ stay valid while other recipes come and go.
+    std::unordered_map<QString, Facts, TextHash> facts_;
+    std::vector<const Facts*> order_;   // the last compute's recipes, catalogue order
     QHash<QString, bool> seasonalTags_; // tag as written -> its lower case is a keyword
+    QHash<QString, SmartContents> smart_;
     quint64 generation_ = 0;
+    quint64 catalogueVersion_ = 0;
+    quint64 orderVersion_ = 0; // times the recipes or their order changed
 };
 
 enum class CollageLayout {

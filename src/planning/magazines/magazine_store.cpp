@@ -176,4 +176,9 @@ MagazineStore::automaticMagazines(const std::vector<recipes::RecipeSummary>& rec
     return cache_.compute(recipes);
 }
 
+QStringList MagazineStore::cachedSmartMagazineRecipes(const StoredMagazine& magazine)
+{
+    return cache_.smartRecipeIds(magazine.id, magazine.criteria);
+}
+
 } // namespace pantrel::planning

@@ -60,6 +60,9 @@ public:
     std::vector<AutomaticMagazine> automaticMagazines();
     std::vector<AutomaticMagazine>
     automaticMagazines(const std::vector<recipes::RecipeSummary>& recipes);
+    // A stored smart magazine's contents over the recipes of the last automaticMagazines():
+    // worked out again only when the catalogue or the magazine's criteria changed.
+    QStringList cachedSmartMagazineRecipes(const StoredMagazine& magazine);
 
 signals:
     // The stored magazines or the manual magazines' items changed.

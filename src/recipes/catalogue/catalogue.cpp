@@ -128,6 +128,9 @@ CatalogueLoad prepareCatalogueLoad(std::vector<CatalogueEntry> entries)
         load.titleRanks.insert(load.titleKeys[i].id, rank);
     }
     deriveTitlesAndTags(load.entries, load.order, load.idsByTitle, load.tags);
+    for (const CatalogueEntry& e : std::as_const(load.entries))
+        for (const QString& tag : e.summary.tags)
+            ++load.tagCounts[tag];
     return load;
 }
 
@@ -187,6 +190,7 @@ void RecipeCatalogue::take(CatalogueLoad&& load)
     titleRanks_ = std::move(load.titleRanks);
     idsByTitle_ = std::move(load.idsByTitle);
     tags_ = std::move(load.tags);
+    tagCounts_ = std::move(load.tagCounts);
     applyIndexOps();
     emit changed();
 }
@@ -198,7 +202,7 @@ void RecipeCatalogue::removeRecipes(const QStringList& ids)
         const auto it = entries_.find(id);
         if (it == entries_.end())
             continue;
-        unlist(id, it->summary.title);
+        unlist(it->summary);
         entries_.erase(it);
         if (fullyLoaded_) // nothing is indexed before the first full load
             staleIds_.push_back(id);
@@ -207,29 +211,66 @@ void RecipeCatalogue::removeRecipes(const QStringList& ids)
     if (any) {
         applyIndexOps();
         rebuildTitleRanks();
-        rebuildDerived();
         emit changed();
     }
 }
 
-void RecipeCatalogue::unlist(const QString& id, const QString& title)
+qsizetype RecipeCatalogue::titlePosition(const QString& title, const QString& id) const
 {
+    // idsByTitle_ is sorted as deriveTitlesAndTags sorts it: title by code point, then id.
+    qsizetype low = 0;
+    qsizetype high = idsByTitle_.size();
+    while (low < high) {
+        const qsizetype mid = low + (high - low) / 2;
+        const QString& other = idsByTitle_[mid];
+        const QString& otherTitle = entryOf(other).summary.title;
+        if (otherTitle != title ? otherTitle < title : other < id)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+void RecipeCatalogue::unlist(const RecipeSummary& summary)
+{
+    const QString& id = summary.id;
     const auto at = std::lower_bound(order_.begin(), order_.end(), id);
     if (at != order_.end() && *at == id)
         order_.erase(at);
-    const TitleKey probe{collator_.sortKey(title), id};
+    const TitleKey probe{collator_.sortKey(summary.title), id};
     const auto key = std::lower_bound(titleKeys_.begin(), titleKeys_.end(), probe, titleKeyLess);
     if (key != titleKeys_.end() && key->id == id)
         titleKeys_.erase(key);
     titleRanks_.remove(id);
+    // Called while entries_ still holds the summary, so the search meets it under its title.
+    const qsizetype byTitle = titlePosition(summary.title, id);
+    if (byTitle < idsByTitle_.size() && idsByTitle_[byTitle] == id)
+        idsByTitle_.remove(byTitle);
+    for (const QString& tag : summary.tags) {
+        const auto count = tagCounts_.find(tag);
+        if (count == tagCounts_.end() || --*count > 0)
+            continue;
+        tagCounts_.erase(count);
+        const auto listed = std::lower_bound(tags_.begin(), tags_.end(), tag);
+        if (listed != tags_.end() && *listed == tag)
+            tags_.erase(listed);
+    }
 }
 
-void RecipeCatalogue::list(const QString& id, const QString& title)
+void RecipeCatalogue::list(const RecipeSummary& summary)
 {
+    const QString& id = summary.id;
     order_.insert(std::lower_bound(order_.begin(), order_.end(), id), id);
-    TitleKey key{collator_.sortKey(title), id};
+    TitleKey key{collator_.sortKey(summary.title), id};
     const auto at = std::lower_bound(titleKeys_.begin(), titleKeys_.end(), key, titleKeyLess);
     titleKeys_.insert(at, std::move(key));
+    // Called before entries_ holds the summary: the search compares only with the others.
+    idsByTitle_.insert(titlePosition(summary.title, id), id);
+    for (const QString& tag : summary.tags) {
+        if (tagCounts_[tag]++ == 0)
+            tags_.insert(std::lower_bound(tags_.begin(), tags_.end(), tag), tag);
+    }
 }
 
 void RecipeCatalogue::patchRecipes(std::vector<CatalogueEntry> upserts, const QStringList& removed)
@@ -239,7 +280,7 @@ void RecipeCatalogue::patchRecipes(std::vector<CatalogueEntry> upserts, const QS
         const auto it = entries_.find(id);
         if (it == entries_.end())
             continue;
-        unlist(id, it->summary.title);
+        unlist(it->summary);
         entries_.erase(it);
         if (fullyLoaded_)
             staleIds_.push_back(id);
@@ -250,12 +291,9 @@ void RecipeCatalogue::patchRecipes(std::vector<CatalogueEntry> upserts, const QS
         const auto it = entries_.find(id);
         if (it != entries_.end() && *it == entry)
             continue;
-        if (it == entries_.end()) {
-            list(id, entry.summary.title);
-        } else if (it->summary.title != entry.summary.title) {
-            unlist(id, it->summary.title);
-            list(id, entry.summary.title);
-        }
+        if (it != entries_.end())
+            unlist(it->summary);
+        list(entry.summary);
         if (fullyLoaded_ && (it == entries_.end() || !sameIndexedText(*it, entry)))
             staleIds_.push_back(id);
         entries_.insert(id, std::move(entry));
@@ -264,7 +302,6 @@ void RecipeCatalogue::patchRecipes(std::vector<CatalogueEntry> upserts, const QS
     if (any) {
         applyIndexOps();
         rebuildTitleRanks();
-        rebuildDerived();
         emit changed();
     }
 }
@@ -337,11 +374,6 @@ void RecipeCatalogue::finishIndexJob(SearchIndex&& index)
     indexJobRunning_ = false;
     applyIndexOps();
     emit indexChanged();
-}
-
-void RecipeCatalogue::rebuildDerived()
-{
-    deriveTitlesAndTags(entries_, order_, idsByTitle_, tags_);
 }
 
 std::vector<RecipeSummary> RecipeCatalogue::allSummaries() const

@@ -48,8 +48,9 @@ struct CatalogueLoad {
     std::vector<TitleKey> titleKeys; // every entry, in alphabetical order
     // Each recipe's place in the library's alphabetical order (equal titles share one).
     QHash<QString, int> titleRanks;
-    QStringList idsByTitle; // as recipeIdsByTitle
-    QStringList tags;       // as allTags
+    QStringList idsByTitle;        // as recipeIdsByTitle
+    QStringList tags;              // as allTags
+    QHash<QString, int> tagCounts; // how many times each tag is carried
 };
 CatalogueLoad prepareCatalogueLoad(std::vector<CatalogueEntry> entries);
 
@@ -108,11 +109,13 @@ signals:
 
 private:
     void take(CatalogueLoad&& load);
-    void rebuildDerived();
     void rebuildTitleRanks();
-    // Takes the recipe out of order_ and titleKeys_ (entries_ is the caller's).
-    void unlist(const QString& id, const QString& title);
-    void list(const QString& id, const QString& title);
+    // Take a recipe out of (unlist: while entries_ still holds it) or put it into (list:
+    // before entries_ holds it) the orders and tags kept beside the entries; entries_ and
+    // the index are the caller's.
+    void unlist(const RecipeSummary& summary);
+    void list(const RecipeSummary& summary);
+    qsizetype titlePosition(const QString& title, const QString& id) const;
     void applyIndexOps();
     void finishIndexJob(SearchIndex&& index);
     const CatalogueEntry& entryOf(const QString& id) const { return *entries_.constFind(id); }
@@ -124,6 +127,7 @@ private:
     QCollator collator_;
     QStringList idsByTitle_;
     QStringList tags_;
+    QHash<QString, int> tagCounts_;
     SearchIndex index_;
     // Recipes whose index documents must be redone from entries_ (or dropped, when gone).
     std::vector<QString> staleIds_;

@@ -51,6 +51,7 @@ QString orderedListSql(const QString& name, const QString& table, const QString&
                                   : QStringLiteral("LEFT JOIN stamps s ON s.tbl = '%1' AND "
                                                    "s.rowId = x.id ")
                                         .arg(table);
+    // Found through the store's index on the parent column (see liveRecipesRefresh).
     const QString scope =
         narrowed ? QStringLiteral(" AND x.%1 IN (SELECT id FROM keys)").arg(parent) : QString();
     return QStringLiteral(
@@ -155,6 +156,9 @@ store::KeyedRefresh liveRecipesRefresh(int limit)
          parentsFromHistorySql(QStringLiteral("images"), QStringLiteral("relationId"))},
     };
     refresh.maxKeys = limit;
+    refresh.indexed = {{QStringLiteral("ingredients"), QStringLiteral("recipeId")},
+                       {QStringLiteral("recipeTags"), QStringLiteral("recipeId")},
+                       {QStringLiteral("images"), QStringLiteral("relationId")}};
     return refresh;
 }
 

@@ -250,6 +250,59 @@ TEST(SmartCriteria, MatchingRules)
     }
 }
 
+TEST(SmartCriteria, CachedContentsEqualTheRulesAndFollowTheCatalogue)
+{
+    AutomaticMagazineCache cache;
+    auto lib =
+        summaries({{"a", "Green Curry", 6, {"Thai"}, {"coconut milk"}, "45 min"},
+                   {"b", "Toast", 0, {}, {"bread"}},
+                   {"c", "Red curry", 8, {"thai", "Spicy"}, {"2 cups Coconut cream"}, "1h 30m"},
+                   {"d", "Salad", 3, {"Vegan"}, {"leaves"}, nullptr, "10 mins"}});
+    const char* const criteria[] = {
+        R"({"query":"coconut"})",
+        R"({"tags":["THAI"]})",
+        R"({"minRating":6})",
+        R"({"maxTotalTime":"1 hour"})",
+        R"({"query":"curry","tags":["Spicy"],"minRating":5,"maxTotalTime":"2 hours"})",
+        R"(not json)",
+    };
+    // Each catalogue state below; after each, cached contents are what the rules give.
+    auto check = [&](const char* state) {
+        cache.compute(lib);
+        for (const char* json : criteria) {
+            const SmartCriteria c = criteriaFromJson(QString::fromUtf8(json));
+            EXPECT_EQ(cache.smartRecipeIds(QString::fromUtf8(json), c),
+                      smartMagazineRecipeIds(lib, c))
+                << state << ' ' << json;
+        }
+    };
+    check("first");
+    const SmartCriteria coconut = criteriaFromJson(QStringLiteral(R"({"query":"coconut"})"));
+    EXPECT_EQ(cache.smartRecipeIds(QStringLiteral("m"), coconut), ids({"a", "c"}));
+
+    lib[1].ingredients.append(QStringLiteral("coconut butter")); // edited to match
+    check("edited to match");
+    EXPECT_EQ(cache.smartRecipeIds(QStringLiteral("m"), coconut), ids({"a", "b", "c"}));
+    lib[0].ingredients = QStringList{QStringLiteral("cream")}; // no longer matches
+    check("edited to no longer match");
+    EXPECT_EQ(cache.smartRecipeIds(QStringLiteral("m"), coconut), ids({"b", "c"}));
+    lib[2].rating = 4;
+    check("rating");
+    lib[3].tags = QStringList{QStringLiteral("Thai")};
+    lib[3].cookTime = QStringLiteral("2 hours");
+    check("tags and time");
+    std::swap(lib[0], lib[2]);
+    check("new order");
+    lib.erase(lib.begin() + 1);
+    check("recipe deleted");
+    lib.push_back(summary({"e", "Coconut rice", 9, {"Thai"}}));
+    check("recipe added");
+
+    // The same key with other criteria is worked out again.
+    const SmartCriteria rice = criteriaFromJson(QStringLiteral(R"({"query":"rice"})"));
+    EXPECT_EQ(cache.smartRecipeIds(QStringLiteral("m"), rice), ids({"e"}));
+}
+
 TEST(SmartCriteria, WrittenInMemberOrderOnlyWhenSet)
 {
     SmartCriteria c;

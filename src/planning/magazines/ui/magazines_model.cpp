@@ -158,10 +158,17 @@ void MagazinesModel::refresh()
                            {QStringLiteral("recipeIds"), ids}};
     };
 
+    // The automatic magazines bring the per-recipe facts up to date; smart contents are then
+    // read from them, and kept while the catalogue and their criteria stay as they are.
+    QElapsedTimer timer;
+    timer.start();
+    const std::vector<AutomaticMagazine> automatic = store_->automaticMagazines(recipes);
+    lastAutomaticMs_ = double(timer.nsecsElapsed()) / 1e6;
+
     QVariantList stored;
     for (const StoredMagazine& m : store_->storedMagazines()) {
         if (m.isSmart) {
-            const QStringList ids = smartMagazineRecipeIds(recipes, m.criteria);
+            const QStringList ids = store_->cachedSmartMagazineRecipes(m);
             stored.append(card(m.id, m.id, m.name, m.description.value_or(QString()),
                                QStringLiteral("smart"), int(ids.size()), ids));
         } else {
@@ -171,10 +178,6 @@ void MagazinesModel::refresh()
         }
     }
 
-    QElapsedTimer timer;
-    timer.start();
-    const std::vector<AutomaticMagazine> automatic = store_->automaticMagazines(recipes);
-    lastAutomaticMs_ = double(timer.nsecsElapsed()) / 1e6;
     QVariantList discover;
     for (const AutomaticMagazine& m : automatic)
         discover.append(card(QStringLiteral("auto:") + m.name, QString(), m.name, m.description,
