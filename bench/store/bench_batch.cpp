@@ -90,18 +90,17 @@ void BM_PlainTable(benchmark::State& state)
 } // namespace
 
 // CPU is that of the whole process (the worker thread included), steadier than the
-// wall time when the machine is busy.
+// wall time when the machine is busy. Run with --benchmark_repetitions=5 (or more) for
+// medians; a single run is what a profiler wants.
 BENCHMARK(BM_StoreBatch)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->Iterations(1)
-    ->Repetitions(5)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_PlainTable)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->Iterations(1)
-    ->Repetitions(5)
     ->ReportAggregatesOnly();
 
 PANTREL_BENCHMARK_MAIN()

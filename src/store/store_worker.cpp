@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QScopeGuard>
 #include <QSet>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace pantrel::store {
@@ -49,6 +50,39 @@ QByteArray rowIdBytes(const QString& id)
         throw StoreException(QStringLiteral("ValidationError"),
                              QStringLiteral("Invalid row id %1").arg(id));
     return *bytes;
+}
+
+// store_history is keyed by owner and timestamp, the order in which a device appends it
+// and the relay reads it back; the unique index by row and column serves the merge. A
+// rowid table would be a third b-tree written for every column value of every change.
+QString historyTableSql(const QString& name)
+{
+    return QStringLiteral(
+               "CREATE TABLE %1 (\"ownerId\" BLOB NOT NULL, \"table\" TEXT NOT NULL, "
+               "\"id\" BLOB NOT NULL, \"column\" TEXT NOT NULL, \"timestamp\" BLOB NOT "
+               "NULL, \"value\" ANY, PRIMARY KEY (\"ownerId\", \"timestamp\", \"table\", "
+               "\"id\", \"column\")) STRICT, WITHOUT ROWID;")
+        .arg(name);
+}
+
+const QString kHistoryIndexSql = QStringLiteral(
+    "CREATE UNIQUE INDEX store_history_ownerId_table_id_column_timestampDesc ON store_history "
+    "(\"ownerId\", \"table\", \"id\", \"column\", \"timestamp\" DESC);");
+
+// History rows of one change in one statement (?1 owner, ?2 table, ?3 id, ?4 timestamp,
+// then column and value of each row): the start and end of a statement cost more than
+// the row. OR IGNORE instead of an upsert clause: with no way to abort halfway, SQLite
+// needs no statement journal for the several rows.
+QString historyInsertSql(int rows)
+{
+    QString sql = QStringLiteral("INSERT OR IGNORE INTO store_history (ownerId, \"table\", id, "
+                                 "\"column\", timestamp, value) VALUES ");
+    for (int i = 0; i < rows; ++i)
+        sql += QStringLiteral("%1(?1, ?2, ?3, ?%2, ?4, ?%3)")
+                   .arg(i ? QStringLiteral(", ") : QString())
+                   .arg(5 + 2 * i)
+                   .arg(6 + 2 * i);
+    return sql;
 }
 
 bool isStoreManagedColumn(const QString& column)
@@ -118,6 +152,9 @@ void StoreWorker::openDatabase()
     db->exec(QStringLiteral("PRAGMA page_size = 16384"));
     db->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    // Freed bytes are zeroed (a secret moved out of store_config, data dropped by a reset),
+    // whatever the SQLite build's default; merges alone turn it off while they run.
+    db->exec(QStringLiteral("PRAGMA secure_delete = ON"));
     // Up to 64 MiB, so that a large batch stays in memory until its commit instead of
     // spilling pages to the WAL mid-transaction and reading them back.
     db->exec(QStringLiteral("PRAGMA cache_size = -65536"));
@@ -157,6 +194,8 @@ void StoreWorker::init()
                 throw StoreException(QStringLiteral("StoreVersionError"),
                                      QStringLiteral("Unknown store version %1").arg(version));
         }
+        if (storeExists)
+            upgradeHistory();
         loadOrCreateOwner(storeExists);
         bringSchema();
         db.exec(QStringLiteral(
@@ -183,14 +222,8 @@ void StoreWorker::createStoreTables()
         "CREATE TABLE store_version (\"protocolVersion\" INTEGER NOT NULL) STRICT;"
         "CREATE TABLE store_config (\"clock\" BLOB NOT NULL, \"appOwnerId\" TEXT NOT NULL, "
         "\"appOwnerEncryptionKey\" BLOB NOT NULL, \"appOwnerWriteKey\" BLOB NOT NULL, "
-        "\"appOwnerMnemonic\" TEXT) STRICT;"
-        "CREATE TABLE store_history (\"ownerId\" BLOB NOT NULL, \"table\" TEXT NOT NULL, \"id\" "
-        "BLOB NOT NULL, "
-        "\"column\" TEXT NOT NULL, \"timestamp\" BLOB NOT NULL, \"value\" ANY) STRICT;"
-        "CREATE INDEX store_history_ownerId_timestamp ON store_history (\"ownerId\", "
-        "\"timestamp\");"
-        "CREATE UNIQUE INDEX store_history_ownerId_table_id_column_timestampDesc ON store_history "
-        "(\"ownerId\", \"table\", \"id\", \"column\", \"timestamp\" DESC);"));
+        "\"appOwnerMnemonic\" TEXT) STRICT;"));
+    db.exec(historyTableSql(QStringLiteral("store_history")) + kHistoryIndexSql);
     TimestampSet::createTables(db);
     db.cached(QStringLiteral("INSERT INTO store_version (protocolVersion) VALUES (?1)"))
         .bind(1, kProtocolVersion)
@@ -204,6 +237,29 @@ void StoreWorker::createStoreTables()
         .bind(3, QByteArray(""))
         .bind(4, QByteArray(""));
     st.run();
+}
+
+void StoreWorker::upgradeHistory()
+{
+    Database& db = *m_db;
+    Statement& st = db.cached(QStringLiteral(
+        "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = 'store_history'"));
+    const bool rowidTable = st.step() && st.integer(0) == 0;
+    st.reset();
+    if (!rowidTable)
+        return;
+    // Files written before the history was keyed by timestamp: copy it over within the
+    // start's transaction (its unique index guarantees no two rows share a key).
+    db.exec(
+        historyTableSql(QStringLiteral("store_history_upgrade")) +
+        QStringLiteral("INSERT INTO store_history_upgrade (ownerId, \"table\", id, \"column\", "
+                       "timestamp, value) SELECT ownerId, \"table\", id, \"column\", timestamp, "
+                       "value FROM store_history ORDER BY ownerId, timestamp, \"table\", id, "
+                       "\"column\";"
+                       "DROP TABLE store_history;"
+                       "ALTER TABLE store_history_upgrade RENAME TO store_history;") +
+        kHistoryIndexSql);
+    db.clearCache(); // statements prepared against the old layout
 }
 
 void StoreWorker::storeSecrets(const Owner& owner)
@@ -409,8 +465,8 @@ struct StoreWorker::MergeBatch {
     QByteArray appOwnerText; // UTF-8
     // Timestamps for each owner's set, in the order applied.
     std::vector<std::pair<QByteArray, std::vector<Timestamp>>> timestamps;
-    // The history insert; row upserts by table and column sequence.
-    Statement* historyInsert = nullptr;
+    // History inserts by number of rows; row upserts by table and column sequence.
+    std::vector<Statement*> historyInserts;
     QHash<std::pair<qsizetype, quint64>, Statement*> upserts;
     std::vector<MergeColumn> columns; // reused from change to change
     // Row ids written, per table, for the tables keyed queries read.
@@ -454,10 +510,19 @@ void StoreWorker::mergeBatch(const std::function<void()>& applyAll)
         return;
     }
     MergeBatch merge;
+    // SQLite here is built to zero every byte it frees, which a merge does all the time as
+    // b-tree pages split. A merge removes nothing the history does not keep, so that
+    // zeroing buys nothing; it stays on for everything else (reset, secrets moved out).
+    database().exec(QStringLiteral("PRAGMA secure_delete = OFF"));
     struct Scope {
         MergeBatch*& slot;
-        ~Scope() { slot = nullptr; }
-    } scope{m_merge};
+        sqlite3* db;
+        ~Scope()
+        {
+            slot = nullptr;
+            sqlite3_exec(db, "PRAGMA secure_delete = ON", nullptr, nullptr, nullptr);
+        }
+    } scope{m_merge, m_db->handle()};
     m_merge = &merge;
     applyAll();
     m_merge = nullptr;
@@ -578,9 +643,7 @@ void StoreWorker::applyValues(const Timestamp& timestamp, const QString& table, 
             }
         }
 
-        // Every value is recorded, winning or not (a record already there stays). One row
-        // per statement: a statement writing several rows would need a statement journal,
-        // copying each page it touches.
+        // Every value is recorded, winning or not (a record already there stays).
         const auto tableIndex = size_t(def - m_config.schema.data());
         if (merge.tableNames.size() <= tableIndex) {
             merge.tableNames.resize(m_config.schema.size());
@@ -589,25 +652,28 @@ void StoreWorker::applyValues(const Timestamp& timestamp, const QString& table, 
         if (merge.tableNames[tableIndex].isEmpty())
             merge.tableNames[tableIndex] = table.toUtf8();
         auto& names = merge.columnNames[tableIndex];
-        if (!merge.historyInsert)
-            merge.historyInsert = &db.cached(QStringLiteral(
-                "INSERT INTO store_history (ownerId, \"table\", id, \"column\", timestamp, value) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO NOTHING"));
-        Statement& history = *merge.historyInsert;
+        const size_t rows = columns.size();
+        if (merge.historyInserts.size() <= rows)
+            merge.historyInserts.resize(rows + 1);
+        if (!merge.historyInserts[rows])
+            merge.historyInserts[rows] = &db.cached(historyInsertSql(int(rows)));
+        Statement& history = *merge.historyInserts[rows];
+        history.bindBorrowed(1, ownerId)
+            .bindBorrowedUtf8(2, merge.tableNames[tableIndex])
+            .bindBorrowed(3, idBytes)
+            .bindBorrowed(4, stamp);
+        int param = 5;
         for (const auto& c : columns) {
             const auto index = size_t(c.index);
             if (names.size() <= index)
                 names.resize(def->columns.size() + 3);
             if (names[index].isEmpty())
                 names[index] = c.kv->first.toUtf8();
-            history.bindBorrowed(1, ownerId)
-                .bindBorrowedUtf8(2, merge.tableNames[tableIndex])
-                .bindBorrowed(3, idBytes)
-                .bindBorrowedUtf8(4, names[index])
-                .bindBorrowed(5, stamp);
-            bindColumnValue(history, 6, c);
-            history.run();
+            history.bindBorrowedUtf8(param, names[index]);
+            bindColumnValue(history, param + 1, c);
+            param += 2;
         }
+        history.run();
 
         writeWinners(merge, *def, id, ownerId, appOwner);
         if (appOwner && (!*merge.newest || **merge.newest < timestamp))
@@ -764,7 +830,18 @@ ChangeBatch StoreWorker::readChanges(const std::vector<Timestamp>& timestamps)
         };
         collect(
             db.cached(QStringLiteral("SELECT \"table\", id, \"column\", value FROM store_history "
-                                     "WHERE ownerId = ?1 AND timestamp = ?2 ORDER BY rowid")));
+                                     "WHERE ownerId = ?1 AND timestamp = ?2")));
+        // The history holds a change's values by column name: give them back in the order
+        // of the table's columns (others after, by name), whatever order they were written in.
+        if (const TableDef* def = found ? findTable(m_config.schema, change.table) : nullptr) {
+            auto rank = [def](const QString& column) {
+                const ColumnDef* c = def->column(column);
+                return c ? c - def->columns.data() : std::ptrdiff_t(def->columns.size());
+            };
+            std::stable_sort(
+                change.values.begin(), change.values.end(),
+                [&](const auto& a, const auto& b) { return rank(a.first) < rank(b.first); });
+        }
         collect(db.cached(
             QStringLiteral("SELECT \"table\", id, \"column\", value FROM store_message_quarantine "
                            "WHERE ownerId = ?1 AND timestamp = ?2")));

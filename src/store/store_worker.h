@@ -140,6 +140,8 @@ private:
     void openDatabase();
     void loadOrCreateOwner(bool storeExists);
     void createStoreTables();
+    // Brings a history written in an earlier layout to the current one.
+    void upgradeHistory();
     void bringSchema();
     void retryQuarantine();
     void storeSecrets(const Owner& owner);

@@ -75,10 +75,20 @@ TEST_F(WorkerTest, StartCreatesTheLayoutAndKeepsSecretsOutOfTheDatabase)
                                     "cookTime", "totalTime", "servings"}));
 
     EXPECT_EQ(scalar(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND name IN "
-                         "('store_history_ownerId_timestamp', "
-                         "'store_history_ownerId_table_id_column_timestampDesc', "
+                         "('store_history_ownerId_table_id_column_timestampDesc', "
                          "'store_timestamp_index')"),
-              3);
+              2);
+    // The history is its own index by owner and timestamp: no rowid b-tree beside it.
+    EXPECT_EQ(scalar(db, "SELECT wr FROM pragma_table_list WHERE name = 'store_history'"), 1);
+    QStringList historyKey;
+    auto key =
+        db.prepare("SELECT name FROM pragma_table_info('store_history') WHERE pk > 0 ORDER BY pk");
+    while (key->step())
+        historyKey << key->text(0);
+    EXPECT_EQ(historyKey, QStringList({"ownerId", "timestamp", "table", "id", "column"}));
+    EXPECT_EQ(scalar(db, "SELECT \"unique\" FROM pragma_index_list('store_history') WHERE name = "
+                         "'store_history_ownerId_table_id_column_timestampDesc'"),
+              1);
     EXPECT_EQ(scalar(db, "SELECT protocolVersion FROM store_version"), 1);
     EXPECT_EQ(
         scalar(db,
@@ -108,6 +118,83 @@ TEST_F(WorkerTest, RestartKeepsOwnerClockAndData)
     EXPECT_EQ(worker->owner().id, owner);
     EXPECT_EQ(worker->clock().current(), clock);
     EXPECT_EQ(dump(worker->database(), "recipes").size(), 1u);
+}
+
+// Files written before the history was keyed by timestamp hold it as a rowid table with
+// two indexes. A start converts it in place; merges, read-back and later writes behave as
+// before.
+TEST_F(WorkerTest, HistoryOfTheEarlierLayoutIsConvertedAtStart)
+{
+    Change soup = insertChange("recipes", recipeValues("Soup"));
+    const Change rename =
+        updateChange("recipes", {{"id", soup.id}, {"title", QStringLiteral("Stew")}});
+    const Change line =
+        insertChange("ingredients", {{"recipeId", soup.id}, {"item", QStringLiteral("2 carrots")}});
+    ChangeBatch written;
+    std::vector<std::vector<Value>> recipes;
+    qint64 historyRows = 0;
+    {
+        auto worker = startWorker();
+        written = worker->mutate({soup, rename, line});
+        Database& db = worker->database();
+        // The layout the earlier code created, holding the same rows.
+        db.exec("CREATE TABLE old_history (\"ownerId\" BLOB NOT NULL, \"table\" TEXT NOT NULL, "
+                "\"id\" BLOB NOT NULL, \"column\" TEXT NOT NULL, \"timestamp\" BLOB NOT NULL, "
+                "\"value\" ANY) STRICT;"
+                "INSERT INTO old_history SELECT * FROM store_history ORDER BY timestamp DESC;"
+                "DROP TABLE store_history;"
+                "ALTER TABLE old_history RENAME TO store_history;"
+                "CREATE INDEX store_history_ownerId_timestamp ON store_history (\"ownerId\", "
+                "\"timestamp\");"
+                "CREATE UNIQUE INDEX store_history_ownerId_table_id_column_timestampDesc ON "
+                "store_history (\"ownerId\", \"table\", \"id\", \"column\", \"timestamp\" DESC);");
+        ASSERT_EQ(scalar(db, "SELECT wr FROM pragma_table_list WHERE name = 'store_history'"), 0);
+        recipes = dump(db, "recipes");
+        historyRows = scalar(db, "SELECT count(*) FROM store_history");
+    }
+
+    auto worker = startWorker();
+    Database& db = worker->database();
+    EXPECT_EQ(scalar(db, "SELECT wr FROM pragma_table_list WHERE name = 'store_history'"), 1);
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM sqlite_schema WHERE name IN "
+                         "('store_history_ownerId_timestamp', 'store_history_upgrade')"),
+              0);
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM store_history"), historyRows);
+    EXPECT_EQ(dump(db, "recipes"), recipes);
+
+    std::vector<Timestamp> stamps;
+    for (const auto& [t, change] : written)
+        stamps.push_back(t);
+    const ChangeBatch read = worker->readChanges(stamps);
+    ASSERT_EQ(read.size(), written.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].first, written[i].first);
+        EXPECT_EQ(read[i].second.table, written[i].second.table);
+        EXPECT_EQ(read[i].second.id, written[i].second.id);
+        EXPECT_EQ(read[i].second.isInsert, written[i].second.isInsert);
+        EXPECT_EQ(read[i].second.values, written[i].second.values);
+    }
+
+    // The converted history still decides merges: a change older than the rename loses,
+    // a newer one wins.
+    Timestamp older = written[1].first; // just below the rename, from another node
+    older.node.fill(0);
+    Change late;
+    late.table = "recipes";
+    late.id = soup.id;
+    late.values = {{QStringLiteral("title"), QStringLiteral("Broth")}};
+    worker->applyReceived({{older, late}});
+    auto title = [&] {
+        auto st = db.prepare("SELECT title FROM recipes WHERE id = ?1");
+        st->bind(1, soup.id);
+        return st->step() ? st->text(0) : QString();
+    };
+    EXPECT_EQ(title(), "Stew");
+    worker->mutate(
+        {updateChange("recipes", {{"id", soup.id}, {"title", QStringLiteral("Ragout")}})});
+    EXPECT_EQ(title(), "Ragout");
+    // Both are recorded, the losing one too, each with its updatedAt.
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM store_history"), historyRows + 4);
 }
 
 TEST_F(WorkerTest, RelayTokenIsAppendedAsItIs)
@@ -238,6 +325,10 @@ TEST_F(WorkerTest, AFailingChangeRollsBackTheWholeBatch)
     EXPECT_EQ(scalar(worker->database(), "SELECT count(*) FROM store_history"), 0);
     EXPECT_EQ(worker->timestampSet().count(), 0);
     EXPECT_EQ(worker->clock().current(), before);
+    // Merges run without zeroing freed bytes; a failed one leaves it on again too.
+    EXPECT_EQ(scalar(worker->database(), "PRAGMA secure_delete"), 1);
+    worker->mutate({insertChange("recipes", recipeValues("A"))});
+    EXPECT_EQ(scalar(worker->database(), "PRAGMA secure_delete"), 1);
 }
 
 TEST_F(WorkerTest, ClockFarAheadFailsWritesWithDrift)
