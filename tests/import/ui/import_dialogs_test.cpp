@@ -10,6 +10,7 @@
 #include "import/ui/url_import_model.h"
 #include "recipes/catalogue/catalogue.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 using namespace pantrel;
@@ -102,6 +103,25 @@ TEST(ImportableAddress, OnlyAbsoluteHttpAndHttpsAddressesPass)
 class ImportDialogs : public test::AppFixture {
 protected:
     void SetUp() override { start(QStringLiteral("/recipes")); }
+
+    // Waits until the item has kept its place in the window for 100 ms.
+    void waitUntilStill(const char* name)
+    {
+        QPointF last(-1, -1);
+        QElapsedTimer still;
+        still.start();
+        QTest::qWaitFor(
+            [&] {
+                QQuickItem* it = item(name);
+                const QPointF now = it ? it->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+                if (now != last) {
+                    last = now;
+                    still.restart();
+                }
+                return it && still.elapsed() >= 100;
+            },
+            3000);
+    }
 
     QObject* openDialog(const char* kind, const char* name)
     {
@@ -321,7 +341,11 @@ TEST_F(ImportDialogs, AnAddressWithARecipeIsStoredAndOpenRecipeReplacesTheHistor
     EXPECT_EQ(text("outcomeText"), QStringLiteral("Recipe: Lemon Tart"));
     shots(QStringLiteral("import-url-success"));
 
+    // The dialog grows to show the outcome: a click while it still moves could land outside
+    // it and close it.
+    waitUntilStill("importAnotherButton");
     click("importAnotherButton");
+    EXPECT_TRUE(dialog->property("visible").toBool());
     EXPECT_EQ(model->property("state").toString(), QStringLiteral("idle"));
     EXPECT_EQ(model->property("address").toString(), QString());
     model->setProperty("address",
@@ -331,6 +355,7 @@ TEST_F(ImportDialogs, AnAddressWithARecipeIsStoredAndOpenRecipeReplacesTheHistor
         [&] { return model->property("state").toString() == QStringLiteral("success"); }, 10000));
     const QString id = model->property("recipeId").toString();
     const QStringList before = router().history();
+    waitUntilStill("openRecipeButton");
     click("openRecipeButton");
     EXPECT_EQ(router().address(), QStringLiteral("/recipes?recipeId=") + id);
     EXPECT_EQ(router().history().size(), before.size());
