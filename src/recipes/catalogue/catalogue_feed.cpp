@@ -50,17 +50,23 @@ QString orderedListSql(const QString& name, const QString& table, const QString&
                                   : QStringLiteral("LEFT JOIN stamps s ON s.tbl = '%1' AND "
                                                    "s.rowId = x.id ")
                                         .arg(table);
-    // Found through the store's index on the parent column (see liveRecipesRefresh).
+    // A few recipes: their rows are found through the store's index on the parent column
+    // (see liveRecipesRefresh). All of them: the table is read in its own order and sorted,
+    // never by walking that index for the partition order, which would read each row (and
+    // an image's pages) out of order: ten seconds instead of tens of milliseconds. The unary
+    // plus keeps the index out (NOT INDEXED does not for tables without rowid).
+    const QString partition =
+        narrowed ? QStringLiteral("x.%1").arg(parent) : QStringLiteral("+x.%1").arg(parent);
     const QString scope =
         narrowed ? QStringLiteral(" AND x.%1 IN (SELECT id FROM keys)").arg(parent) : QString();
     return QStringLiteral(
                "%1 AS (SELECT parent, items FROM (SELECT x.%3 AS parent, "
                "  json_group_array(x.%4) OVER w AS items, row_number() OVER w AS n "
                "  FROM %2 x %7"
-               "  WHERE %5%8 AND x.isDeleted IS NOT 1 WINDOW w AS (PARTITION BY x.%3 "
+               "  WHERE %5%8 AND x.isDeleted IS NOT 1 WINDOW w AS (PARTITION BY %10 "
                "  ORDER BY %6x.createdAt, %9, x.id "
                "  ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) WHERE n = 1)")
-        .arg(name, table, parent, item, where, order, join, scope, stamp);
+        .arg(name, table, parent, item, where, order, join, scope, stamp, partition);
 }
 
 // The insert timestamps of the rows of `tables` (a quoted SQL list), from one walk of the
