@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 
 namespace pantrel::recipes {
 namespace {
@@ -136,6 +137,9 @@ QString parentsFromHistorySql(const QString& table, const QString& parent)
         .arg(table, parent);
 }
 
+// How long the full query waits after the preloaded cards are shown.
+constexpr int kPicturesFirstMs = 150;
+
 } // namespace
 
 QString liveRecipesSql()
@@ -232,9 +236,10 @@ CatalogueFeed::CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QO
     : QObject(parent), store_(store), catalogue_(catalogue)
 {
     parser_.setMaxThreadCount(1);
+    auto cards = store_.createQuery(libraryCardsSql());
     auto recipes = store_.createQuery(liveRecipesSql());
     auto deleted = store_.createQuery(deletedRecipesSql());
-    if (!recipes || !deleted) {
+    if (!cards || !recipes || !deleted) {
         qWarning() << "[catalogue] cannot create its queries";
         return;
     }
@@ -245,16 +250,20 @@ CatalogueFeed::CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QO
          !store_.setKeyedRefresh(deletedKey_, deletedRecipesRefresh(keyedRefreshLimit))))
         qWarning() << "[catalogue] its queries cannot be refreshed by key";
     connect(&store_, &store::Store::queryPatched, this, &CatalogueFeed::onRecipesPatched);
-    // The cards come from the store's read-only connection while its worker runs the full
-    // query: both run at once, and the library draws from the cards long before the full
-    // query is done. The first screen's pictures are read on that connection too, once the
-    // cards exist, so they never wait for the full query either.
-    store_.readOnce(libraryCardsSql(), {},
-                    [this, guard = QPointer<CatalogueFeed>(this)](const store::QueryRows& rows) {
-                        if (guard && !fullSeen_ && !rows.rows.isEmpty())
-                            parse(rows, false);
-                    });
-    subscribe();
+    // The cards go first. The full query follows once they are shown (see parse), so that
+    // the store's worker reads the first screen's pictures before the full query keeps it
+    // busy for a second or more.
+    const store::QueryKey cardsKey = cards.value();
+    store_.loadQuery(cardsKey, [this, guard = QPointer<CatalogueFeed>(this),
+                                cardsKey](const store::QueryRows& rows) {
+        if (!guard)
+            return;
+        store_.releaseQuery(cardsKey);
+        if (rows.rows.isEmpty())
+            subscribe();
+        else
+            parse(rows, false);
+    });
 }
 
 void CatalogueFeed::subscribe()
@@ -289,8 +298,6 @@ void CatalogueFeed::onRecipesPatched(const QString& key, const QList<store::Quer
     });
     // A parse still running was made from rows without these patches, and it would undo
     // them when it lands: a new one from the current rows takes its place.
-    if (whole)
-        fullSeen_ = true;
     if (whole || parsesRunning_ > 0 || idColumn < 0) {
         rowIds_.clear();
         rowIds_.reserve(rows.rows.size());
@@ -340,9 +347,7 @@ void CatalogueFeed::parse(const store::QueryRows& rows, bool full)
     // Turning ten thousand rows into the catalogue's form (their lists are JSON, and titles
     // need collation keys) is left to a worker thread; only the newest result is applied,
     // so an older one never undoes a newer one.
-    // A preload never replaces a full parse: it keeps the sequence of the newest one and
-    // is applied only while no full result has come.
-    const quint64 sequence = full ? ++requested_ : requested_;
+    const quint64 sequence = ++requested_;
     ++parsesRunning_;
     auto copy = std::make_shared<store::QueryRows>(rows);
     parser_.start([this, copy, sequence, full] {
@@ -354,8 +359,9 @@ void CatalogueFeed::parse(const store::QueryRows& rows, bool full)
                 if (sequence != requested_)
                     return;
                 if (!full) {
-                    if (!fullSeen_)
-                        catalogue_.preloadRecipes(std::move(*load));
+                    catalogue_.preloadRecipes(std::move(*load));
+                    // Time for the cards just made to ask for their pictures.
+                    QTimer::singleShot(kPicturesFirstMs, this, &CatalogueFeed::subscribe);
                     return;
                 }
                 catalogue_.setLiveRecipes(std::move(*load));

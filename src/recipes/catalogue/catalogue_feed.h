@@ -1,8 +1,8 @@
 #pragma once
 // Keeps a RecipeCatalogue in step with the store: one live query of every live recipe with
 // its lines, tags and image ids (never image data), and one of the ids of deleted recipes.
-// At start a quicker one-off read of the cards' fields, on the store's read-only connection,
-// preloads the catalogue while the live queries run on the worker.
+// At start a quicker one-off read of the cards' fields preloads the catalogue; the live
+// queries start once those cards are shown.
 #include "recipes/catalogue/catalogue.h"
 #include "store/query.h"
 
@@ -65,7 +65,6 @@ private:
     bool loaded_ = false;
     quint64 requested_ = 0; // the newest parse asked for
     int parsesRunning_ = 0;
-    bool fullSeen_ = false; // the full query has answered: the cards are not needed
     // The recipe id of each row of the live query, as the store holds them: patches name
     // rows by place, and the id that sat there is the one that may have left.
     QStringList rowIds_;
