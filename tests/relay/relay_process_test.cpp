@@ -48,7 +48,8 @@ struct RelayProcess {
     {
         if (process.processId() > 0) // 0 once ended: kill(0) would reach this process group
             ::kill(pid_t(process.processId()), SIGTERM);
-        if (!process.waitForFinished(10000))
+        // waitForFinished answers false for a process that has already been seen to end.
+        if (process.state() != QProcess::NotRunning && !process.waitForFinished(10000))
             return -1;
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
     }
