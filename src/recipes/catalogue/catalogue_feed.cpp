@@ -95,12 +95,11 @@ const QString kLiveRecipe = QStringLiteral("r.isDeleted IS NOT 1 AND r.title IS 
 // The live recipes query, whole or narrowed to the recipes whose ids ?1 lists (a JSON array).
 QString recipesSql(bool narrowed)
 {
-    // Each child table is read once and grouped per recipe (the tables carry no index on
-    // their recipe column, so a subquery per recipe would scan them once per recipe). The
-    // window orders each list; its first row per recipe carries the whole list. Only the ids
-    // of images are read, and typeof() keeps SQLite from loading their data. No ORDER BY:
-    // the catalogue sorts titles itself, and sorting these wide rows costs more than the
-    // rest of the query.
+    // Each child table is read once, in its own order, and grouped per recipe (a subquery
+    // per recipe would look its rows up ten thousand times). The window orders each list; its first
+    // row per recipe carries the whole list. Only the ids of images are read, and typeof() keeps
+    // SQLite from loading their data. No ORDER BY: the catalogue sorts titles itself, and sorting
+    // these wide rows costs more than the rest of the query.
     const QString head = narrowed
                              ? QStringLiteral("keys AS (SELECT value AS id FROM json_each(?1))")
                              : stampsSql(QStringLiteral("'ingredients', 'recipeTags', 'images'"));
