@@ -197,22 +197,7 @@ void RecipeCatalogue::take(CatalogueLoad&& load)
 
 void RecipeCatalogue::removeRecipes(const QStringList& ids)
 {
-    bool any = false;
-    for (const QString& id : ids) {
-        const auto it = entries_.find(id);
-        if (it == entries_.end())
-            continue;
-        unlist(it->summary);
-        entries_.erase(it);
-        if (fullyLoaded_) // nothing is indexed before the first full load
-            staleIds_.push_back(id);
-        any = true;
-    }
-    if (any) {
-        applyIndexOps();
-        rebuildTitleRanks();
-        emit changed();
-    }
+    patchRecipes({}, ids);
 }
 
 qsizetype RecipeCatalogue::titlePosition(const QString& title, const QString& id) const
