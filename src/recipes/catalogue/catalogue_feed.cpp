@@ -126,13 +126,19 @@ QString recipesSql(bool narrowed)
 }
 
 // The recipes a changed row of a child table belongs to: every parent its history names,
-// so a row moved to another recipe refreshes the one it left as well.
+// so a row moved to another recipe refreshes the one it left as well. The history's
+// timestamps are found through its index by row (covering), then each value by its key:
+// asked for the value directly, SQLite walks every history row of the owner instead, the
+// images' data included (hundreds of milliseconds per batch during an import).
 QString parentsFromHistorySql(const QString& table, const QString& parent)
 {
     return QStringLiteral("SELECT DISTINCT CAST(h.value AS TEXT) FROM json_each(?1) j "
-                          "JOIN store_history h ON h.ownerId = store_owner() AND "
-                          "h.\"table\" = '%1' AND h.id = row_id_bytes(j.value) AND "
-                          "h.\"column\" = '%2'")
+                          "JOIN store_history t ON t.ownerId = store_owner() AND "
+                          "t.\"table\" = '%1' AND t.id = row_id_bytes(j.value) AND "
+                          "t.\"column\" = '%2' "
+                          "JOIN store_history h ON h.ownerId = t.ownerId AND "
+                          "h.timestamp = t.timestamp AND h.\"table\" = t.\"table\" AND "
+                          "h.id = t.id AND h.\"column\" = t.\"column\"")
         .arg(table, parent);
 }
 

@@ -310,4 +310,39 @@ TEST_F(CatalogueRefresh, AnEditReadsItsRecipeAgainAndAWriteElsewhereReadsNothing
     EXPECT_EQ(afterElsewhere.keyedSkips, afterEdit.keyedSkips + 2);
 }
 
+// A batch's refresh must cost what it touched, not what the library holds: every table the
+// narrowed reads reach is searched by key, never walked (the history holds every photo's
+// data, so a walk costs hundreds of milliseconds once a library has photos).
+TEST_F(CatalogueRefresh, NarrowedReadsSearchTheirTablesByKey)
+{
+    insertRecipe();
+    settle();
+    const store::KeyedRefresh refresh = liveRecipesRefresh();
+    QStringList queries{refresh.keyedSql};
+    for (const auto& [table, sql] : refresh.tables)
+        if (!sql.isEmpty())
+            queries << sql;
+    for (const QString& sql : queries) {
+        std::promise<QStringList> done;
+        store->runOnWorker([&](store::StoreWorker& w) {
+            QStringList plan;
+            auto st = w.database().prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+            st->bind(1, QStringLiteral("[\"x\"]"));
+            while (st->step())
+                plan << st->text(3);
+            done.set_value(plan);
+        });
+        for (const QString& step : done.get_future().get()) {
+            SCOPED_TRACE(sql.left(80).toStdString());
+            EXPECT_FALSE(step.startsWith(QLatin1String("SCAN ")) &&
+                         !step.contains(QLatin1String("VIRTUAL TABLE")) &&
+                         !step.contains(QLatin1String("subquery")) &&
+                         !step.startsWith(QLatin1String("SCAN keys")) &&
+                         !step.startsWith(QLatin1String("SCAN k")))
+                << step.toStdString();
+            EXPECT_FALSE(step.endsWith(QLatin1String("(ownerId=?)"))) << step.toStdString();
+        }
+    }
+}
+
 } // namespace
