@@ -1,17 +1,13 @@
 #include "import/engine/archive_import.h"
 
 #include "import/engine/insert_recipe.h"
+#include "import/paprika/background_thread.h"
 #include "store/store.h"
 
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 namespace pantrel::import {
 
@@ -24,7 +20,6 @@ constexpr int kIdleWaitMs = 50;
 // Recipes prepared or being prepared ahead of the writer. Each preparing thread holds one
 // decoded photo at most, each prepared recipe one compressed photo.
 constexpr int kPreparedAhead = 6;
-constexpr int kPreparingNiceness = 10;
 // Recipes read ahead of insertion: two batches, so the next one is ready when a batch is
 // done, while the photos of a large archive are never all held at once.
 constexpr int kRecipesInFlight = 2 * kReaderBatchSize;
@@ -48,20 +43,6 @@ int preparingThreads()
 {
     // The writer and the store's worker need little; the rest of the machine prepares.
     return std::clamp(QThread::idealThreadCount(), 2, 4);
-}
-
-// Preparing is throughput work: on a busy machine it must not keep the GUI thread waiting
-// for a core. Linux gives each thread a niceness of its own; Qt's thread priorities do
-// nothing under the default scheduling policy.
-void yieldToTheInterface()
-{
-#ifdef Q_OS_LINUX
-    thread_local bool lowered = false;
-    if (!lowered) {
-        lowered = true;
-        setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), kPreparingNiceness);
-    }
-#endif
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "store/store.h"
 
 #include <QDebug>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
 #include <QTimer>
 #include <memory>
 
@@ -42,42 +45,14 @@ void insertLinesAndTags(store::Store& store, const QString& recipeId,
     }
 }
 
-// Stores a compressed image; when it is too large for one write, it is made smaller the
-// way the recompression pass does rather than lost.
-bool storeImage(store::Store& store, const QString& recipeId, const CompressedImage& compressed,
-                const QByteArray& source, double sortOrder)
-{
-    // Earlier writes go first as their own batch: a refused image must not discard them.
-    store.flush();
-    try {
-        recipes::addImage(store, QStringLiteral("recipes"), recipeId, compressed.dataUrl,
-                          sortOrder);
-        store.flush();
-        return true;
-    } catch (const recipes::RecipeError&) {
-    }
-    const CompressedImage smaller = compressImageBytes(source, {1280, 1280, 0.65});
-    try {
-        if (smaller.ok()) {
-            recipes::addImage(store, QStringLiteral("recipes"), recipeId, smaller.dataUrl,
-                              sortOrder);
-            store.flush();
-            return true;
-        }
-    } catch (const recipes::RecipeError& e) {
-        qWarning().noquote() << "[import] image refused:" << e.text();
-    }
-    store.flush(); // clears a refused write
-    return false;
-}
-
 // Stores an image already compressed and checked against the size limit.
-bool storePreparedImage(store::Store& store, const QString& recipeId, const QString& dataUrl)
+bool storePreparedImage(store::Store& store, const QString& recipeId, const QString& dataUrl,
+                        double sortOrder = 0)
 {
     // Earlier writes go first as their own batch: a refused image must not discard them.
     store.flush();
     try {
-        recipes::addImage(store, QStringLiteral("recipes"), recipeId, dataUrl, 0);
+        recipes::addImage(store, QStringLiteral("recipes"), recipeId, dataUrl, sortOrder);
         store.flush();
         return true;
     } catch (const recipes::RecipeError& e) {
@@ -102,8 +77,17 @@ bool fitsOneWrite(const QString& dataUrl)
     return store::messagePackSize(values) <= store::kMaxMutationBytes;
 }
 
-// The photo of an archive recipe, compressed at the defaults; one too large for a single
-// write is made smaller the way the recompression pass does rather than lost.
+// A photo compressed at the defaults; one too large for a single write is made smaller the
+// way the recompression pass does rather than lost. Thread-safe.
+CompressedImage compressForOneWrite(const QByteArray& bytes)
+{
+    CompressedImage compressed = compressImageBytes(bytes);
+    if (compressed.ok() && !fitsOneWrite(compressed.dataUrl))
+        compressed = compressImageBytes(bytes, {1280, 1280, 0.65});
+    return compressed;
+}
+
+// The photo of an archive recipe.
 void preparePhoto(PreparedArchiveRecipe& prepared, const QString& imageData)
 {
     using Photo = PreparedArchiveRecipe::Photo;
@@ -112,9 +96,7 @@ void preparePhoto(PreparedArchiveRecipe& prepared, const QString& imageData)
         prepared.photo = Photo::Failed;
         return;
     }
-    CompressedImage compressed = compressImageBytes(*bytes);
-    if (compressed.ok() && !fitsOneWrite(compressed.dataUrl))
-        compressed = compressImageBytes(*bytes, {1280, 1280, 0.65});
+    CompressedImage compressed = compressForOneWrite(*bytes);
     if (!compressed.ok()) {
         prepared.photo = Photo::Failed;
         return;
@@ -214,12 +196,29 @@ struct ImageTask {
 
 void runImageTask(std::shared_ptr<ImageTask> task);
 
+// Decoding and encoding a photo takes hundreds of milliseconds: it runs on the shared pool,
+// and the result is stored on the store's thread. The watcher is the store's child, so a
+// result arriving after the store is gone is dropped with it.
 void compressAndStore(const std::shared_ptr<ImageTask>& task, int position, const QByteArray& bytes)
 {
-    const CompressedImage compressed = compressImageBytes(bytes);
-    if (compressed.ok())
-        storeImage(*task->store, task->recipeId, compressed, bytes, position);
-    QTimer::singleShot(0, [task] { runImageTask(task); });
+    auto promise = std::make_shared<QPromise<CompressedImage>>();
+    auto* watcher = new QFutureWatcher<CompressedImage>(task->store);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [task, position, watcher] {
+        const CompressedImage compressed = watcher->future().result();
+        watcher->deleteLater();
+        // A refused write is logged where it is refused.
+        if (!compressed.ok())
+            qWarning().noquote() << "[import] image skipped:" << compressed.error;
+        else
+            storePreparedImage(*task->store, task->recipeId, compressed.dataUrl, position);
+        runImageTask(task);
+    });
+    watcher->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, bytes] {
+        promise->start();
+        promise->addResult(compressForOneWrite(bytes));
+        promise->finish();
+    });
 }
 
 void runImageTask(std::shared_ptr<ImageTask> task)

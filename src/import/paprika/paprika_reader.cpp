@@ -1,5 +1,6 @@
 #include "import/paprika/paprika_reader.h"
 
+#include "import/paprika/background_thread.h"
 #include "import/paprika/paprika_format.h"
 
 #include <QDebug>
@@ -235,6 +236,7 @@ void PaprikaReaderThread::start(ReaderRequest request, int window)
                            [&] { return flow->stopped.load() || flow->unreleased < flow->window; });
     };
     thread_ = QThread::create([request = std::move(request), send, flow]() mutable {
+        yieldToTheInterface();
         readPaprikaRequest(std::move(request), send, &flow->stopped);
     });
     thread_->setObjectName(QStringLiteral("paprika-reader"));

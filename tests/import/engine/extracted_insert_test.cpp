@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QThreadPool>
 
 using namespace pantrel::import;
 using pantrel::import::testing::StoreFixture;
@@ -78,6 +79,22 @@ TEST_F(ExtractedInsertTest, StoresTheRecipeThenItsImagesOneByOne)
     EXPECT_EQ(
         column("SELECT sortOrder FROM images WHERE relationId = '" + id + "' ORDER BY sortOrder"),
         (QStringList{"0", "2"})); // the broken second image leaves a gap
+}
+
+TEST_F(ExtractedInsertTest, AStoreClosedWhileAnImageIsPreparedIsLeftAlone)
+{
+    ExtractedRecipe recipe;
+    recipe.title = QStringLiteral("Photo");
+    recipe.images = {QStringLiteral("data:image/png;base64,") +
+                     QString::fromLatin1(png({3000, 2000}).toBase64())};
+    bool imagesDone = false;
+    insertExtractedRecipe(*store, recipe, std::nullopt, {}, {}, [&] { imagesDone = true; });
+    // Let the photo reach the pool, then close the store under it.
+    QTest::qWait(20);
+    store.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(50);
+    EXPECT_FALSE(imagesDone);
 }
 
 TEST_F(ExtractedInsertTest, EmptyTitleTwiceGivesTwoImportedRecipes)
