@@ -317,11 +317,13 @@ TEST_F(CatalogueRefresh, NarrowedReadsSearchTheirTablesByKey)
 {
     insertRecipe();
     settle();
-    const store::KeyedRefresh refresh = liveRecipesRefresh();
-    QStringList queries{refresh.keyedSql};
-    for (const auto& [table, sql] : refresh.tables)
-        if (!sql.isEmpty())
-            queries << sql;
+    QStringList queries;
+    for (const store::KeyedRefresh& refresh : {liveRecipesRefresh(), deletedRecipesRefresh()}) {
+        queries << refresh.keyedSql;
+        for (const auto& [table, sql] : refresh.tables)
+            if (!sql.isEmpty())
+                queries << sql;
+    }
     for (const QString& sql : queries) {
         std::promise<QStringList> done;
         store->runOnWorker([&](store::StoreWorker& w) {
