@@ -95,11 +95,50 @@ QString stripMarks(const QString& s)
 
 } // namespace
 
+namespace {
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+bool isAsciiWordChar(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || isAsciiDigit(c);
+}
+
+// Plain ASCII, most of what recipes hold: decomposing it changes nothing, it carries no
+// marks and lower-casing it needs no tables, so the same words come out several times faster.
+std::vector<std::u16string> encodeAsciiWords(QStringView text)
+{
+    std::vector<std::u16string> words;
+    std::u16string lowered(size_t(text.size()), u'\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        lowered[size_t(i)] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    }
+    size_t start = 0;
+    bool inWord = false;
+    for (size_t i = 0; i <= lowered.size(); ++i) {
+        const bool word = i < lowered.size() && isAsciiWordChar(lowered[i]);
+        if (word && !inWord)
+            start = i;
+        if (!word && inWord)
+            emitWord(std::u16string_view(lowered).substr(start, i - start), words);
+        inWord = word;
+    }
+    return words;
+}
+
+} // namespace
+
 std::vector<std::u16string> encodeWords(QStringView text)
 {
     std::vector<std::u16string> words;
     if (text.isEmpty())
         return words;
+    if (isAscii(text))
+        return encodeAsciiWords(text);
     // Lower-casing can itself produce combining marks ("İ" -> "i" + U+0307), so marks are
     // removed again afterwards; otherwise such a mark would split the word in two.
     const QString folded =

@@ -59,3 +59,17 @@ TEST(HtmlToIndexText, DropsTagsAndDecodesEntities)
 }
 
 } // namespace
+
+// Plain ASCII takes a shorter path: it must give the same words as the general one, which a
+// trailing non-ASCII separator forces.
+TEST(EncodeWords, AsciiGivesTheSameWordsAsTheGeneralPath)
+{
+    QString everyAscii;
+    for (char16_t c = 1; c < 0x80; ++c)
+        everyAscii.append(QChar(c));
+    const QStringList texts{everyAscii, QStringLiteral("2 Cups ALL-PURPOSE Flour, sifted (250g)"),
+                            QStringLiteral("<p>Bake at 350F for 12345 minutes_or_so</p>"),
+                            QStringLiteral("x"), QStringLiteral("  ZZZ\tqu'il\n100000  ")};
+    for (const QString& text : texts)
+        EXPECT_EQ(words(text), words(text + QStringLiteral(" \u00b7"))) << qPrintable(text);
+}
