@@ -83,8 +83,8 @@ void StoreReader::open(quint64 generation, const QByteArray& ownerIdBytes)
     closeConnection(m_connection.m_closedBecause);
     try {
         auto db = std::make_unique<Database>(m_path, Database::Mode::ReadOnly);
-        // Reads only: a modest page cache of its own (the worker's holds the writes).
-        db->exec(QStringLiteral("PRAGMA cache_size = -16384"));
+        // Reads only, mostly photos read once and then cached decoded: a small page cache.
+        db->exec(QStringLiteral("PRAGMA cache_size = -8192"));
         registerStoreFunctions(*db, [this] { return m_connection.m_owner; });
         QMutexLocker lock(&m_handleMutex);
         m_connection.m_db = std::move(db);
