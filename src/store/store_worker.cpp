@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QScopeGuard>
 #include <QSet>
+#include <QUrl>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -96,9 +97,14 @@ bool isStoreManagedColumn(const QString& column)
 QString relayAddress(const QString& storedUrl, const QString& defaultUrl, const QString& token)
 {
     QString address = storedUrl.isEmpty() ? defaultUrl : storedUrl;
-    if (!token.isEmpty())
-        address += QStringLiteral("?token=") + token;
-    return address;
+    if (token.isEmpty())
+        return address;
+    // The token is escaped and joins a query the address may already carry: appended raw, a
+    // token holding "&" or "#", or an address with its own query, reached the relay as a
+    // different token, and the connection was refused.
+    const QChar joiner = address.contains(u'?') ? u'&' : u'?';
+    return address + joiner + QStringLiteral("token=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(token));
 }
 
 StoreWorker::StoreWorker(StoreConfig config, std::unique_ptr<CredentialStore> credentials,

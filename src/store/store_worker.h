@@ -51,7 +51,7 @@ struct StoreConfig {
 };
 
 // relayAddress: the stored address when non-empty, else the default; a non-empty token
-// is appended as "?token=" + token, as it is.
+// is appended percent-encoded as "token=", after "?" or, when the address has a query, "&".
 QString relayAddress(const QString& storedUrl, const QString& defaultUrl, const QString& token);
 
 class StoreWorker : public QObject {

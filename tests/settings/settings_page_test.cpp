@@ -413,7 +413,7 @@ TEST_F(SettingsPage, RelaySettingsGoToPreferencesAndTheCredentialStore)
                        .read(QStringLiteral("pantrel-relay-token")) == QByteArray("s3cret-token");
         },
         3000));
-    EXPECT_EQ(startedAddress(), address + QStringLiteral("?token=s3cret-token"));
+    EXPECT_EQ(startedAddress(), address + QStringLiteral("&token=s3cret-token"));
 
     // Both fields empty: both entries go; the next start uses the default without a token.
     item(QStringLiteral("relayUrlField"))->setProperty("text", QString());

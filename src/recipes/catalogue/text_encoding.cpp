@@ -93,10 +93,6 @@ QString stripMarks(const QString& s)
     return out;
 }
 
-} // namespace
-
-namespace {
-
 bool isAscii(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
@@ -108,7 +104,7 @@ bool isAsciiWordChar(char16_t c)
 }
 
 // Plain ASCII, most of what recipes hold: decomposing it changes nothing, it carries no
-// marks and lower-casing it needs no tables, so the same words come out several times faster.
+// marks and lower-casing it needs no tables, so it skips all three.
 std::vector<std::u16string> encodeAsciiWords(QStringView text)
 {
     std::vector<std::u16string> words;

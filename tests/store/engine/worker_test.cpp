@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QUrlQuery>
 #include <algorithm>
 #include <random>
 
@@ -197,14 +198,28 @@ TEST_F(WorkerTest, HistoryOfTheEarlierLayoutIsConvertedAtStart)
     EXPECT_EQ(scalar(db, "SELECT count(*) FROM store_history"), historyRows + 4);
 }
 
-TEST_F(WorkerTest, RelayTokenIsAppendedAsItIs)
+TEST_F(WorkerTest, RelayTokenJoinsTheAddressEscaped)
 {
+    struct Case {
+        const char* stored;
+        const char* token;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"wss://r.example/x", "abc", "wss://r.example/x?token=abc"},
+                          Case{"wss://r.example/x?a=1", "t&k", "wss://r.example/x?a=1&token=t%26k"},
+                          Case{"", "a b#c+d/é", "wss://default?token=a%20b%23c%2Bd%2F%C3%A9"},
+                          Case{"", "", "wss://default"}})
+        EXPECT_EQ(
+            relayAddress(QString::fromUtf8(c.stored), "wss://default", QString::fromUtf8(c.token)),
+            c.expected)
+            << c.stored << " " << c.token;
+    // What the relay reads back from such an address is the token itself.
+    const QUrl url(relayAddress("wss://r.example/x?a=1", "", "t&k #é"));
+    EXPECT_EQ(QUrlQuery(url.query()).queryItemValue("token", QUrl::FullyDecoded), "t&k #é");
+
     credentials->write(credential_keys::relayToken, "t&k");
-    EXPECT_EQ(relayAddress("wss://r.example/x?a=1", "wss://default", "t&k"),
-              "wss://r.example/x?a=1?token=t&k");
-    EXPECT_EQ(relayAddress("", "wss://default", ""), "wss://default");
     auto worker = startWorker();
-    EXPECT_EQ(worker->relayAddress(), "wss://relay.test?token=t&k");
+    EXPECT_EQ(worker->relayAddress(), "wss://relay.test?token=t%26k");
 }
 
 TEST_F(WorkerTest, InsertUpdateAndDeleteStampTheRow)
