@@ -10,7 +10,15 @@ ComboBox {
 
     textRole: "text"
     valueRole: "value"
-    currentIndex: Math.max(0, indexOfValue(value))
+    // Set from `value` whenever it or the model changes, so that a model arriving after the
+    // value selects it too (a binding on indexOfValue has no model change to follow).
+    function selectValue() {
+        currentIndex = count > 0 ? Math.max(0, indexOfValue(value)) : -1;
+    }
+    onValueChanged: selectValue()
+    onCountChanged: selectValue()
+    onModelChanged: selectValue()
+    Component.onCompleted: selectValue()
     onActivated: index => root.picked(valueAt(index))
     implicitHeight: 36
     implicitWidth: 170

@@ -356,6 +356,25 @@ TEST_F(GroceriesPage, DeletingTheOnlyListFromItsMenuMakesAFreshGroceries)
     EXPECT_FALSE(item(QStringLiteral("pageBoundary"))->property("failed").toBool());
 }
 
+// The aisle chooser and the dialogs' selects often get their value before their model.
+TEST_F(GroceriesPage, ASelectShowsItsValueWhenTheModelArrivesLater)
+{
+    QQmlComponent component(&interface->engine());
+    component.setData("import QtQuick\nimport Pantrel.Ui\nAppSelect { value: \"b\" }\n",
+                      QUrl(QStringLiteral("qrc:/test/SelectHost.qml")));
+    std::unique_ptr<QObject> select(component.create());
+    ASSERT_NE(select, nullptr) << component.errorString().toStdString();
+    const QVariantList model{QVariantMap{{"text", "Apples"}, {"value", "a"}},
+                             QVariantMap{{"text", "Bread"}, {"value", "b"}}};
+    select->setProperty("model", model);
+    EXPECT_EQ(select->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(select->property("displayText").toString(), QStringLiteral("Bread"));
+    select->setProperty("value", QStringLiteral("a"));
+    EXPECT_EQ(select->property("displayText").toString(), QStringLiteral("Apples"));
+    select->setProperty("value", QStringLiteral("unknown"));
+    EXPECT_EQ(select->property("currentIndex").toInt(), 0);
+}
+
 TEST_F(GroceriesPage, TheRecipeDialogAddsTheLinesToAChosenOrNewList)
 {
     QQmlComponent component(&interface->engine());
