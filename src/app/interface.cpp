@@ -8,6 +8,7 @@
 #include "recipes/catalogue/library_controller.h"
 #include "recipes/categories/category_store.h"
 #include "recipes/library/recipe_image_provider.h"
+#include "store/restart_on_reload.h"
 #include "store/store.h"
 
 #include <QDebug>
@@ -116,8 +117,13 @@ void Interface::detachStore()
 
 void Interface::attachStore(store::Store& store)
 {
-    m_frame.setRestore(
-        [&store](const QString& phrase) { return store.restoreFromMnemonic(phrase); });
+    // A sync link's restore starts the process again once done, as the settings page's does.
+    m_frame.setRestore([this, &store](const QString& phrase) {
+        if (!store.restoreFromMnemonic(phrase))
+            return false;
+        store::restartOnNextReload(store, m_services.restartApplication);
+        return true;
+    });
     m_frame.setCreateRecipe([&store]() -> std::optional<QString> {
         const store::Values values{{QStringLiteral("title"), QStringLiteral("New Recipe")},
                                    {QStringLiteral("method"), QString()},

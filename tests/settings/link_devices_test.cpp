@@ -127,6 +127,14 @@ struct Profile {
         ASSERT_EQ(store->relayAddress(), url);
     }
 
+    store::Owner ownerNow()
+    {
+        std::optional<store::Owner> owner;
+        store->appOwner([&](const store::Owner& o) { owner = o; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return owner.has_value(); }, 5000));
+        return owner.value_or(store::Owner{});
+    }
+
     QStringList titles() const
     {
         QStringList out;
@@ -224,3 +232,26 @@ TEST(LinkDevices, TwoProfilesLinkedThroughTheSettingsPageShowTheSameRecipes)
 }
 
 } // namespace
+
+// A sync link opened in the application restores that owner after its question and then
+// starts the process again, as the settings page's restore does: the running relay
+// connection would keep the previous owner.
+TEST(LinkDevices, ASyncLinkRestoresAndThenRestartsTheApplication)
+{
+    Profile a, b;
+    a.start();
+    const store::Owner owner = a.ownerNow();
+    b.start();
+    QStringList questions;
+    b.interface->frame().setConfirm([&](const QString& question, std::function<void(bool)> answer) {
+        questions << question;
+        answer(true);
+    });
+    b.interface->router().navigate(QStringLiteral("/sync#mnemonic=") +
+                                   QString::fromLatin1(owner.mnemonic.toUtf8().toBase64()));
+    ASSERT_EQ(questions.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.restarts == 1; }, 10000));
+    b.stop();
+    b.start();
+    EXPECT_EQ(b.ownerNow().id, owner.id);
+}

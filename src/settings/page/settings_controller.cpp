@@ -11,6 +11,7 @@
 #include "settings/engine/sync_code.h"
 #include "settings/qr/qr_code.h"
 #include "store/mnemonic.h"
+#include "store/restart_on_reload.h"
 #include "store/store.h"
 
 #include <QClipboard>
@@ -399,17 +400,8 @@ void SettingsController::startFresh()
 void SettingsController::restartAfterReload()
 {
     frame::Services* s = services();
-    if (!s || !s->store || !s->restartApplication)
-        return;
-    // The relay connection of the running store keeps the previous owner's subscription;
-    // a fresh start connects as the new owner and reconciles at once.
-    auto restart = s->restartApplication;
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection =
-        connect(s->store, &store::Store::reloadRequested, s->store, [restart, connection] {
-            QObject::disconnect(*connection);
-            restart();
-        });
+    if (s && s->store)
+        store::restartOnNextReload(*s->store, s->restartApplication);
 }
 
 void SettingsController::openImport()
