@@ -110,7 +110,7 @@ protected:
         QPointF last(-1, -1);
         QElapsedTimer still;
         still.start();
-        QTest::qWaitFor(
+        EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 QQuickItem* it = item(name);
                 const QPointF now = it ? it->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
@@ -120,7 +120,8 @@ protected:
                 }
                 return it && still.elapsed() >= 100;
             },
-            3000);
+            3000))
+            << name << " never kept still";
     }
 
     QObject* openDialog(const char* kind, const char* name)
