@@ -87,29 +87,36 @@ double throughProvider(recipes::RecipeImageProvider& provider, const QString& id
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// The provider's former path, as it was: the read queued to the worker (by id alone, which
-// scans the images), the decoding on another thread.
-double throughWorker(store::Store& store, const QString& id)
+// Reads one stored image on a connection of the store: `schedule` queues `read` there.
+using ReadOn = std::function<void(std::function<QByteArray(store::Database&, const QString&)>,
+                                  std::function<void(QByteArray)>)>;
+
+// The stored data read through `readOn`, decoded on another thread, in ms; -1 on failure.
+double timedRead(const ReadOn& readOn, const QString& sql, bool byOwner, const QString& id)
 {
     QElapsedTimer t;
     t.start();
     auto answer = std::make_shared<std::promise<QByteArray>>();
     std::future<QByteArray> stored = answer->get_future();
     std::future<QImage> decoded =
-        std::async(std::launch::async, [&store, answer, id, stored = std::move(stored)]() mutable {
-            store.runOnWorker([answer, id](store::StoreWorker& worker) {
-                QByteArray address;
-                try {
-                    store::Statement& read = worker.database().cached(
-                        QStringLiteral("select image from images where id = ?"));
-                    read.bind(1, id);
-                    if (read.step() && !read.isNull(0))
-                        address = read.blob(0);
-                    read.reset();
-                } catch (const std::exception&) {
-                }
-                answer->set_value(address);
-            });
+        std::async(std::launch::async, [&, answer, stored = std::move(stored)]() mutable {
+            readOn(
+                [sql, byOwner, id](store::Database& db, const QString& owner) {
+                    QByteArray address;
+                    try {
+                        store::Statement& read = db.cached(sql);
+                        if (byOwner)
+                            read.bind(1, owner).bind(2, id);
+                        else
+                            read.bind(1, id);
+                        if (read.step() && !read.isNull(0))
+                            address = read.blob(0);
+                        read.reset();
+                    } catch (const std::exception&) {
+                    }
+                    return address;
+                },
+                [answer](QByteArray address) { answer->set_value(std::move(address)); });
             QString error;
             return recipes::decodeImageAddress(stored.get(), kThumbnail, &error);
         });
@@ -118,42 +125,34 @@ double throughWorker(store::Store& store, const QString& id)
             60000))
         return -1;
     if (decoded.get().isNull()) {
-        std::fprintf(stderr, "worker path: no image %s\n", qPrintable(id));
+        std::fprintf(stderr, "no image %s\n", qPrintable(id));
         return -1;
     }
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// The provider's former path, as it was: the read queued to the worker (by id alone, which
+// scans the images), the decoding on another thread.
+double throughWorker(store::Store& store, const QString& id)
+{
+    const ReadOn onWorker = [&store](auto read, auto done) {
+        store.runOnWorker(
+            [read, done](store::StoreWorker& worker) { done(read(worker.database(), QString())); });
+    };
+    return timedRead(onWorker, QStringLiteral("select image from images where id = ?"), false, id);
+}
+
 // The read on the reader with the plumbing of throughWorker (no provider, no thread pool).
 double throughReaderDirect(store::Store& store, const QString& id)
 {
-    QElapsedTimer t;
-    t.start();
-    auto answer = std::make_shared<std::promise<QByteArray>>();
-    std::future<QByteArray> stored = answer->get_future();
-    std::future<QImage> decoded =
-        std::async(std::launch::async, [&store, answer, id, stored = std::move(stored)]() mutable {
-            store.runOnReader([answer, id](store::ReadConnection& connection) {
-                QByteArray address;
-                try {
-                    store::Statement& read = connection.database().cached(
-                        QStringLiteral("select image from images where ownerId = ? and id = ?"));
-                    read.bind(1, connection.ownerId()).bind(2, id);
-                    if (read.step() && !read.isNull(0))
-                        address = read.blob(0);
-                    read.reset();
-                } catch (const std::exception&) {
-                }
-                answer->set_value(address);
-            });
-            QString error;
-            return recipes::decodeImageAddress(stored.get(), kThumbnail, &error);
+    const ReadOn onReader = [&store](auto read, auto done) {
+        store.runOnReader([read, done](store::ReadConnection& connection) {
+            done(read(connection.database(), connection.ownerId()));
         });
-    if (!waitFor(
-            [&] { return decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-            60000))
-        return -1;
-    return decoded.get().isNull() ? -1 : double(t.nsecsElapsed()) / 1e6;
+    };
+    return timedRead(onReader,
+                     QStringLiteral("select image from images where ownerId = ? and id = ?"), true,
+                     id);
 }
 
 // Only the read on the reader (no decoding), in ms: the share of the time the connection takes.
