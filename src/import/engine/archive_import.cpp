@@ -1,7 +1,7 @@
 #include "import/engine/archive_import.h"
 
 #include "import/engine/insert_recipe.h"
-#include "import/paprika/background_thread.h"
+#include "host/process/background_thread.h"
 #include "store/store.h"
 
 #include <QElapsedTimer>
@@ -150,7 +150,7 @@ void ArchiveImport::prepareAhead()
         pending.preparing = true;
         pool_.start([this, sequence = pending.sequence, recipe = std::move(pending.recipe),
                      options = options_, cancelled = cancelled_] {
-            yieldToTheInterface();
+            host::yieldToTheInterface();
             std::shared_ptr<const PreparedArchiveRecipe> prepared;
             if (!cancelled->load()) {
                 try {

@@ -1,6 +1,6 @@
 #include "import/paprika/paprika_reader.h"
 
-#include "import/paprika/background_thread.h"
+#include "host/process/background_thread.h"
 #include "import/paprika/paprika_format.h"
 
 #include <QDebug>
@@ -236,7 +236,7 @@ void PaprikaReaderThread::start(ReaderRequest request, int window)
                            [&] { return flow->stopped.load() || flow->unreleased < flow->window; });
     };
     thread_ = QThread::create([request = std::move(request), send, flow]() mutable {
-        yieldToTheInterface();
+        host::yieldToTheInterface();
         readPaprikaRequest(std::move(request), send, &flow->stopped);
     });
     thread_->setObjectName(QStringLiteral("paprika-reader"));
