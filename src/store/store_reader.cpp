@@ -83,8 +83,9 @@ void StoreReader::open(quint64 generation, const QByteArray& ownerIdBytes)
     closeConnection(m_connection.m_closedBecause);
     try {
         auto db = std::make_unique<Database>(m_path, Database::Mode::ReadOnly);
-        // Reads only, mostly photos read once and then cached decoded: a small page cache.
-        db->exec(QStringLiteral("PRAGMA cache_size = -8192"));
+        // Reads only, mostly photos read once and then cached decoded: a small page cache
+        // (2 MiB still holds the b-trees' inner pages; the photos' pages pass through).
+        db->exec(QStringLiteral("PRAGMA cache_size = -2048"));
         registerStoreFunctions(*db, [this] { return m_connection.m_owner; });
         QMutexLocker lock(&m_handleMutex);
         m_connection.m_db = std::move(db);

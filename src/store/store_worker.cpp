@@ -161,11 +161,13 @@ void StoreWorker::openDatabase()
     // Freed bytes are zeroed (a secret moved out of store_config, data dropped by a reset),
     // whatever the SQLite build's default; merges alone turn it off while they run.
     db->exec(QStringLiteral("PRAGMA secure_delete = ON"));
-    // Reads keep at most 8 MiB of pages: a full read of a large library would otherwise
-    // leave the cache holding all it may, for good. Written pages may take up to 64 MiB
-    // before any is spilled, so that a large batch stays in memory until its commit instead
-    // of going to the WAL mid-transaction and being read back.
-    db->exec(QStringLiteral("PRAGMA cache_size = -8192"));
+    // Reads keep at most 4 MiB of pages: a full read of a large library would otherwise
+    // leave the cache holding all it may, for good. The size also bounds each sort's memory
+    // before it goes to a temporary file (the library's full query sorts three tables).
+    // Written pages may take up to 64 MiB before any is spilled, so that a large batch stays
+    // in memory until its commit instead of going to the WAL mid-transaction and being read
+    // back.
+    db->exec(QStringLiteral("PRAGMA cache_size = -4096"));
     auto pageSize = db->prepare(QStringLiteral("PRAGMA page_size"));
     const qint64 bytes = pageSize->step() ? std::max<qint64>(pageSize->integer(0), 512) : 4096;
     pageSize.reset();
