@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     config.databaseFolder = dir;
     store::Store store(
         config, std::make_unique<store::FileCredentialStore>(store::profileCredentialFile(dir)));
-    interface.attachStore(store);
+    interface.attachStore(store, dir);
     const auto detach = qScopeGuard([&interface] { interface.detachStore(); });
     store.start();
     QQuickWindow* window = interface.load(QStringLiteral("/recipes"), nullptr);

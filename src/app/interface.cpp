@@ -115,7 +115,7 @@ void Interface::detachStore()
         m_imageProvider->close();
 }
 
-void Interface::attachStore(store::Store& store)
+void Interface::attachStore(store::Store& store, const QString& databaseFolder)
 {
     // A sync link's restore starts the process again once done, as the settings page's does.
     m_frame.setRestore([this, &store](const QString& phrase) {
@@ -140,7 +140,8 @@ void Interface::attachStore(store::Store& store)
 
     m_catalogue = std::make_unique<recipes::RecipeCatalogue>();
     m_catalogue->setBackgroundIndexing(true);
-    m_feed = std::make_unique<recipes::CatalogueFeed>(store, *m_catalogue);
+    m_feed = std::make_unique<recipes::CatalogueFeed>(store, *m_catalogue, nullptr,
+                                                      recipes::kKeyedRefreshLimit, databaseFolder);
     m_library = std::make_unique<recipes::LibraryController>(*m_catalogue);
     // The library narrows by the address's "category" and the recipes linked to it.
     auto followCategory = [this] {

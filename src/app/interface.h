@@ -49,8 +49,9 @@ public:
 
     // Connects the one store: restores from sync links, the sidebar's "Add Recipe",
     // interface reloads after restore or reset, store errors on the console; builds the
-    // recipe catalogue and the library's state over it.
-    void attachStore(store::Store& store);
+    // recipe catalogue and the library's state over it. With the store's databaseFolder the
+    // catalogue keeps its snapshot there (a quick start for large libraries).
+    void attachStore(store::Store& store, const QString& databaseFolder = {});
     // Stops work that reads the store on other threads (image loading) and waits for it;
     // called before the attached store is destroyed.
     void detachStore();

@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     store::Store store(storeConfig,
                        store::makeKeychainCredentialStore(
                            config.identifier, dataFolder + QStringLiteral("/credentials.json")));
-    interface.attachStore(store);
+    interface.attachStore(store, dataFolder);
     // Runs before the store is destroyed (declared after it).
     const auto detach = qScopeGuard([&interface] { interface.detachStore(); });
     interface.setImagePicker([&services](auto done) {

@@ -1,5 +1,7 @@
 #include "recipes/catalogue/catalogue.h"
 
+#include "host/process/background_thread.h"
+
 #include <QCollator>
 #include <QSet>
 #include <algorithm>
@@ -179,6 +181,21 @@ void RecipeCatalogue::preloadRecipes(CatalogueLoad load)
         take(std::move(load));
 }
 
+void RecipeCatalogue::shareMethods(std::vector<std::pair<QString, QString>> methods)
+{
+    for (auto& [id, method] : methods) {
+        const auto it = entries_.find(id);
+        if (it != entries_.end() && it->summary.method == method)
+            std::swap(it->summary.method, method);
+    }
+    // The replaced texts are freed on the worker, as take() frees a replaced table, and
+    // handed back: they were made on another thread, which would keep their memory.
+    indexThread_.start([old = std::move(methods)]() mutable {
+        old.clear();
+        host::handBackFreedMemory();
+    });
+}
+
 void RecipeCatalogue::take(CatalogueLoad&& load)
 {
     // The replaced table goes to the worker to be freed: ten thousand entries take a few
@@ -348,6 +365,7 @@ void RecipeCatalogue::applyIndexOps()
         job->entries.clear();
         job->ids.clear();
         job->index.prepareSearch();
+        host::handBackFreedMemory();
         QMetaObject::invokeMethod(
             this, [this, job] { finishIndexJob(std::move(job->index)); }, Qt::QueuedConnection);
     });

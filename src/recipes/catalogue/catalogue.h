@@ -74,6 +74,9 @@ public:
     // full load is still running. They are not indexed; the full load indexes them. Ignored
     // once the catalogue has had a full load.
     void preloadRecipes(CatalogueLoad load);
+    // Methods (id, method) equal to those held take their place, and nothing else changes
+    // (nothing is emitted): methods read from the store's rows share those rows' memory.
+    void shareMethods(std::vector<std::pair<QString, QString>> methods);
     bool hasFullLoad() const { return fullyLoaded_; }
 
     // Large index updates (the first load, a big sync) then run on a worker thread so the
@@ -100,6 +103,8 @@ public:
     QStringList librarySearch(const QString& query, const QStringList& selectedTags) const;
 
     const SearchIndex& index() const { return index_; }
+    // The entries by id (a shared copy: cheap, and readable on another thread).
+    QHash<QString, CatalogueEntry> entries() const { return entries_; }
 
 signals:
     // Emitted once after every change of the live recipes.

@@ -1,5 +1,7 @@
 #include "recipes/catalogue/catalogue_feed.h"
 
+#include "host/process/background_thread.h"
+#include "recipes/catalogue/catalogue_snapshot.h"
 #include "store/store.h"
 
 #include <QDebug>
@@ -144,6 +146,9 @@ QString parentsFromHistorySql(const QString& table, const QString& parent)
 
 // How long the full query waits after the preloaded cards are shown.
 constexpr int kPicturesFirstMs = 150;
+// How long the library stays unchanged before its snapshot is taken: an import or a sync
+// changes it many times in a row, and each snapshot runs the whole query once.
+constexpr int kSnapshotQuietMs = 20000;
 
 } // namespace
 
@@ -203,44 +208,101 @@ QString deletedRecipesSql()
     return QStringLiteral("SELECT id FROM recipes WHERE isDeleted = 1");
 }
 
+std::vector<int> entryColumns(const QStringList& columns)
+{
+    static const QStringList names{"id",       "title",       "rating",    "prepTime",
+                                   "cookTime", "totalTime",   "createdAt", "method",
+                                   "url",      "ingredients", "tags",      "images"};
+    std::vector<int> col;
+    for (const QString& n : names) {
+        col.push_back(int(columns.indexOf(n)));
+        if (col.back() < 0)
+            return {};
+    }
+    return col;
+}
+
+std::optional<CatalogueEntry> entryFromRow(const store::Row& row, const std::vector<int>& col)
+{
+    auto at = [&](int field) -> const store::Value& { return row[std::size_t(col[field])]; };
+    CatalogueEntry e;
+    RecipeSummary& s = e.summary;
+    s.id = textOf(at(0)) ? *textOf(at(0)) : QString();
+    if (s.id.isEmpty())
+        return std::nullopt;
+    s.title = textOf(at(1)) ? *textOf(at(1)) : QString();
+    if (const double* rating = std::get_if<double>(&at(2)))
+        s.rating = int(*rating);
+    s.prepTime = optionalText(at(3));
+    s.cookTime = optionalText(at(4));
+    s.totalTime = optionalText(at(5));
+    s.createdAt = optionalText(at(6)).value_or(QString());
+    s.method = optionalText(at(7)).value_or(QString());
+    e.url = optionalText(at(8)).value_or(QString());
+    s.ingredients = jsonTexts(at(9));
+    s.tags = jsonTexts(at(10));
+    s.imageIds = jsonTexts(at(11));
+    return e;
+}
+
 std::vector<CatalogueEntry> entriesFromRows(const store::QueryRows& rows)
 {
-    const QStringList names{"id",        "title",  "rating", "prepTime",    "cookTime", "totalTime",
-                            "createdAt", "method", "url",    "ingredients", "tags",     "images"};
-    std::vector<int> col;
-    for (const QString& n : names)
-        col.push_back(rows.columnIndex(n));
-    if (std::find(col.begin(), col.end(), -1) != col.end())
+    const std::vector<int> col = entryColumns(rows.columns);
+    if (col.empty())
         return {};
     std::vector<CatalogueEntry> out;
     out.reserve(rows.rows.size());
-    for (const store::Row& row : rows.rows) {
-        CatalogueEntry e;
-        RecipeSummary& s = e.summary;
-        s.id = textOf(row[col[0]]) ? *textOf(row[col[0]]) : QString();
-        s.title = textOf(row[col[1]]) ? *textOf(row[col[1]]) : QString();
-        if (const double* rating = std::get_if<double>(&row[col[2]]))
-            s.rating = int(*rating);
-        s.prepTime = optionalText(row[col[3]]);
-        s.cookTime = optionalText(row[col[4]]);
-        s.totalTime = optionalText(row[col[5]]);
-        s.createdAt = optionalText(row[col[6]]).value_or(QString());
-        s.method = optionalText(row[col[7]]).value_or(QString());
-        e.url = optionalText(row[col[8]]).value_or(QString());
-        s.ingredients = jsonTexts(row[col[9]]);
-        s.tags = jsonTexts(row[col[10]]);
-        s.imageIds = jsonTexts(row[col[11]]);
-        if (!s.id.isEmpty())
-            out.push_back(std::move(e));
-    }
+    for (const store::Row& row : rows.rows)
+        if (auto entry = entryFromRow(row, col))
+            out.push_back(std::move(*entry));
     return out;
 }
 
+std::optional<CataloguePatch> diffEntries(const store::QueryRows& rows,
+                                          const QHash<QString, CatalogueEntry>& current,
+                                          std::size_t limit)
+{
+    const std::vector<int> col = entryColumns(rows.columns);
+    if (col.empty())
+        return std::nullopt;
+    CataloguePatch patch;
+    QSet<QString> seen;
+    seen.reserve(rows.rows.size());
+    for (const store::Row& row : rows.rows) {
+        auto entry = entryFromRow(row, col);
+        // A repeated id counts once, in its first row (as prepareCatalogueLoad takes it).
+        if (!entry || seen.contains(entry->summary.id))
+            continue;
+        seen.insert(entry->summary.id);
+        const auto held = current.constFind(entry->summary.id);
+        if (held != current.constEnd() && *held == *entry) {
+            patch.sameMethods.emplace_back(entry->summary.id, entry->summary.method);
+            continue;
+        }
+        if (patch.upserts.size() >= limit)
+            return std::nullopt;
+        patch.upserts.push_back(std::move(*entry));
+    }
+    for (auto it = current.cbegin(); it != current.cend(); ++it) {
+        if (seen.contains(it.key()))
+            continue;
+        if (patch.upserts.size() + std::size_t(patch.removed.size()) >= limit)
+            return std::nullopt;
+        patch.removed.append(it.key());
+    }
+    return patch;
+}
+
 CatalogueFeed::CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QObject* parent,
-                             int keyedRefreshLimit)
-    : QObject(parent), store_(store), catalogue_(catalogue)
+                             int keyedRefreshLimit, QString databaseFolder)
+    : QObject(parent), store_(store), catalogue_(catalogue),
+      databaseFolder_(std::move(databaseFolder))
 {
     parser_.setMaxThreadCount(1);
+    snapshots_.setMaxThreadCount(1);
+    snapshotTimer_.setSingleShot(true);
+    snapshotTimer_.setInterval(kSnapshotQuietMs);
+    connect(&snapshotTimer_, &QTimer::timeout, this, &CatalogueFeed::saveSnapshot);
     auto cards = store_.createQuery(libraryCardsSql());
     auto recipes = store_.createQuery(liveRecipesSql());
     auto deleted = store_.createQuery(deletedRecipesSql());
@@ -248,6 +310,7 @@ CatalogueFeed::CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QO
         qWarning() << "[catalogue] cannot create its queries";
         return;
     }
+    cardsKey_ = cards.value();
     recipesKey_ = recipes.value();
     deletedKey_ = deleted.value();
     if (keyedRefreshLimit > 0 &&
@@ -255,20 +318,32 @@ CatalogueFeed::CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QO
          !store_.setKeyedRefresh(deletedKey_, deletedRecipesRefresh(keyedRefreshLimit))))
         qWarning() << "[catalogue] its queries cannot be refreshed by key";
     connect(&store_, &store::Store::queryPatched, this, &CatalogueFeed::onRecipesPatched);
+    if (databaseFolder_.isEmpty()) {
+        loadCards();
+    } else {
+        connect(&store_, &store::Store::reloadRequested, this, &CatalogueFeed::forgetSnapshot);
+        readSnapshot();
+    }
+}
+
+void CatalogueFeed::loadCards()
+{
+    if (cardsRequested_)
+        return;
+    cardsRequested_ = true;
     // The cards go first. The full query follows once they are shown (see parse), so that
     // the store's worker reads the first screen's pictures before the full query keeps it
     // busy for a second or more.
-    const store::QueryKey cardsKey = cards.value();
-    store_.loadQuery(cardsKey, [this, guard = QPointer<CatalogueFeed>(this),
-                                cardsKey](const store::QueryRows& rows) {
-        if (!guard)
-            return;
-        store_.releaseQuery(cardsKey);
-        if (rows.rows.isEmpty())
-            subscribe();
-        else
-            parse(rows, false);
-    });
+    store_.loadQuery(cardsKey_,
+                     [this, guard = QPointer<CatalogueFeed>(this)](const store::QueryRows& rows) {
+                         if (!guard)
+                             return;
+                         store_.releaseQuery(cardsKey_);
+                         if (rows.rows.isEmpty())
+                             subscribe();
+                         else
+                             parse(rows, false);
+                     });
 }
 
 void CatalogueFeed::subscribe()
@@ -282,6 +357,7 @@ void CatalogueFeed::subscribe()
 
 CatalogueFeed::~CatalogueFeed()
 {
+    snapshotCancel_->store(true);
     if (unsubscribeRecipes_)
         unsubscribeRecipes_();
     if (unsubscribeDeleted_)
@@ -345,21 +421,39 @@ void CatalogueFeed::onRecipesPatched(const QString& key, const QList<store::Quer
         if (!arrived.contains(id))
             removed.append(id);
     catalogue_.patchRecipes(entriesFromRows(changed), removed);
+    noteChanged();
 }
 
 void CatalogueFeed::parse(const store::QueryRows& rows, bool full)
 {
     // Turning ten thousand rows into the catalogue's form (their lists are JSON, and titles
     // need collation keys) is left to a worker thread; only the newest result is applied,
-    // so an older one never undoes a newer one.
+    // so an older one never undoes a newer one. Once the catalogue is whole, a whole result
+    // is first compared with it there, and only what differs is built and patched in: a
+    // second copy of every entry would be built for nothing, and patched entries keep
+    // their index documents.
     const quint64 sequence = ++requested_;
     ++parsesRunning_;
     auto copy = std::make_shared<store::QueryRows>(rows);
-    parser_.start([this, copy, sequence, full] {
-        auto load = std::make_shared<CatalogueLoad>(prepareCatalogueLoad(entriesFromRows(*copy)));
+    auto held = full && catalogue_.hasFullLoad()
+                    ? std::make_shared<QHash<QString, CatalogueEntry>>(catalogue_.entries())
+                    : nullptr;
+    parser_.start([this, copy, held, sequence, full]() mutable {
+        std::shared_ptr<CataloguePatch> patch;
+        if (held) {
+            if (auto diff = diffEntries(*copy, *held, std::size_t(kKeyedRefreshLimit)))
+                patch = std::make_shared<CataloguePatch>(std::move(*diff));
+        }
+        std::shared_ptr<CatalogueLoad> load;
+        if (!patch)
+            load = std::make_shared<CatalogueLoad>(prepareCatalogueLoad(entriesFromRows(*copy)));
+        // Let go of the shared copies before the result lands: the GUI thread changing the
+        // catalogue or the rows while one is still held here would copy them whole.
+        held.reset();
+        copy.reset();
         QMetaObject::invokeMethod(
             this,
-            [this, load, sequence, full] {
+            [this, load, patch, sequence, full] {
                 --parsesRunning_;
                 if (sequence != requested_)
                     return;
@@ -369,11 +463,18 @@ void CatalogueFeed::parse(const store::QueryRows& rows, bool full)
                     QTimer::singleShot(kPicturesFirstMs, this, &CatalogueFeed::subscribe);
                     return;
                 }
-                catalogue_.setLiveRecipes(std::move(*load));
-                if (!loaded_) {
-                    loaded_ = true;
+                if (patch) {
+                    // Entries from a snapshot hold texts of their own, which the store's
+                    // rows hold as well.
+                    catalogue_.shareMethods(std::move(patch->sameMethods));
+                    catalogue_.patchRecipes(std::move(patch->upserts), patch->removed);
+                } else
+                    catalogue_.setLiveRecipes(std::move(*load));
+                const bool first = !loaded_;
+                loaded_ = true;
+                noteChanged();
+                if (first)
                     emit loaded();
-                }
             },
             Qt::QueuedConnection);
     });
@@ -388,6 +489,83 @@ void CatalogueFeed::onDeleted()
                 ids.append(*id);
     }
     catalogue_.removeRecipes(ids);
+    noteChanged();
+}
+
+void CatalogueFeed::readSnapshot()
+{
+    // On a thread of its own, and before anything else: a current snapshot stands in for
+    // the cards' query as well (the live query still runs, and then changes only what
+    // differs: nothing, normally). Without one the cards go first, as ever.
+    snapshots_.start([this, folder = databaseFolder_] {
+        SnapshotReader reader(folder);
+        const bool current = reader.isCurrent();
+        if (!current) {
+            QMetaObject::invokeMethod(this, &CatalogueFeed::loadCards, Qt::QueuedConnection);
+            return;
+        }
+        std::shared_ptr<CatalogueLoad> load;
+        if (auto entries = reader.readEntries())
+            load = std::make_shared<CatalogueLoad>(prepareCatalogueLoad(std::move(*entries)));
+        QMetaObject::invokeMethod(
+            this,
+            [this, load] {
+                if (!load) {
+                    loadCards();
+                    return;
+                }
+                if (loaded_)
+                    return;
+                loadedFromSnapshot_ = true;
+                catalogue_.setLiveRecipes(std::move(*load));
+                loaded_ = true;
+                emit loaded();
+                // As after the cards: the first screen's pictures, then the live query.
+                QTimer::singleShot(kPicturesFirstMs, this, &CatalogueFeed::subscribe);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CatalogueFeed::noteChanged()
+{
+    if (!databaseFolder_.isEmpty() && loaded_)
+        snapshotTimer_.start();
+}
+
+void CatalogueFeed::saveSnapshot()
+{
+    if (snapshotSaving_) {
+        snapshotAgain_ = true;
+        return;
+    }
+    snapshotSaving_ = true;
+    snapshots_.start([this, folder = databaseFolder_, cancel = snapshotCancel_] {
+        host::yieldToTheInterface();
+        const SnapshotWrite written = writeCatalogueSnapshot(folder, *cancel);
+        QMetaObject::invokeMethod(
+            this,
+            [this, written] {
+                snapshotSaving_ = false;
+                if (snapshotAgain_) {
+                    snapshotAgain_ = false;
+                    snapshotTimer_.start();
+                }
+                if (written == SnapshotWrite::Written || written == SnapshotWrite::AlreadyCurrent)
+                    emit snapshotSaved();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CatalogueFeed::forgetSnapshot()
+{
+    // The store's data was reset or replaced: a snapshot being taken is of the data that
+    // went, and the file must not outlive it. Removed after any running task, in order.
+    snapshotCancel_->store(true);
+    snapshotCancel_ = std::make_shared<std::atomic_bool>(false);
+    snapshotTimer_.stop();
+    snapshots_.start([folder = databaseFolder_] { removeCatalogueSnapshot(folder); });
 }
 
 } // namespace pantrel::recipes

@@ -1,0 +1,64 @@
+#pragma once
+// A copy of the live recipes query's result kept beside the database, so that a large
+// library is whole (and searchable) at start without waiting for that query, which takes
+// seconds at ten thousand recipes. It is used only when it was taken at the state the store
+// is in: its marker is the owner and the count and fingerprint of the owner's change
+// timestamps, to which every stored change, local or from sync, adds one. Both sides open a
+// read-only connection of their own, so neither waits behind the store's worker or reader.
+#include "recipes/catalogue/recipe_summary.h"
+#include "store/query.h"
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QFile>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace pantrel::recipes {
+
+struct SnapshotMarker {
+    QByteArray owner; // the owner's 16-byte id
+    qint64 changes = -1;
+    QByteArray fingerprint;
+    bool operator==(const SnapshotMarker&) const = default;
+};
+
+// The snapshot file kept in the store's folder, beside the database.
+QString catalogueSnapshotPath(const QString& databaseFolder);
+
+// Opens the snapshot and checks it against the store's current state. A stale or unreadable
+// file (another owner's included) is removed: it would never match again.
+class SnapshotReader {
+public:
+    explicit SnapshotReader(const QString& databaseFolder);
+    ~SnapshotReader();
+    SnapshotReader(const SnapshotReader&) = delete;
+    SnapshotReader& operator=(const SnapshotReader&) = delete;
+
+    // Taken at the store's current state: its entries are the live recipes query's.
+    bool isCurrent() const { return stream_ != nullptr; }
+    // The entries, converted row by row as they are read; nothing (and the file removed)
+    // when the rest of it cannot be read.
+    std::optional<std::vector<CatalogueEntry>> readEntries();
+
+private:
+    QString path_;
+    std::unique_ptr<QFile> file_;
+    std::unique_ptr<QDataStream> stream_;
+};
+
+enum class SnapshotWrite { Written, AlreadyCurrent, Cancelled, Failed };
+
+// Runs the live recipes query and takes its marker in one read transaction, and replaces
+// the file with the result unless it is already current. `cancelled` is checked between
+// rows; a cancelled or failed write leaves the previous file as it was.
+SnapshotWrite writeCatalogueSnapshot(const QString& databaseFolder,
+                                     const std::atomic_bool& cancelled);
+
+// Removes the snapshot (after the store's data was reset or replaced).
+void removeCatalogueSnapshot(const QString& databaseFolder);
+
+} // namespace pantrel::recipes
