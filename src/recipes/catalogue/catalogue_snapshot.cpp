@@ -19,6 +19,14 @@
 namespace pantrel::recipes {
 namespace {
 
+// The state of the store a snapshot was taken at.
+struct SnapshotMarker {
+    QByteArray owner; // the owner's 16-byte id
+    qint64 changes = -1;
+    QByteArray fingerprint;
+    bool operator==(const SnapshotMarker&) const = default;
+};
+
 constexpr quint32 kMagic = 0x50434154; // "PCAT"
 // Raised whenever what the file holds changes meaning; the query's text is checked as well.
 constexpr quint32 kFormatVersion = 1;

@@ -6,7 +6,6 @@
 // timestamps, to which every stored change, local or from sync, adds one. Both sides open a
 // read-only connection of their own, so neither waits behind the store's worker or reader.
 #include "recipes/catalogue/recipe_summary.h"
-#include "store/query.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -18,13 +17,6 @@
 #include <vector>
 
 namespace pantrel::recipes {
-
-struct SnapshotMarker {
-    QByteArray owner; // the owner's 16-byte id
-    qint64 changes = -1;
-    QByteArray fingerprint;
-    bool operator==(const SnapshotMarker&) const = default;
-};
 
 // The snapshot file kept in the store's folder, beside the database.
 QString catalogueSnapshotPath(const QString& databaseFolder);
@@ -40,8 +32,8 @@ public:
 
     // Taken at the store's current state: its entries are the live recipes query's.
     bool isCurrent() const { return stream_ != nullptr; }
-    // The entries, converted row by row as they are read; nothing (and the file removed)
-    // when the rest of it cannot be read.
+    // The entries as taken; nothing (and the file removed) when the rest of the file cannot
+    // be read.
     std::optional<std::vector<CatalogueEntry>> readEntries();
 
 private:
@@ -53,8 +45,8 @@ private:
 enum class SnapshotWrite { Written, AlreadyCurrent, Cancelled, Failed };
 
 // Runs the live recipes query and takes its marker in one read transaction, and replaces
-// the file with the result unless it is already current. `cancelled` is checked between
-// rows; a cancelled or failed write leaves the previous file as it was.
+// the file with the result unless it is already current. `cancelled` is checked while the
+// query runs; a cancelled or failed write leaves the previous file as it was.
 SnapshotWrite writeCatalogueSnapshot(const QString& databaseFolder,
                                      const std::atomic_bool& cancelled);
 
