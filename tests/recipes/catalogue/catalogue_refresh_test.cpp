@@ -8,6 +8,7 @@
 #include "store/database.h"
 #include "store/ids.h"
 #include "store/store.h"
+#include "store_settle.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -241,17 +242,7 @@ protected:
 
     // Waits for the store's worker to finish what was queued before now, twice: once for the
     // batch, once for the query run its refresh asked for.
-    void settle()
-    {
-        for (int round = 0; round < 3; ++round) {
-            bool answered = false;
-            const QString key =
-                store->createQuery(QStringLiteral("SELECT %1 AS settle").arg(++settles)).value();
-            store->loadQuery(key, [&](const store::QueryRows&) { answered = true; });
-            ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
-            store->releaseQuery(key);
-        }
-    }
+    void settle() { settleStore(*store, 3); }
 
     QTemporaryDir dir;
     std::unique_ptr<store::Store> store;
@@ -260,7 +251,6 @@ protected:
     std::mt19937 random{20261216};
     store::Clock remoteClock = store::Clock::fresh();
     std::vector<QString> recipes, lines, images;
-    int settles = 0;
 };
 
 TEST_F(CatalogueRefresh, PatchedCatalogueEqualsOneLoadedFromScratchAfterEveryStep)

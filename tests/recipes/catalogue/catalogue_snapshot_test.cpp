@@ -5,7 +5,7 @@
 #include "recipes/catalogue/catalogue_snapshot.h"
 #include "store/credentials.h"
 #include "store/store.h"
-#include "store/store_worker.h"
+#include "store_settle.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -80,14 +80,13 @@ protected:
     }
 
     // Waits until the worker has committed everything queued so far.
-    void settle()
+    void settle() { settleStore(*store); }
+
+    QByteArray snapshotBytes() const
     {
-        bool answered = false;
-        const QString key =
-            store->createQuery(QStringLiteral("SELECT %1 AS settle").arg(++settles)).value();
-        store->loadQuery(key, [&](const store::QueryRows&) { answered = true; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
-        store->releaseQuery(key);
+        QFile file(snapshotPath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
     }
 
     SnapshotWrite write()
@@ -137,7 +136,6 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<store::Store> store;
     QString soup, cake;
-    int settles = 0;
 };
 
 TEST_F(CatalogueSnapshotTest, ACurrentSnapshotLoadsTheLibraryAsTheStoreHasIt)
@@ -180,10 +178,7 @@ TEST_F(CatalogueSnapshotTest, ADamagedSnapshotIsNeverUsed)
 {
     fillLibrary();
     ASSERT_EQ(write(), SnapshotWrite::Written);
-    QFile file(snapshotPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray whole = file.readAll();
-    file.close();
+    const QByteArray whole = snapshotBytes();
 
     struct Case {
         const char* what;
@@ -261,17 +256,13 @@ TEST_F(CatalogueSnapshotTest, ACancelledWriteLeavesThePreviousFile)
 {
     fillLibrary();
     ASSERT_EQ(write(), SnapshotWrite::Written);
-    QFile file(snapshotPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
+    const QByteArray before = snapshotBytes();
     insertRecipe(QStringLiteral("Bread"));
     settle();
 
     std::atomic_bool cancelled{true};
     EXPECT_EQ(writeCatalogueSnapshot(dir.path(), cancelled), SnapshotWrite::Cancelled);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(snapshotBytes(), before);
 }
 
 TEST(CatalogueDiff, FindsWhatDiffersFromTheHeldEntries)
