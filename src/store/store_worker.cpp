@@ -918,6 +918,8 @@ std::vector<QueryPatches> StoreWorker::runQueries(const std::vector<QueryRequest
             if (keyed != m_keyed.end()) {
                 keyed->forgetRows();
                 keyed->keyColumn = int(result.columns.indexOf(keyed->refresh.keyColumn));
+                if (keyed->keyColumn >= 0)
+                    indexRows(*keyed, m_lastRows[request.key]);
             }
         } catch (const StoreException& e) {
             result.error = e.error().toString();
@@ -1016,6 +1018,12 @@ Statement& readOnly(Statement& st)
     return st;
 }
 
+QString keyOfRow(const Row& row, int keyColumn)
+{
+    const QString* text = std::get_if<QString>(&row[size_t(keyColumn)]);
+    return text ? *text : QString();
+}
+
 QString jsonArrayOf(const QSet<QString>& texts)
 {
     QJsonArray array;
@@ -1025,6 +1033,20 @@ QString jsonArrayOf(const QSet<QString>& texts)
 }
 
 } // namespace
+
+void StoreWorker::indexRows(KeyedState& state, Rows& rows)
+{
+    // A whole run's rows are shared with the answer, which the interface keeps: patched in
+    // place, they would be copied row by row at the first patch, in the middle of the edit
+    // that caused it (ten thousand rows, and freshly mapped memory when the allocator has
+    // just handed its free pages back). Copied here, the cost is part of the whole run.
+    rows.detach();
+    state.rowOfKey.clear();
+    state.rowOfKey.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        state.rowOfKey.insert(keyOfRow(std::as_const(rows)[i], state.keyColumn), int(i));
+    state.rowsIndexed = true;
+}
 
 bool StoreWorker::refreshByKey(const QueryKey& key, KeyedState& state, QueryPatches& result)
 {
@@ -1080,17 +1102,9 @@ bool StoreWorker::refreshByKey(const QueryKey& key, KeyedState& state, QueryPatc
             st.reset();
         }
 
-        auto keyOf = [&](const Row& row) {
-            const QString* text = std::get_if<QString>(&row[size_t(state.keyColumn)]);
-            return text ? *text : QString();
-        };
-        if (!state.rowsIndexed) {
-            state.rowOfKey.clear();
-            state.rowOfKey.reserve(rows.size());
-            for (qsizetype i = 0; i < rows.size(); ++i)
-                state.rowOfKey.insert(keyOf(rows[i]), int(i));
-            state.rowsIndexed = true;
-        }
+        auto keyOf = [&](const Row& row) { return keyOfRow(row, state.keyColumn); };
+        if (!state.rowsIndexed)
+            indexRows(state, rows);
         // Changed rows in place, new ones at the end, then each row that left swapped with
         // the last one and the end cut off.
         Rows appended;

@@ -180,6 +180,8 @@ private:
     void noteTouched(const QHash<QString, QSet<QString>>& touched);
     // Creates the indexes the keyed queries declared (after a start or a reset).
     void createKeyedIndexes();
+    // Makes the worker's copy of a keyed query's last rows its own and indexes it by key.
+    void indexRows(KeyedState& state, Rows& rows);
     // Brings a keyed query's last rows up to date in place; false when it must run whole.
     bool refreshByKey(const QueryKey& key, KeyedState& state, QueryPatches& result);
     void countRun(qint64 ns, bool keyed);
