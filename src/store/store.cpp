@@ -376,6 +376,12 @@ const QueryRows& Store::getQueryRows(const QueryKey& key) const
     return it == m_queries.cend() ? empty : it->rows;
 }
 
+bool Store::isQueryLoaded(const QueryKey& key) const
+{
+    const auto it = m_queries.constFind(key);
+    return it != m_queries.cend() && it->loaded;
+}
+
 void Store::onPatches(const QList<QueryPatches>& patches)
 {
     for (const QueryPatches& p : patches) {

@@ -60,6 +60,9 @@ public:
     std::function<void()> subscribeQuery(const QueryKey& key, std::function<void()> listener);
     // Current rows (empty until loaded).
     const QueryRows& getQueryRows(const QueryKey& key) const;
+    // Whether the query's rows have arrived (a new subscriber to such a query gets no patch
+    // until its rows next change).
+    bool isQueryLoaded(const QueryKey& key) const;
     // Declares how the worker brings the query up to date after a batch: by key, reading
     // again only the rows of the keys the batch touched (see KeyedRefresh). Its patches may
     // then append rows and remove them from the end. Refuses mutating SQL.

@@ -353,6 +353,11 @@ void CatalogueFeed::subscribe()
     // The rows come through queryPatched (onRecipesPatched): the patches say what changed.
     unsubscribeRecipes_ = store_.subscribeQuery(recipesKey_, [] {});
     unsubscribeDeleted_ = store_.subscribeQuery(deletedKey_, [this] { onDeleted(); });
+    // Another feed over the same store may have loaded the query already: no patch comes
+    // for rows that are there, so they are taken as they stand.
+    if (store_.isQueryLoaded(recipesKey_))
+        onRecipesPatched(recipesKey_,
+                         {store::QueryPatch{store::QueryPatch::Kind::ReplaceAll, 0, {}}});
 }
 
 CatalogueFeed::~CatalogueFeed()

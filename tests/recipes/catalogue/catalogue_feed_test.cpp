@@ -90,6 +90,24 @@ TEST_F(CatalogueFeedTest, FollowsTheStore)
     EXPECT_EQ(catalogue.recipeIdsByTitle(), QStringList{soup});
 }
 
+TEST_F(CatalogueFeedTest, ASecondFeedOverTheSameStoreGetsTheWholeLibrary)
+{
+    const QString soup = insertRecipe("Pumpkin Soup");
+    const QString cake = insertRecipe("Carrot Cake");
+    ASSERT_TRUE(waitFor([&] { return feed->isLoaded() && catalogue.allSummaries().size() == 2; }));
+
+    // The live query is loaded already when the second feed subscribes to it.
+    RecipeCatalogue other;
+    CatalogueFeed otherFeed(*store, other);
+    ASSERT_TRUE(waitFor([&] { return otherFeed.isLoaded(); }));
+    EXPECT_EQ(other.recipeIdsByTitle(), (QStringList{cake, soup}));
+    EXPECT_EQ(other.librarySearch("gently", {}).size(), 2); // methods come with the full load
+
+    ASSERT_TRUE(store->update("recipes", {{"id", cake}, {"isDeleted", 1.0}}));
+    ASSERT_TRUE(waitFor([&] { return other.getSummary(cake) == nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return catalogue.getSummary(cake) == nullptr; }));
+}
+
 TEST_F(CatalogueFeedTest, ListsKeepTheOrderTheyWereWrittenIn)
 {
     // Everything below goes in one batch, so all rows share one createdAt millisecond.
