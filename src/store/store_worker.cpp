@@ -945,7 +945,6 @@ void StoreWorker::KeyedState::forgetRows()
     touchedCount = 0;
     overflow = false;
     rowOfKey.clear();
-    rowsIndexed = false;
 }
 
 void StoreWorker::setKeyedRefresh(const QueryKey& key, const KeyedRefresh& refresh)
@@ -1045,7 +1044,6 @@ void StoreWorker::indexRows(KeyedState& state, Rows& rows)
     state.rowOfKey.reserve(rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i)
         state.rowOfKey.insert(keyOfRow(std::as_const(rows)[i], state.keyColumn), int(i));
-    state.rowsIndexed = true;
 }
 
 bool StoreWorker::refreshByKey(const QueryKey& key, KeyedState& state, QueryPatches& result)
@@ -1102,9 +1100,8 @@ bool StoreWorker::refreshByKey(const QueryKey& key, KeyedState& state, QueryPatc
             st.reset();
         }
 
+        // The whole run that gave these rows indexed them (indexRows).
         auto keyOf = [&](const Row& row) { return keyOfRow(row, state.keyColumn); };
-        if (!state.rowsIndexed)
-            indexRows(state, rows);
         // Changed rows in place, new ones at the end, then each row that left swapped with
         // the last one and the end cut off.
         Rows appended;

@@ -172,9 +172,8 @@ private:
         int keyColumn = -1;
         QHash<QString, QSet<QString>> touched;
         qsizetype touchedCount = 0;
-        bool overflow = false; // too many touched: the next run is a whole one
-        QHash<QString, int> rowOfKey;
-        bool rowsIndexed = false;
+        bool overflow = false;        // too many touched: the next run is a whole one
+        QHash<QString, int> rowOfKey; // built with each whole run (indexRows)
         void forgetRows();
     };
     void noteTouched(const QHash<QString, QSet<QString>>& touched);
