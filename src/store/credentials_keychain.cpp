@@ -6,6 +6,9 @@
 
 #include <QEventLoop>
 #include <QLoggingCategory>
+#include <QThread>
+#include <functional>
+#include <memory>
 #include <qt6keychain/keychain.h>
 
 namespace pantrel::store {
@@ -13,6 +16,60 @@ namespace pantrel::store {
 namespace {
 
 Q_LOGGING_CATEGORY(lcCredentials, "pantrel.store.credentials")
+
+struct JobOutcome {
+    QKeychain::Error error = QKeychain::NoError;
+    QString errorString;
+    QByteArray data;
+};
+
+// The keyring's jobs answer asynchronously (a D-Bus round trip, or a prompt to unlock the
+// keyring). Their event loop runs on a thread of its own: waiting in a local loop on the
+// caller's thread would let the store worker handle its next messages in the middle of
+// its start.
+class KeychainThread {
+public:
+    KeychainThread()
+    {
+        m_thread.setObjectName(QStringLiteral("pantrel-keychain"));
+        m_thread.start();
+        m_context.moveToThread(&m_thread);
+    }
+    ~KeychainThread()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+    KeychainThread(const KeychainThread&) = delete;
+    KeychainThread& operator=(const KeychainThread&) = delete;
+
+    // Makes the job on the keychain thread, runs it there and returns its outcome; the
+    // calling thread blocks without handling any of its own events meanwhile.
+    JobOutcome run(const std::function<QKeychain::Job*()>& make)
+    {
+        JobOutcome outcome;
+        QMetaObject::invokeMethod(
+            &m_context,
+            [&] {
+                std::unique_ptr<QKeychain::Job> job(make());
+                job->setAutoDelete(false);
+                QEventLoop loop;
+                QObject::connect(job.get(), &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+                job->start();
+                loop.exec();
+                outcome.error = job->error();
+                outcome.errorString = job->errorString();
+                if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job.get()))
+                    outcome.data = read->binaryData();
+            },
+            Qt::BlockingQueuedConnection);
+        return outcome;
+    }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+};
 
 class KeychainCredentialStore : public CredentialStore {
 public:
@@ -25,52 +82,46 @@ public:
     {
         if (useFallback())
             return m_fallback.read(key);
-        QKeychain::ReadPasswordJob job(m_service);
-        job.setAutoDelete(false);
-        job.setKey(key);
-        run(job);
-        if (job.error() == QKeychain::EntryNotFound)
+        const JobOutcome job = m_thread.run([&] {
+            auto* read = new QKeychain::ReadPasswordJob(m_service);
+            read->setKey(key);
+            return read;
+        });
+        if (job.error == QKeychain::EntryNotFound)
             return m_fallback.read(key); // kept there while no keyring answered earlier
-        if (job.error() != QKeychain::NoError)
-            return switchToFallback(job.errorString()).read(key);
-        return job.binaryData();
+        if (job.error != QKeychain::NoError)
+            return switchToFallback(job.errorString).read(key);
+        return job.data;
     }
 
     void write(const QString& key, const QByteArray& value) override
     {
         if (useFallback())
             return m_fallback.write(key, value);
-        QKeychain::WritePasswordJob job(m_service);
-        job.setAutoDelete(false);
-        job.setKey(key);
-        job.setBinaryData(value);
-        run(job);
-        if (job.error() != QKeychain::NoError)
-            switchToFallback(job.errorString()).write(key, value);
+        const JobOutcome job = m_thread.run([&] {
+            auto* write = new QKeychain::WritePasswordJob(m_service);
+            write->setKey(key);
+            write->setBinaryData(value);
+            return write;
+        });
+        if (job.error != QKeychain::NoError)
+            switchToFallback(job.errorString).write(key, value);
     }
 
     void remove(const QString& key) override
     {
         if (useFallback())
             return m_fallback.remove(key);
-        QKeychain::DeletePasswordJob job(m_service);
-        job.setAutoDelete(false);
-        job.setKey(key);
-        run(job);
-        if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
-            switchToFallback(job.errorString()).remove(key);
+        const JobOutcome job = m_thread.run([&] {
+            auto* remove = new QKeychain::DeletePasswordJob(m_service);
+            remove->setKey(key);
+            return remove;
+        });
+        if (job.error != QKeychain::NoError && job.error != QKeychain::EntryNotFound)
+            switchToFallback(job.errorString).remove(key);
     }
 
 private:
-    // The jobs are asynchronous; the worker waits for each in a local event loop.
-    static void run(QKeychain::Job& job)
-    {
-        QEventLoop loop;
-        QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-        job.start();
-        loop.exec();
-    }
-
     bool useFallback() const { return m_usingFallback; }
 
     FileCredentialStore& switchToFallback(const QString& reason)
@@ -86,6 +137,7 @@ private:
     QString m_service;
     FileCredentialStore m_fallback;
     bool m_usingFallback = false;
+    KeychainThread m_thread;
 };
 
 } // namespace

@@ -21,6 +21,7 @@ Store::Store(StoreConfig config, std::unique_ptr<CredentialStore> credentials, Q
     m_readerThread = new QThread(this);
     m_readerThread->setObjectName(QStringLiteral("pantrel-store-reader"));
     m_reader = new StoreReader(QDir(config.databaseFolder).filePath(kDatabaseFileName));
+    m_reader->setWaitLimit(config.readerWaitLimit);
     m_reader->moveToThread(m_readerThread);
 
     m_thread = new QThread(this);
@@ -41,6 +42,10 @@ Store::Store(StoreConfig config, std::unique_ptr<CredentialStore> credentials, Q
             });
     connect(worker, &StoreWorker::refreshQueries, this, &Store::onRefresh);
     connect(worker, &StoreWorker::resetDone, this, &Store::onResetDone);
+    // Straight from the worker's thread to the reader's: the reader opens whenever the
+    // worker's data has started, however long its credential store took to answer.
+    connect(worker, &StoreWorker::dataOpened, m_reader, &StoreReader::open);
+    connect(worker, &StoreWorker::dataFailed, m_reader, &StoreReader::fail);
 }
 
 Store::~Store()
@@ -77,27 +82,6 @@ void Store::start()
     m_readerThread->start();
     QMetaObject::invokeMethod(
         m_worker, [w = m_worker.data()] { w->handleInit(); }, Qt::QueuedConnection);
-    openReaderAfterWorker();
-}
-
-void Store::openReaderAfterWorker()
-{
-    runOnWorker([reader = m_reader, generation = m_readerGeneration](StoreWorker& worker) {
-        if (worker.isReady()) {
-            QMetaObject::invokeMethod(
-                reader,
-                [reader, generation, owner = worker.owner().idBytes] {
-                    reader->open(generation, owner);
-                },
-                Qt::QueuedConnection);
-            return;
-        }
-        const StoreError error{QStringLiteral("StoreClosedError"),
-                               QStringLiteral("The store could not start")};
-        QMetaObject::invokeMethod(
-            reader, [reader, generation, error] { reader->fail(generation, error); },
-            Qt::QueuedConnection);
-    });
 }
 
 void Store::runOnReader(std::function<void(ReadConnection&)> fn)
@@ -445,10 +429,10 @@ void Store::restoreAppOwner(const QString& phrase)
     m_batch.clear();
     m_batchRejected = false;
     m_ready = false;
-    closeReaderForReset();
+    const quint64 generation = closeReaderForReset();
     QMetaObject::invokeMethod(
-        m_worker, [w = m_worker.data(), phrase] { w->handleReset(phrase); }, Qt::QueuedConnection);
-    openReaderAfterWorker();
+        m_worker, [w = m_worker.data(), phrase, generation] { w->handleReset(phrase, generation); },
+        Qt::QueuedConnection);
 }
 
 void Store::resetAppOwner()
@@ -456,18 +440,19 @@ void Store::resetAppOwner()
     m_batch.clear();
     m_batchRejected = false;
     m_ready = false;
-    closeReaderForReset();
+    const quint64 generation = closeReaderForReset();
     QMetaObject::invokeMethod(
-        m_worker, [w = m_worker.data()] { w->handleReset(std::nullopt); }, Qt::QueuedConnection);
-    openReaderAfterWorker();
+        m_worker, [w = m_worker.data(), generation] { w->handleReset(std::nullopt, generation); },
+        Qt::QueuedConnection);
 }
 
-void Store::closeReaderForReset()
+quint64 Store::closeReaderForReset()
 {
     // Reads from now on wait for the data the worker starts with after the reset.
     const quint64 generation = ++m_readerGeneration;
     QMetaObject::invokeMethod(
         m_reader, [r = m_reader, generation] { r->close(generation); }, Qt::QueuedConnection);
+    return generation;
 }
 
 bool Store::restoreFromMnemonic(const QString& phrase)

@@ -141,10 +141,9 @@ private:
     void onResetDone();
     void releaseUnused(QStringList& released);
 
-    // After the worker's start (queued behind it): opens the reader of this generation on
-    // the data the worker started with, or fails its reads when the start failed.
-    void openReaderAfterWorker();
-    void closeReaderForReset();
+    // The reader waits for the next generation of data; returns that generation, which the
+    // worker's reset names when its data has started (or failed).
+    quint64 closeReaderForReset();
 
     QThread* m_thread = nullptr;
     QPointer<StoreWorker> m_worker;

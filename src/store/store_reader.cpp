@@ -67,8 +67,10 @@ void ReadTask::run(ReadConnection& connection)
 }
 
 StoreReader::StoreReader(QString databasePath, QObject* parent)
-    : QObject(parent), m_path(std::move(databasePath))
+    : QObject(parent), m_path(std::move(databasePath)), m_waitTimer(this)
 {
+    m_waitTimer.setSingleShot(true);
+    connect(&m_waitTimer, &QTimer::timeout, this, &StoreReader::expireWaiting);
 }
 
 StoreReader::~StoreReader()
@@ -130,10 +132,32 @@ void StoreReader::shutdown()
 
 void StoreReader::run(const std::shared_ptr<ReadTask>& task)
 {
-    if (m_state == State::Waiting)
-        m_waiting.push_back(task);
-    else
-        runNow(*task);
+    if (m_state != State::Waiting)
+        return runNow(*task);
+    m_waiting.push_back(Waiting{task, std::chrono::steady_clock::now() + m_waitLimit});
+    if (!m_waitTimer.isActive())
+        m_waitTimer.start(m_waitLimit);
+}
+
+void StoreReader::expireWaiting()
+{
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<std::shared_ptr<ReadTask>> expired;
+    std::erase_if(m_waiting, [&](const Waiting& w) {
+        if (w.deadline > now)
+            return false;
+        expired.push_back(w.task);
+        return true;
+    });
+    if (!m_waiting.empty())
+        m_waitTimer.start(
+            std::chrono::ceil<std::chrono::milliseconds>(m_waiting.front().deadline - now));
+    ReadConnection closed;
+    closed.m_closedBecause = StoreError{QStringLiteral("StoreClosedError"),
+                                        QStringLiteral("The store did not open in time")};
+    closed.m_timedOut = true;
+    for (const auto& task : expired)
+        task->run(closed);
 }
 
 void StoreReader::stop()
@@ -180,10 +204,11 @@ void StoreReader::runNow(ReadTask& task)
 
 void StoreReader::runWaiting()
 {
+    m_waitTimer.stop();
     auto waiting = std::move(m_waiting);
     m_waiting.clear();
-    for (const auto& task : waiting)
-        runNow(*task);
+    for (const auto& w : waiting)
+        runNow(*w.task);
 }
 
 } // namespace pantrel::store

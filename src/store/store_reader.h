@@ -16,7 +16,9 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +44,9 @@ public:
     // it, and as the data tables' "ownerId" column holds it (the first half of their keys).
     const QByteArray& ownerIdBytes() const { return m_owner; }
     const QString& ownerId() const { return m_ownerId; }
+    // Closed only because the store had not opened within the reader's wait limit: the
+    // same read may succeed when asked again later.
+    bool timedOut() const { return m_timedOut; }
     // Runs a query that must be read-only (checked as live queries are) and returns its
     // rows as a live query would. Throws StoreException.
     QueryRows query(const QString& sql, const std::vector<Value>& params = {});
@@ -52,6 +57,7 @@ private:
     std::unique_ptr<Database> m_db;
     QByteArray m_owner;
     QString m_ownerId;
+    bool m_timedOut = false;
     StoreError m_closedBecause{QStringLiteral("StoreClosedError"),
                                QStringLiteral("The store is not open")};
 };
@@ -74,11 +80,15 @@ private:
 // Lives on the reader thread; the Store drives it by queued calls. Each reset or restore
 // of the store starts a new generation: the connection closes, reads wait, and the
 // connection reopens once the worker has started on the new data. Signals of an older
-// generation that arrive late are ignored.
+// generation that arrive late are ignored. A read waits at most the wait limit for the
+// connection to open (a keyring may keep the start waiting on the user); past it, it runs
+// with a closed connection and fails.
 class StoreReader : public QObject {
     Q_OBJECT
 public:
     explicit StoreReader(QString databasePath, QObject* parent = nullptr);
+    // Before the reader thread starts, or on it.
+    void setWaitLimit(std::chrono::milliseconds limit) { m_waitLimit = limit; }
     ~StoreReader() override;
 
     // ---- on the reader thread ----
@@ -103,12 +113,21 @@ private:
     void closeConnection(const StoreError& reason);
     void runNow(ReadTask& task);
     void runWaiting();
+    // Fails the reads that have waited their limit; the timer wakes for the next one.
+    void expireWaiting();
+
+    struct Waiting {
+        std::shared_ptr<ReadTask> task;
+        std::chrono::steady_clock::time_point deadline;
+    };
 
     QString m_path;
     quint64 m_generation = 0;
     State m_state = State::Waiting;
     ReadConnection m_connection;
-    std::vector<std::shared_ptr<ReadTask>> m_waiting;
+    std::vector<Waiting> m_waiting;
+    std::chrono::milliseconds m_waitLimit{20000};
+    QTimer m_waitTimer;
     QMutex m_handleMutex; // guards the handle against stop() from other threads
     std::atomic<bool> m_stopping{false};
 };

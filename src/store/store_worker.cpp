@@ -1205,6 +1205,12 @@ void StoreWorker::reset(const std::optional<QString>& restorePhrase)
         state.forgetRows();
 }
 
+StoreError StoreWorker::couldNotStart()
+{
+    return StoreError{QStringLiteral("StoreClosedError"),
+                      QStringLiteral("The store could not start")};
+}
+
 bool StoreWorker::guard(const std::function<void()>& fn)
 {
     if (m_failed)
@@ -1224,9 +1230,11 @@ void StoreWorker::handleInit()
 {
     if (!guard([this] { init(); })) {
         m_failed = true;
+        emit dataFailed(m_generation, couldNotStart());
         return;
     }
     emit started(m_owner, m_relayAddress);
+    emit dataOpened(m_generation, m_owner.idBytes);
 }
 
 void StoreWorker::handleMutate(quint64 batchId, const std::vector<Change>& changes,
@@ -1262,12 +1270,13 @@ void StoreWorker::handleGetAppOwner()
         emit ownerAnswered(m_owner);
 }
 
-void StoreWorker::handleReset(const std::optional<QString>& restorePhrase)
+void StoreWorker::handleReset(const std::optional<QString>& restorePhrase, quint64 generation)
 {
-    if (m_failed)
+    m_generation = generation;
+    if (m_failed || !guard([&] { reset(restorePhrase); })) {
+        emit dataFailed(generation, couldNotStart());
         return;
-    if (!guard([&] { reset(restorePhrase); }))
-        return;
+    }
     emit resetDone();
     // Start again, as the reloaded interface would: a reset creates a new owner here, a
     // restore loads the restored one.

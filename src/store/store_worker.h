@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,8 @@ struct StoreConfig {
     QString defaultRelayUrl;    // used when the preference is empty
     // Makes the extension on the worker thread once the store has started; may be empty.
     std::function<std::unique_ptr<WorkerExtension>(StoreWorker&)> makeExtension;
+    // How long a read on the read-only connection waits for the store to open.
+    std::chrono::milliseconds readerWaitLimit{20000};
 };
 
 // relayAddress: the stored address when non-empty, else the default; a non-empty token
@@ -125,7 +128,8 @@ public:
                       const std::vector<QueryRequest>& subscribed, const QStringList& released);
     void handleQuery(const std::vector<QueryRequest>& requests);
     void handleGetAppOwner();
-    void handleReset(const std::optional<QString>& restorePhrase);
+    // `generation` numbers the data the worker starts on afterwards (see dataOpened).
+    void handleReset(const std::optional<QString>& restorePhrase, quint64 generation);
 
 signals:
     void started(const pantrel::store::Owner& owner, const QString& relayAddress);
@@ -135,6 +139,12 @@ signals:
     void refreshQueries();
     void resetDone();
     void failed(const pantrel::store::StoreError& error);
+    // Every start of the worker's data is one generation: 0 for the first, then the one
+    // each reset or restore names. Exactly one of these follows each start, whenever it
+    // ends (a credential store may keep it waiting for a while): the read-only connection
+    // opens on the data, or the reads of that generation fail.
+    void dataOpened(quint64 generation, const QByteArray& ownerIdBytes);
+    void dataFailed(quint64 generation, const pantrel::store::StoreError& error);
 
 private:
     void openDatabase();
@@ -147,6 +157,7 @@ private:
     void storeSecrets(const Owner& owner);
     void removeSecrets();
     bool guard(const std::function<void()>& fn);
+    static StoreError couldNotStart();
     struct MergeBatch;
     // The change's own values, then the store-managed ones it completes them with.
     void applyValues(const Timestamp& timestamp, const QString& table, const QString& id,
@@ -165,6 +176,7 @@ private:
     QString m_relayAddress;
     bool m_ready = false;
     bool m_failed = false;
+    quint64 m_generation = 0;
     // A query refreshed by key: the row ids touched since it last ran, per table, and where
     // each key's row is in its last rows.
     struct KeyedState {

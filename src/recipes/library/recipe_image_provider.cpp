@@ -37,6 +37,44 @@ QSize coveringSize(const QSize& full, const QSize& requested)
     return target.width() >= full.width() ? full : target;
 }
 
+struct StoredImage {
+    QByteArray address; // the stored text's bytes: a data address is ASCII
+    QString error;
+    bool askAgain = false; // the store had not opened yet
+};
+
+// Blocks the calling (decoding) thread until the reader has answered.
+StoredImage readStoredImage(store::Store& store, const QString& id)
+{
+    auto answer = std::make_shared<std::promise<StoredImage>>();
+    std::future<StoredImage> stored = answer->get_future();
+    store.runOnReader([answer, id](store::ReadConnection& connection) {
+        StoredImage out;
+        try {
+            if (!connection.isOpen()) {
+                out.error = QStringLiteral("The recipe store is not open");
+                out.askAgain = connection.timedOut();
+                return answer->set_value(out);
+            }
+            // By the whole primary key: the id alone would scan every image row.
+            store::Statement& read = connection.database().cached(
+                QStringLiteral("select image from images where ownerId = ? and id = ?"));
+            read.bind(1, connection.ownerId()).bind(2, id);
+            if (read.step() && !read.isNull(0))
+                out.address = read.blob(0);
+            read.reset();
+        } catch (const std::exception& e) {
+            out.error = QString::fromUtf8(e.what());
+            return answer->set_value(out);
+        }
+        if (out.address.isEmpty())
+            out.error = QStringLiteral("No image %1").arg(id);
+        answer->set_value(out);
+    });
+    // The reader answers every read once, at the latest after its wait limit.
+    return stored.get();
+}
+
 } // namespace
 
 QImage decodeImageAddress(const QString& address, const QSize& requested, QString* error)
@@ -115,36 +153,21 @@ QQuickImageResponse* RecipeImageProvider::requestImageResponse(const QString& id
     }
     // The read waits for a decoding thread: requests of cells scrolled past are cancelled
     // while queued and never load their data, so at most one image per thread is in memory.
-    pool_->start([job, finish, store, id, key, requestedSize, cache = cache_] {
+    pool_->start([this, job, finish, store, id, key, requestedSize, cache = cache_] {
         if (job->cancelled)
             return finish({}, QStringLiteral("Cancelled"));
-        auto answer = std::make_shared<std::promise<std::pair<QByteArray, QString>>>();
-        std::future<std::pair<QByteArray, QString>> stored = answer->get_future();
         // On the store's read-only connection: a picture never waits behind a long query
-        // or a large batch on the worker.
-        store->runOnReader([answer, id](store::ReadConnection& connection) {
-            QByteArray address; // the stored text's bytes: a data address is ASCII
-            try {
-                if (!connection.isOpen())
-                    return answer->set_value({{}, QStringLiteral("The recipe store is not open")});
-                // By the whole primary key: the id alone would scan every image row.
-                store::Statement& read = connection.database().cached(
-                    QStringLiteral("select image from images where ownerId = ? and id = ?"));
-                read.bind(1, connection.ownerId()).bind(2, id);
-                if (read.step() && !read.isNull(0))
-                    address = read.blob(0);
-                read.reset();
-            } catch (const std::exception& e) {
-                return answer->set_value({{}, QString::fromUtf8(e.what())});
-            }
-            answer->set_value(
-                {address, address.isEmpty() ? QStringLiteral("No image %1").arg(id) : QString()});
-        });
-        if (stored.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
-            return finish({}, QStringLiteral("The recipe store did not answer"));
-        const auto [address, readError] = stored.get();
-        if (!readError.isEmpty())
-            return finish({}, readError);
+        // or a large batch on the worker. A read that arrives while the store is still
+        // starting waits for it; one that waited past the reader's limit is asked again.
+        StoredImage stored;
+        do {
+            if (job->cancelled || closed_) // close() waits for this job
+                return finish({}, QStringLiteral("Cancelled"));
+            stored = readStoredImage(*store, id);
+        } while (stored.askAgain);
+        if (!stored.error.isEmpty())
+            return finish({}, stored.error);
+        const QByteArray& address = stored.address;
         if (job->cancelled)
             return finish({}, QStringLiteral("Cancelled"));
         QString error;

@@ -5,10 +5,12 @@
 #include "store/store.h"
 #include "worker_fixture.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <future>
 #include <sqlite3.h>
 
@@ -263,6 +265,131 @@ TEST_F(ReaderTest, ShutdownAnswersEveryReadWithAnError)
     }
     ASSERT_EQ(unstarted.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     EXPECT_TRUE(unstarted.get().second.contains("shut down"));
+}
+
+// Credentials that answer the way a keyring may: at once, only when the test lets them (a
+// D-Bus round trip, a prompt to unlock), or after running the caller's event loop meanwhile
+// (a client that waits for its reply in a local loop).
+class KeyringCredentials : public CredentialStore {
+public:
+    enum class Answer { AtOnce, WhenReleased, AfterOwnEventLoop };
+    KeyringCredentials(std::shared_ptr<MemoryCredentialStore> inner, Answer answer,
+                       std::shared_ptr<QSemaphore> gate)
+        : m_inner(std::move(inner)), m_answer(answer), m_gate(std::move(gate))
+    {
+    }
+    std::optional<QByteArray> read(const QString& key) override
+    {
+        wait();
+        return m_inner->read(key);
+    }
+    void write(const QString& key, const QByteArray& value) override
+    {
+        wait();
+        m_inner->write(key, value);
+    }
+    void remove(const QString& key) override
+    {
+        wait();
+        m_inner->remove(key);
+    }
+
+private:
+    void wait()
+    {
+        if (m_answer == Answer::WhenReleased) {
+            m_gate->acquire();
+            m_gate->release(); // stays open once opened
+        } else if (m_answer == Answer::AfterOwnEventLoop) {
+            QEventLoop loop;
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    }
+    std::shared_ptr<MemoryCredentialStore> m_inner;
+    Answer m_answer;
+    std::shared_ptr<QSemaphore> m_gate;
+};
+
+TEST_F(ReaderTest, TheReaderOpensWheneverTheWorkerHasStarted)
+{
+    using A = KeyringCredentials::Answer;
+    for (const A answer : {A::AtOnce, A::WhenReleased, A::AfterOwnEventLoop}) {
+        SCOPED_TRACE(int(answer));
+        StoreConfig config;
+        config.databaseFolder = dir.filePath(QString::number(int(answer)));
+        {
+            Store first(config, std::make_unique<SharedCredentials>(credentials));
+            first.start();
+            ASSERT_TRUE(waitReady(first));
+            ASSERT_TRUE(first.insert("recipes", recipeValues("Soup")));
+            commit(first);
+        }
+        auto gate = std::make_shared<QSemaphore>(0);
+        Store store(config, std::make_unique<KeyringCredentials>(credentials, answer, gate));
+        // Reads asked before the start, during it and after it all see the data.
+        auto early = readOnReader(store, "SELECT title FROM recipes");
+        store.start();
+        auto during = readOnReader(store, "SELECT title FROM recipes");
+        if (answer == A::WhenReleased) {
+            EXPECT_EQ(early.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
+                << "a read waits while the keyring has not answered";
+            gate->release();
+        }
+        ASSERT_TRUE(waitReady(store));
+        auto after = readOnReader(store, "SELECT title FROM recipes");
+        for (auto* read : {&early, &during, &after}) {
+            ASSERT_EQ(read->wait_for(std::chrono::seconds(10)), std::future_status::ready);
+            const Answer got = read->get();
+            EXPECT_TRUE(got.second.isEmpty()) << got.second.toStdString();
+            EXPECT_EQ(got.first.rows.size(), 1);
+        }
+
+        // "Start Fresh" goes through the same keyring: a read right after it waits for the
+        // new owner's (empty) data.
+        store.resetAppOwner();
+        auto fresh = readOnReader(store, "SELECT count(*) FROM recipes");
+        ASSERT_EQ(fresh.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        const Answer got = fresh.get();
+        EXPECT_TRUE(got.second.isEmpty()) << got.second.toStdString();
+        ASSERT_EQ(got.first.rows.size(), 1);
+        EXPECT_EQ(got.first.rows[0][0], Value(0.0));
+        ASSERT_TRUE(waitReady(store));
+        EXPECT_FALSE(store.lastError().has_value());
+    }
+}
+
+TEST_F(ReaderTest, AReadWaitsForTheStartOnlyUpToItsLimit)
+{
+    auto gate = std::make_shared<QSemaphore>(0);
+    StoreConfig config;
+    config.databaseFolder = dir.path();
+    config.readerWaitLimit = std::chrono::milliseconds(200);
+    Store store(config, std::make_unique<KeyringCredentials>(
+                            credentials, KeyringCredentials::Answer::WhenReleased, gate));
+    store.start();
+    std::promise<std::pair<bool, QString>> answered; // timed out, the read's error
+    auto answer = answered.get_future();
+    store.runOnReader([&answered](ReadConnection& connection) {
+        QString error;
+        try {
+            connection.query("SELECT 1");
+        } catch (const StoreException& e) {
+            error = e.error().message;
+        }
+        answered.set_value({connection.timedOut(), error});
+    });
+    ASSERT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    const auto [timedOut, error] = answer.get();
+    EXPECT_TRUE(timedOut);
+    EXPECT_EQ(error, "The store did not open in time");
+
+    // Asked again once the keyring has answered, the same read succeeds.
+    gate->release();
+    ASSERT_TRUE(waitReady(store));
+    auto again = readOnReader(store, "SELECT 1");
+    ASSERT_EQ(again.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(again.get().second.isEmpty());
 }
 
 TEST_F(ReaderTest, AStoreThatCannotStartAnswersReadsWithAnError)
