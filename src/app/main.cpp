@@ -1,6 +1,7 @@
 // The desktop application: builds the host's services and the interface, connects them,
 // then runs the event loop.
 #include "app/interface.h"
+#include "app/start_check.h"
 #include "config/host_config.h"
 #include "deeplink/deep_link_service.h"
 #include "dialogs/dialog_service.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv)
 {
     if (const int status = answerInformationOption(argc, argv); status >= 0)
         return status;
+    if (qEnvironmentVariableIsSet("PANTREL_START_CHECK"))
+        app::StartCheck::captureWarnings();
     QApplication application(argc, argv);
     const host::HostConfig config = host::loadHostConfig();
     // The identifier alone names the data folders (~/.local/share/app.pantrel.recipes).
@@ -137,5 +140,7 @@ int main(int argc, char** argv)
                      &frame::FrameController::openDeepLinks);
     interface.frame().openDeepLinks(services.deepLinks()->currentUrls());
     services.updateBanner()->start();
+    if (app::StartCheck* check = app::StartCheck::fromEnvironment(interface, &application))
+        check->begin(window);
     return application.exec();
 }

@@ -64,7 +64,8 @@ int usage(int status)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Pantrel"));
+    // The application's own data folder (~/.local/share/app.pantrel.recipes): the desktop
+    // application sets no organisation name, so neither does the command line.
     QCoreApplication::setApplicationName(QStringLiteral("app.pantrel.recipes"));
     using namespace pantrel::cli;
 

@@ -1,0 +1,308 @@
+#include "app/start_check.h"
+
+#include "app/interface.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+
+namespace pantrel::app {
+
+namespace {
+
+constexpr int kPollMs = 50;
+constexpr int kStablePolls = 4;        // settled: nothing loading for this many polls in a row
+constexpr qint64 kStepLimitMs = 20000; // a page that has not settled by then is reported
+
+QMutex warningsMutex;
+QJsonArray& warnings()
+{
+    static QJsonArray list;
+    return list;
+}
+QtMessageHandler previousHandler = nullptr;
+
+void keepWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        QMutexLocker lock(&warningsMutex);
+        warnings().append(message);
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+// Visible, and at least partly inside the window and every clipping item around it (a
+// view's delegates cached beyond its edges are not shown).
+bool isShown(const QQuickItem* item)
+{
+    const QQuickWindow* window = item->window();
+    if (!window)
+        return false;
+    QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    area &= QRectF(0, 0, window->width(), window->height());
+    for (const QQuickItem* i = item; i; i = i->parentItem()) {
+        if (!i->isVisible() || i->opacity() <= 0)
+            return false;
+        if (i != item && i->clip())
+            area &= i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+    }
+    return area.width() > 0 && area.height() > 0;
+}
+
+void collect(QQuickItem* item, const char* typePrefix, std::vector<QQuickItem*>& out)
+{
+    if (QByteArray(item->metaObject()->className()).startsWith(typePrefix))
+        out.push_back(item);
+    for (QQuickItem* child : item->childItems())
+        collect(child, typePrefix, out);
+}
+
+bool isRecipePhoto(const QQuickItem* image)
+{
+    const QUrl source = image->property("source").toUrl();
+    return source.scheme() == QLatin1String("image") &&
+           source.host() == QLatin1String("recipe-image");
+}
+
+// QQuickImageBase::Status
+constexpr int kReady = 1;
+constexpr int kLoading = 2;
+constexpr int kError = 3;
+
+} // namespace
+
+void StartCheck::captureWarnings()
+{
+    previousHandler = qInstallMessageHandler(keepWarning);
+}
+
+StartCheck* StartCheck::fromEnvironment(Interface& interface, QObject* parent)
+{
+    const QString folder = qEnvironmentVariable("PANTREL_START_CHECK");
+    if (folder.isEmpty())
+        return nullptr;
+    QSize size(1200, 800);
+    const QStringList parts = qEnvironmentVariable("PANTREL_START_CHECK_SIZE").split(u'x');
+    if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0)
+        size = QSize(parts[0].toInt(), parts[1].toInt());
+    return new StartCheck(interface, folder, size, parent);
+}
+
+StartCheck::StartCheck(Interface& interface, QString folder, QSize size, QObject* parent)
+    : QObject(parent), m_interface(interface), m_folder(std::move(folder)), m_size(size)
+{
+}
+
+void StartCheck::begin(QQuickWindow* window)
+{
+    m_window = window;
+    QDir().mkpath(m_folder);
+    m_window->resize(m_size);
+    connect(m_window, &QQuickWindow::frameSwapped, this, [this] { ++m_framesSinceStep; });
+    buildSteps();
+    runStep();
+}
+
+void StartCheck::buildSteps()
+{
+    auto go = [this](const QString& address) {
+        return [this, address] { m_interface.router().navigate(address); };
+    };
+    auto press = [this](const char* type, const char* objectName, const char* method) {
+        return [this, type, objectName, method] {
+            if (QQuickItem* item = firstVisible(type, objectName))
+                QMetaObject::invokeMethod(item, method);
+        };
+    };
+    auto shown = [this](const char* type, const char* objectName = nullptr) {
+        return [this, type, objectName] { return firstVisible(type, objectName) != nullptr; };
+    };
+    m_steps = {
+        {QStringLiteral("library"), go(QStringLiteral("/recipes")), shown("RecipeCard")},
+        {QStringLiteral("recipe"), press("RecipeCard", nullptr, "open"),
+         [this] {
+             QQuickItem* panel = firstVisible("RecipePanel", "recipePanel");
+             const QObject* editor = panel ? panel->property("editor").value<QObject*>() : nullptr;
+             return editor && editor->property("ready").toBool();
+         }},
+        {QStringLiteral("recipe-end"),
+         [this] {
+             // The end of the recipe: its method, notes and nutrition.
+             if (QQuickItem* body = firstVisible("RecipeBody")) {
+                 const qreal end = body->property("contentHeight").toReal() - body->height();
+                 body->setProperty("contentY", std::max<qreal>(0, end));
+             }
+         }},
+        {QStringLiteral("cooking"), press("", "cookButton", "clicked"),
+         shown("", "exitCookingButton")},
+        {QStringLiteral("groceries"),
+         [this] {
+             if (QQuickItem* panel = firstVisible("RecipePanel", "recipePanel"))
+                 QMetaObject::invokeMethod(panel, "stopCooking");
+             m_interface.router().navigate(QStringLiteral("/groceries"));
+         }},
+        {QStringLiteral("mealplans"), go(QStringLiteral("/mealplans"))},
+        {QStringLiteral("menus"), go(QStringLiteral("/menus"))},
+        {QStringLiteral("magazines"), go(QStringLiteral("/magazines")),
+         shown("MagazineCard", "magazineCard")},
+        {QStringLiteral("magazine"), press("MagazineCard", "magazineCard", "open"),
+         shown("", "readerStrip")},
+        {QStringLiteral("settings"),
+         [this] {
+             // Closes the magazine reader (a popup over every page).
+             for (QQuickItem* item : items(""))
+                 if (item->objectName() == QLatin1String("readerLoader"))
+                     item->setProperty("active", false);
+             m_interface.router().navigate(QStringLiteral("/settings"));
+         }},
+        {QStringLiteral("import"), go(QStringLiteral("/import"))},
+    };
+}
+
+void StartCheck::runStep()
+{
+    if (m_step >= m_steps.size())
+        return finish();
+    m_framesSinceStep = 0;
+    m_stablePolls = 0;
+    m_stepStarted = QDateTime::currentMSecsSinceEpoch();
+    m_steps[m_step].act();
+    m_window->update();
+    QTimer::singleShot(kPollMs, this, &StartCheck::poll);
+}
+
+void StartCheck::poll()
+{
+    const Step& step = m_steps[m_step];
+    const bool quiet = m_framesSinceStep >= 2 && step.ready() && !photosLoading();
+    m_stablePolls = quiet ? m_stablePolls + 1 : 0;
+    if (m_stablePolls >= kStablePolls)
+        return finishStep(true);
+    if (QDateTime::currentMSecsSinceEpoch() - m_stepStarted > kStepLimitMs)
+        return finishStep(false);
+    m_window->update(); // keeps frames coming while the page may still change
+    QTimer::singleShot(kPollMs, this, &StartCheck::poll);
+}
+
+void StartCheck::finishStep(bool settled)
+{
+    const Step& step = m_steps[m_step];
+    const QString picture =
+        QStringLiteral("%1-%2.png").arg(m_step + 1, 2, 10, QLatin1Char('0')).arg(step.name);
+    m_window->grabWindow().save(QDir(m_folder).filePath(picture));
+    QJsonObject page{{QStringLiteral("name"), step.name},
+                     {QStringLiteral("route"), m_interface.router().current().address()},
+                     {QStringLiteral("settled"), settled},
+                     {QStringLiteral("picture"), picture},
+                     {QStringLiteral("photos"), photoCounts()}};
+    if (step.name == QLatin1String("library")) {
+        QString imageId;
+        const bool shows = firstCardShowsPhoto(&imageId);
+        m_firstCard = {{QStringLiteral("imageId"), imageId}, {QStringLiteral("showsPhoto"), shows}};
+    }
+    m_pages.append(page);
+    ++m_step;
+    runStep();
+}
+
+void StartCheck::finish()
+{
+    QJsonObject report{{QStringLiteral("pages"), m_pages},
+                       {QStringLiteral("firstCard"), m_firstCard}};
+    {
+        QMutexLocker lock(&warningsMutex);
+        report.insert(QStringLiteral("warnings"), warnings());
+    }
+    QFile file(QDir(m_folder).filePath(QStringLiteral("start-check.json")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(report).toJson()) < 0) {
+        qCritical("Pantrel: cannot write the start check's report in %s", qPrintable(m_folder));
+        QCoreApplication::exit(1);
+        return;
+    }
+    file.close();
+    QCoreApplication::exit(0);
+}
+
+std::vector<QQuickItem*> StartCheck::items(const char* typePrefix) const
+{
+    std::vector<QQuickItem*> out;
+    if (m_window)
+        collect(m_window->contentItem(), typePrefix, out);
+    return out;
+}
+
+QQuickItem* StartCheck::firstVisible(const char* typePrefix, const char* objectName) const
+{
+    std::vector<QQuickItem*> found = items(typePrefix);
+    std::erase_if(found, [&](QQuickItem* item) {
+        return !isShown(item) || (objectName && item->objectName() != QLatin1String(objectName));
+    });
+    if (found.empty())
+        return nullptr;
+    // Reading order: top to bottom, then left to right.
+    return *std::min_element(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+        const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
+        return qFuzzyCompare(pa.y(), pb.y()) ? pa.x() < pb.x() : pa.y() < pb.y();
+    });
+}
+
+bool StartCheck::photosLoading() const
+{
+    for (QQuickItem* image : items("QQuickImage"))
+        if (isShown(image) && isRecipePhoto(image) && image->property("status").toInt() == kLoading)
+            return true;
+    return false;
+}
+
+QJsonObject StartCheck::photoCounts() const
+{
+    int shown = 0, failed = 0, loading = 0;
+    QJsonArray failures;
+    for (QQuickItem* image : items("QQuickImage")) {
+        if (!isShown(image) || !isRecipePhoto(image))
+            continue;
+        switch (image->property("status").toInt()) {
+        case kReady:
+            ++shown;
+            break;
+        case kError:
+            ++failed;
+            failures.append(image->property("source").toUrl().toString());
+            break;
+        case kLoading:
+            ++loading;
+            break;
+        default:
+            break;
+        }
+    }
+    return {{QStringLiteral("shown"), shown},
+            {QStringLiteral("failed"), failed},
+            {QStringLiteral("loading"), loading},
+            {QStringLiteral("failures"), failures}};
+}
+
+bool StartCheck::firstCardShowsPhoto(QString* imageId) const
+{
+    QQuickItem* card = firstVisible("RecipeCard");
+    if (!card)
+        return false;
+    *imageId = card->property("imageId").toString();
+    std::vector<QQuickItem*> images;
+    collect(card, "QQuickImage", images);
+    return std::any_of(images.begin(), images.end(), [](QQuickItem* image) {
+        return isRecipePhoto(image) && image->property("status").toInt() == kReady;
+    });
+}
+
+} // namespace pantrel::app
