@@ -206,10 +206,14 @@ void CookingSession::rebuildSteps()
                 html += QStringLiteral("<a href=\"timer:") + QString::number(s) + u':' +
                         QString::number(segment.index) +
                         QStringLiteral("\" style=\"text-decoration:none\"><span style=\"") +
-                        QString::fromLatin1(kTimerChip) +
-                        QStringLiteral("\">&nbsp;<img src=\"image://icon/timer?color=%23a3583a\" "
-                                       "width=\"26\" height=\"26\">&nbsp;") +
-                        unbroken(segment.text) + QStringLiteral("&nbsp;</span></a>");
+                        QString::fromLatin1(kTimerChip) + QStringLiteral("\">&nbsp;") +
+                        unbroken(segment.text) +
+                        // The icon follows the phrase, outside its background (rich text
+                        // paints none behind an image): a line may always break after an
+                        // inline image, so one in front would part from its phrase.
+                        QStringLiteral("&nbsp;</span>&#x202f;<img "
+                                       "src=\"image://icon/timer?color=%23a3583a\" "
+                                       "width=\"26\" height=\"26\"></a>");
                 break;
             case StepSegment::Kind::Mention: {
                 const IngredientMention& m = mentions[segment.index];

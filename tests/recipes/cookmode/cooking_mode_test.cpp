@@ -13,6 +13,9 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <cmath>
 
 using namespace pantrel;
@@ -258,6 +261,32 @@ TEST_F(CookingMode, TimersStartFromChipsCountDownTogetherAndRingAtZero)
     s->setPanelOpen(false);
     screenshot(QStringLiteral("cooking-steps-1200"), 500);
     window->resize(1200, 800);
+}
+
+// A timer chip's icon and phrase wrap as one: at no width does a line end between them.
+TEST_F(CookingMode, ATimerChipNeverBreaksBetweenItsIconAndItsPhrase)
+{
+    cook(soup());
+    const QString html = session()->steps().at(1).toMap().value("html").toString();
+    const QString phrase = QStringLiteral("25\u00a0to\u00a030\u00a0minutes");
+    for (int width = 400; width <= 900; width += 4) {
+        QTextDocument document;
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPixelSize(32); // the step text's size in a wide window
+        document.setDefaultFont(font);
+        document.setHtml(html);
+        document.setTextWidth(width);
+        (void)document.size(); // lays the text out
+        const QTextBlock block = document.begin();
+        const QString text = block.text();
+        const qsizetype icon = text.indexOf(QChar::ObjectReplacementCharacter);
+        const qsizetype start = text.indexOf(phrase);
+        ASSERT_GE(icon, 0);
+        ASSERT_GE(start, 0) << text.toStdString();
+        const QTextLine iconLine = block.layout()->lineForTextPosition(int(icon));
+        const QTextLine phraseLine = block.layout()->lineForTextPosition(int(start));
+        EXPECT_EQ(iconLine.lineNumber(), phraseLine.lineNumber()) << "at width " << width;
+    }
 }
 
 TEST_F(CookingMode, ARecipeWithoutANumberOfServingsHasNoServingsControl)
