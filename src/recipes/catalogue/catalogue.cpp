@@ -53,19 +53,39 @@ bool hasTagIgnoringCase(const RecipeSummary& s, const QStringList& tags)
 
 namespace {
 
-// The ids by title and the distinct tags of `entries`, listed in `order`. Titles compare as
-// the store orders texts (by code point); ids break ties so the order never depends on hash
-// order. Sorted through pointers: no table lookup per comparison.
-void deriveTitlesAndTags(const QHash<QString, CatalogueEntry>& entries, const QStringList& order,
-                         QStringList& idsByTitle, QStringList& tags)
+// QString compares UTF-16 code units, which puts characters past U+FFFF (surrogate pairs,
+// emoji) before U+E000..U+FFFF (the ligature "ﬁ", full-width forms); the store compares
+// UTF-8 bytes, that is code points. At the first code unit that differs, surrogates are
+// moved above U+E000..U+FFFF; a trail surrogate there only ever meets another (the lead
+// before them is the same).
+int codePointRank(QChar c)
+{
+    const int u = c.unicode();
+    return u >= 0xe000 ? u - 0x800 : u >= 0xd800 ? u + 0x2000 : u;
+}
+
+int compareByCodePoint(QStringView a, QStringView b)
+{
+    const auto [at, bt] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (at == a.end())
+        return bt == b.end() ? 0 : -1;
+    if (bt == b.end())
+        return 1;
+    return codePointRank(*at) - codePointRank(*bt);
+}
+
+// The ids in catalogue order and the distinct tags of `entries`. Sorted through pointers:
+// no table lookup per comparison.
+void deriveTitlesAndTags(const QHash<QString, CatalogueEntry>& entries, QStringList& idsByTitle,
+                         QStringList& tags)
 {
     std::vector<std::pair<const QString*, const QString*>> byTitle;
-    byTitle.reserve(std::size_t(order.size()));
+    byTitle.reserve(std::size_t(entries.size()));
     QSet<QString> seen;
     QStringList distinctTags;
-    for (const QString& id : order) {
-        const RecipeSummary& s = entries.constFind(id)->summary;
-        byTitle.emplace_back(&s.title, &id);
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        const RecipeSummary& s = it->summary;
+        byTitle.emplace_back(&s.title, &it.key());
         for (const QString& t : s.tags) {
             if (!seen.contains(t)) {
                 seen.insert(t);
@@ -74,9 +94,7 @@ void deriveTitlesAndTags(const QHash<QString, CatalogueEntry>& entries, const QS
         }
     }
     std::sort(byTitle.begin(), byTitle.end(), [](const auto& a, const auto& b) {
-        if (*a.first != *b.first)
-            return *a.first < *b.first;
-        return *a.second < *b.second;
+        return titleOrderLess(*a.first, *a.second, *b.first, *b.second);
     });
     QStringList ids;
     ids.reserve(qsizetype(byTitle.size()));
@@ -88,6 +106,13 @@ void deriveTitlesAndTags(const QHash<QString, CatalogueEntry>& entries, const QS
 }
 
 } // namespace
+
+bool titleOrderLess(const QString& titleA, const QString& idA, const QString& titleB,
+                    const QString& idB)
+{
+    const int c = compareByCodePoint(titleA, titleB);
+    return c != 0 ? c < 0 : idA < idB; // ids are ASCII: code units are code points
+}
 
 namespace {
 
@@ -103,33 +128,29 @@ CatalogueLoad prepareCatalogueLoad(std::vector<CatalogueEntry> entries)
 {
     CatalogueLoad load;
     load.entries.reserve(qsizetype(entries.size()));
-    load.order.reserve(qsizetype(entries.size()));
     for (CatalogueEntry& e : entries) {
         const QString id = e.summary.id;
-        if (load.entries.contains(id))
-            continue;
-        load.order.append(id);
-        load.entries.insert(id, std::move(e));
+        if (!load.entries.contains(id))
+            load.entries.insert(id, std::move(e));
     }
-    // The query gives no order, and patches by key append and swap rows: an order of the
-    // catalogue's own keeps a patched catalogue equal to one loaded from scratch.
-    std::sort(load.order.begin(), load.order.end());
+    // The query gives no order, and patches by key append and swap rows: the catalogue
+    // sorts its recipes itself, so a patched catalogue equals one loaded from scratch.
+    deriveTitlesAndTags(load.entries, load.idsByTitle, load.tags);
     // One collation key per title, then a sort on the keys: the collator itself on every
     // comparison would cost several times as much.
     const QCollator collator = titleCollator();
-    load.titleKeys.reserve(std::size_t(load.order.size()));
-    for (const QString& id : std::as_const(load.order))
+    load.titleKeys.reserve(std::size_t(load.idsByTitle.size()));
+    for (const QString& id : std::as_const(load.idsByTitle))
         load.titleKeys.push_back(
             TitleKey{collator.sortKey(load.entries.constFind(id)->summary.title), id});
     std::sort(load.titleKeys.begin(), load.titleKeys.end(), titleKeyLess);
-    load.titleRanks.reserve(load.order.size());
+    load.titleRanks.reserve(load.idsByTitle.size());
     int rank = 0;
     for (std::size_t i = 0; i < load.titleKeys.size(); ++i) {
         if (i > 0 && load.titleKeys[i - 1].key.compare(load.titleKeys[i].key) != 0)
             rank = int(i);
         load.titleRanks.insert(load.titleKeys[i].id, rank);
     }
-    deriveTitlesAndTags(load.entries, load.order, load.idsByTitle, load.tags);
     for (const CatalogueEntry& e : std::as_const(load.entries))
         for (const QString& tag : e.summary.tags)
             ++load.tagCounts[tag];
@@ -153,16 +174,16 @@ void RecipeCatalogue::setLiveRecipes(std::vector<CatalogueEntry> entries)
 
 void RecipeCatalogue::setLiveRecipes(CatalogueLoad load)
 {
-    staleIds_.reserve(staleIds_.size() + std::size_t(load.order.size()));
+    staleIds_.reserve(staleIds_.size() + std::size_t(load.idsByTitle.size()));
     if (!fullyLoaded_) {
         // Nothing is indexed before the first full load (preloaded recipes never are): all
         // of it goes in, and nothing needs taking out.
         fullyLoaded_ = true;
-        staleIds_.insert(staleIds_.end(), load.order.cbegin(), load.order.cend());
+        staleIds_.insert(staleIds_.end(), load.idsByTitle.cbegin(), load.idsByTitle.cend());
         take(std::move(load));
         return;
     }
-    for (const QString& id : std::as_const(load.order)) {
+    for (const QString& id : std::as_const(load.idsByTitle)) {
         const auto existing = entries_.constFind(id);
         if (existing == entries_.constEnd() ||
             !sameIndexedText(existing.value(), *load.entries.constFind(id)))
@@ -202,7 +223,6 @@ void RecipeCatalogue::take(CatalogueLoad&& load)
     // milliseconds to destroy.
     indexThread_.start(
         [old = std::exchange(entries_, std::move(load.entries))]() mutable { old.clear(); });
-    order_ = std::move(load.order);
     titleKeys_ = std::move(load.titleKeys);
     titleRanks_ = std::move(load.titleRanks);
     idsByTitle_ = std::move(load.idsByTitle);
@@ -219,14 +239,13 @@ void RecipeCatalogue::removeRecipes(const QStringList& ids)
 
 qsizetype RecipeCatalogue::titlePosition(const QString& title, const QString& id) const
 {
-    // idsByTitle_ is sorted as deriveTitlesAndTags sorts it: title by code point, then id.
+    // The first place in idsByTitle_ (catalogue order) not before (title, id).
     qsizetype low = 0;
     qsizetype high = idsByTitle_.size();
     while (low < high) {
         const qsizetype mid = low + (high - low) / 2;
         const QString& other = idsByTitle_[mid];
-        const QString& otherTitle = entryOf(other).summary.title;
-        if (otherTitle != title ? otherTitle < title : other < id)
+        if (titleOrderLess(entryOf(other).summary.title, other, title, id))
             low = mid + 1;
         else
             high = mid;
@@ -237,9 +256,6 @@ qsizetype RecipeCatalogue::titlePosition(const QString& title, const QString& id
 void RecipeCatalogue::unlist(const RecipeSummary& summary)
 {
     const QString& id = summary.id;
-    const auto at = std::lower_bound(order_.begin(), order_.end(), id);
-    if (at != order_.end() && *at == id)
-        order_.erase(at);
     const TitleKey probe{collator_.sortKey(summary.title), id};
     const auto key = std::lower_bound(titleKeys_.begin(), titleKeys_.end(), probe, titleKeyLess);
     if (key != titleKeys_.end() && key->id == id)
@@ -263,7 +279,6 @@ void RecipeCatalogue::unlist(const RecipeSummary& summary)
 void RecipeCatalogue::list(const RecipeSummary& summary)
 {
     const QString& id = summary.id;
-    order_.insert(std::lower_bound(order_.begin(), order_.end(), id), id);
     TitleKey key{collator_.sortKey(summary.title), id};
     const auto at = std::lower_bound(titleKeys_.begin(), titleKeys_.end(), key, titleKeyLess);
     titleKeys_.insert(at, std::move(key));
@@ -382,8 +397,8 @@ void RecipeCatalogue::finishIndexJob(SearchIndex&& index)
 std::vector<RecipeSummary> RecipeCatalogue::allSummaries() const
 {
     std::vector<RecipeSummary> out;
-    out.reserve(std::size_t(order_.size()));
-    for (const QString& id : order_)
+    out.reserve(std::size_t(idsByTitle_.size()));
+    for (const QString& id : idsByTitle_)
         out.push_back(entryOf(id).summary);
     return out;
 }
@@ -410,7 +425,7 @@ std::vector<ScoredSummary> RecipeCatalogue::searchRecipes(const SearchOptions& o
     };
     std::vector<Candidate> found;
     if (options.query.trimmed().isEmpty()) {
-        for (const QString& id : order_)
+        for (const QString& id : idsByTitle_)
             found.push_back({&entryOf(id).summary, std::nullopt});
     } else {
         for (const SearchHit& hit : index_.search(options.query, options.suggest)) {
@@ -443,7 +458,7 @@ Suggestions RecipeCatalogue::suggestRecipes(const QString& text, int count) cons
     Suggestions out;
     if (text.trimmed().isEmpty())
         return out;
-    for (const QString& id : order_) {
+    for (const QString& id : idsByTitle_) {
         if (out.titles.size() >= count)
             break;
         const QString& title = entryOf(id).summary.title;

@@ -43,12 +43,10 @@ struct TitleKey {
 
 struct CatalogueLoad {
     QHash<QString, CatalogueEntry> entries;
-    QStringList
-        order; // distinct ids, sorted (the catalogue's order does not depend on the query's)
     std::vector<TitleKey> titleKeys; // every entry, in alphabetical order
     // Each recipe's place in the library's alphabetical order (equal titles share one).
     QHash<QString, int> titleRanks;
-    QStringList idsByTitle;        // as recipeIdsByTitle
+    QStringList idsByTitle;        // every distinct id, in catalogue order (recipeIdsByTitle)
     QStringList tags;              // as allTags
     QHash<QString, int> tagCounts; // how many times each tag is carried
 };
@@ -60,8 +58,8 @@ public:
     explicit RecipeCatalogue(QObject* parent = nullptr);
     ~RecipeCatalogue() override;
 
-    // The whole result of the live recipes query, in its order (by title). Recipes missing
-    // from it leave the catalogue; unchanged recipes are not indexed again.
+    // The whole result of the live recipes query, in any order. Recipes missing from it
+    // leave the catalogue; unchanged recipes are not indexed again.
     void setLiveRecipes(std::vector<CatalogueEntry> entries);
     void setLiveRecipes(CatalogueLoad load);
     // Recipes known to be deleted leave the catalogue and the index.
@@ -87,11 +85,16 @@ public:
     // True while index updates wait for or run on the worker.
     bool isIndexing() const { return indexJobRunning_ || !staleIds_.empty(); }
 
+    // In catalogue order: by title as the store orders texts, equal titles by id
+    // (titleOrderLess), as the live recipes query with `ORDER BY title, id` would list them.
+    // Whole loads, patches and loads from the snapshot all keep it.
     std::vector<RecipeSummary> allSummaries() const;
     const RecipeSummary* getSummary(const QString& id) const;
     const QStringList& allTags() const { return tags_; }
     std::vector<ScoredSummary> searchRecipes(const SearchOptions& options) const;
+    // Titles in catalogue order.
     Suggestions suggestRecipes(const QString& text, int count = 5) const;
+    // The ids in catalogue order.
     const QStringList& recipeIdsByTitle() const { return idsByTitle_; }
     // The recipe's place in the library's alphabetical order (titleCollator); recipes with
     // equal titles share it. Absent for a recipe the catalogue does not hold.
@@ -127,10 +130,9 @@ private:
 
     QHash<QString, CatalogueEntry> entries_;
     QHash<QString, int> titleRanks_;
-    QStringList order_;               // catalogue order: by id
     std::vector<TitleKey> titleKeys_; // alphabetical order, as titleRanks_ counts it
     QCollator collator_;
-    QStringList idsByTitle_;
+    QStringList idsByTitle_; // catalogue order
     QStringList tags_;
     QHash<QString, int> tagCounts_;
     SearchIndex index_;
@@ -145,6 +147,11 @@ private:
 
 // Title comparison of the library ("alphabetical"): English collation.
 QCollator titleCollator();
+
+// Catalogue order, the order of `ORDER BY title, id` in the store: titles by code point
+// (SQLite's BINARY collation over UTF-8), equal titles by id.
+bool titleOrderLess(const QString& titleA, const QString& idA, const QString& titleB,
+                    const QString& idB);
 
 // Index document of one entry (the fields the catalogue searches).
 IndexDocument indexDocumentFor(const CatalogueEntry& entry);

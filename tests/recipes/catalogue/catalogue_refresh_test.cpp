@@ -1,6 +1,7 @@
 // The catalogue kept up to date by key: after every step of a random sequence of edits,
 // deletions, imports and batches arriving from another device, the patched catalogue equals
-// one loaded from scratch from the same store.
+// one loaded from scratch from the same store, and lists its recipes in the order the store
+// sorts them by title.
 #include "qt_print.h"
 #include "recipes/catalogue/catalogue_feed.h"
 #include "store/clock.h"
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <random>
@@ -25,7 +27,9 @@ namespace {
 // Small enough that the random imports cross it and exercise the whole-query path too.
 constexpr int kLimit = 6;
 
-const QStringList kWords{"Soup", "Bread", "Lemon Tart", "soup", "Apple Pie", "Éclair", "Stew"};
+// Equal titles, letter case, an accent, a ligature (U+FB01) and a character past U+FFFF.
+const QStringList kWords{"Soup",   "Bread", "Lemon Tart", "soup",  "Apple Pie",
+                         "Éclair", "Stew",  "ﬁg Roll",    "🍋 Tart"};
 const QStringList kTags{"Winter", "Quick", "Baking", "Vegan"};
 
 class CatalogueRefresh : public ::testing::Test {
@@ -68,6 +72,15 @@ protected:
         EXPECT_TRUE(r) << (r ? "" : r.error().toString().toStdString());
     }
 
+    QString insertTitled(const QString& title)
+    {
+        const QString id = insert(
+            "recipes",
+            {{"title", title}, {"method", QStringLiteral("<p>Stir well</p>")}, {"rating", 0.0}});
+        recipes.push_back(id);
+        return id;
+    }
+
     void insertRecipe()
     {
         const QString id = insert("recipes", {{"title", pick(kWords)},
@@ -87,31 +100,11 @@ protected:
     }
 
     // Changes as another device sends them: its own clock, applied as one received batch.
-    void receiveFromAnotherDevice()
+    void receive(const std::vector<store::Change>& changes)
     {
         store::ChangeBatch batch;
-        auto stamp = [&] { return remoteClock.send(store::Clock::wallClockMs()); };
-        const QString id = store::newRowId();
-        batch.emplace_back(stamp(), store::Change{"recipes",
-                                                  id,
-                                                  {{"title", pick(kWords)},
-                                                   {"method", QStringLiteral("<p>Bake</p>")},
-                                                   {"rating", 3.0}},
-                                                  true,
-                                                  std::nullopt});
-        batch.emplace_back(stamp(),
-                           store::Change{"ingredients",
-                                         store::newRowId(),
-                                         {{"recipeId", id}, {"item", QStringLiteral("2 eggs")}},
-                                         true,
-                                         std::nullopt});
-        if (!recipes.empty())
-            batch.emplace_back(stamp(), store::Change{"recipes",
-                                                      pick(recipes),
-                                                      {{"title", QStringLiteral("Synced Soup")}},
-                                                      false,
-                                                      std::nullopt});
-        recipes.push_back(id);
+        for (const store::Change& change : changes)
+            batch.emplace_back(remoteClock.send(store::Clock::wallClockMs()), change);
         std::promise<QString> done;
         store->runOnWorker([&](store::StoreWorker& worker) {
             try {
@@ -126,6 +119,30 @@ protected:
             [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
             10000));
         EXPECT_EQ(answer.get(), QString());
+    }
+
+    void receiveFromAnotherDevice()
+    {
+        const QString id = store::newRowId();
+        std::vector<store::Change> changes{
+            {"recipes",
+             id,
+             {{"title", pick(kWords)}, {"method", QStringLiteral("<p>Bake</p>")}, {"rating", 3.0}},
+             true,
+             std::nullopt},
+            {"ingredients",
+             store::newRowId(),
+             {{"recipeId", id}, {"item", QStringLiteral("2 eggs")}},
+             true,
+             std::nullopt}};
+        if (!recipes.empty())
+            changes.push_back({"recipes",
+                               pick(recipes),
+                               {{"title", QStringLiteral("Synced Soup")}},
+                               false,
+                               std::nullopt});
+        recipes.push_back(id);
+        receive(changes);
     }
 
     void randomStep()
@@ -173,13 +190,19 @@ protected:
         }
     }
 
-    // The catalogue as a fresh load of the store's current rows builds it.
-    std::unique_ptr<RecipeCatalogue> loadedFromScratch()
+    // The catalogue as a fresh load of the store's current rows builds it, and the ids of
+    // those rows in the order the live query gives them with `ORDER BY title, id`.
+    struct Scratch {
+        std::unique_ptr<RecipeCatalogue> catalogue = std::make_unique<RecipeCatalogue>();
+        QStringList storeOrder;
+    };
+    Scratch loadedFromScratch()
     {
         std::promise<store::QueryRows> done;
         store->runOnWorker([&](store::StoreWorker& worker) {
             store::QueryRows rows;
-            auto st = worker.database().prepare(liveRecipesSql());
+            auto st = worker.database().prepare(liveRecipesSql() +
+                                                QStringLiteral(" ORDER BY r.title, r.id"));
             for (int i = 0; i < st->columnCount(); ++i)
                 rows.columns << st->columnName(i);
             while (st->step()) {
@@ -190,13 +213,33 @@ protected:
             }
             done.set_value(rows);
         });
-        auto scratch = std::make_unique<RecipeCatalogue>();
-        scratch->setLiveRecipes(entriesFromRows(done.get_future().get()));
+        Scratch scratch;
+        std::vector<CatalogueEntry> entries = entriesFromRows(done.get_future().get());
+        for (const CatalogueEntry& e : entries)
+            scratch.storeOrder << e.summary.id;
+        scratch.catalogue->setLiveRecipes(std::move(entries));
         return scratch;
     }
 
-    // Empty when equal, else what differs.
-    static QString difference(const RecipeCatalogue& a, const RecipeCatalogue& b)
+    static QStringList idsOf(const RecipeCatalogue& c)
+    {
+        QStringList out;
+        for (const RecipeSummary& s : c.allSummaries())
+            out << s.id;
+        return out;
+    }
+    static QStringList titlesOf(const RecipeCatalogue& c)
+    {
+        QStringList out;
+        for (const RecipeSummary& s : c.allSummaries())
+            out << s.title;
+        return out;
+    }
+
+    // Empty when `a` (patched) and `b` (loaded from scratch) are equal and both list their
+    // recipes in `storeOrder`, else what differs.
+    static QString difference(const RecipeCatalogue& a, const RecipeCatalogue& b,
+                              const QStringList& storeOrder)
     {
         auto summaries = [](const RecipeCatalogue& c) {
             QMap<QString, RecipeSummary> out;
@@ -211,7 +254,12 @@ protected:
             if (!(it.value() == sb.value(it.key())))
                 return QStringLiteral("summary of %1 (%2 vs %3)")
                     .arg(it.key(), it.value().title, sb.value(it.key()).title);
-        if (a.recipeIdsByTitle() != b.recipeIdsByTitle())
+        for (const RecipeCatalogue* c : {&a, &b})
+            if (idsOf(*c) != storeOrder)
+                return QStringLiteral("%1 catalogue's order: %2 vs the store's %3")
+                    .arg(c == &a ? QStringLiteral("patched") : QStringLiteral("scratch"),
+                         idsOf(*c).join(u' '), storeOrder.join(u' '));
+        if (a.recipeIdsByTitle() != storeOrder)
             return QStringLiteral("title order");
         if (a.allTags() != b.allTags())
             return QStringLiteral("tags");
@@ -237,6 +285,10 @@ protected:
                 b.librarySearch(query, {QStringLiteral("Winter")}))
                 return QStringLiteral("library search for \"%1\"").arg(query);
         }
+        for (const char* text : {"o", "tart"})
+            if (a.suggestRecipes(QString::fromUtf8(text), 100).titles !=
+                b.suggestRecipes(QString::fromUtf8(text), 100).titles)
+                return QStringLiteral("suggestions for \"%1\"").arg(QString::fromUtf8(text));
         return {};
     }
 
@@ -258,17 +310,106 @@ TEST_F(CatalogueRefresh, PatchedCatalogueEqualsOneLoadedFromScratchAfterEverySte
     for (int step = 0; step < 60; ++step) {
         randomStep();
         settle();
-        const auto scratch = loadedFromScratch();
+        const Scratch scratch = loadedFromScratch();
         QString differs;
         const bool same = QTest::qWaitFor(
             [&] {
-                differs = difference(catalogue, *scratch);
+                differs = difference(catalogue, *scratch.catalogue, scratch.storeOrder);
                 return differs.isEmpty();
             },
             5000);
         ASSERT_TRUE(same) << "step " << step << ": " << differs.toStdString();
     }
     EXPECT_GT(catalogue.allSummaries().size(), 5u);
+}
+
+// Each kind of change that moves recipes in catalogue order, one after the other on one
+// library: the recipes stand in title order as the store sorts texts (by code point), equal
+// titles by id, whether the change was patched by key or loaded whole.
+TEST_F(CatalogueRefresh, EveryKindOfChangeKeepsTheStoresTitleOrder)
+{
+    const QString tart = insertTitled(QStringLiteral("Lemon Tart"));
+    const QString soup = insertTitled(QStringLiteral("Soup"));
+    const QString pie = insertTitled(QStringLiteral("Apple Pie"));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QStringList titles; // in catalogue order afterwards
+    };
+    const std::vector<Step> steps{
+        {"the first load", [] {}, {"Apple Pie", "Lemon Tart", "Soup"}},
+        {"an insert between others",
+         [&] { insertTitled(QStringLiteral("Bread")); },
+         {"Apple Pie", "Bread", "Lemon Tart", "Soup"}},
+        {"a title edit that moves a recipe to the end",
+         [&] {
+             update("recipes", {{"id", pie}, {"title", QStringLiteral("Tomato Pie")}});
+         },
+         {"Bread", "Lemon Tart", "Soup", "Tomato Pie"}},
+        {"equal titles",
+         [&] {
+             insertTitled(QStringLiteral("Soup"));
+             insertTitled(QStringLiteral("Soup"));
+         },
+         {"Bread", "Lemon Tart", "Soup", "Soup", "Soup", "Tomato Pie"}},
+        {"a title edit onto an equal title",
+         [&] {
+             update("recipes", {{"id", tart}, {"title", QStringLiteral("Soup")}});
+         },
+         {"Bread", "Soup", "Soup", "Soup", "Soup", "Tomato Pie"}},
+        {"a delete among equal titles",
+         [&] {
+             update("recipes", {{"id", soup}, {"isDeleted", 1.0}});
+         },
+         {"Bread", "Soup", "Soup", "Soup", "Tomato Pie"}},
+        {"letter case, an accent, a ligature and a character past U+FFFF",
+         [&] {
+             for (const char* title : {"🍋 Tart", "ﬁg Roll", "Éclair", "soup", "apple"})
+                 insertTitled(QString::fromUtf8(title));
+         },
+         {"Bread", "Soup", "Soup", "Soup", "Tomato Pie", "apple", "soup", "Éclair", "ﬁg Roll",
+          "🍋 Tart"}},
+        {"a merge from another device",
+         [&] {
+             receive({{"recipes",
+                       store::newRowId(),
+                       {{"title", QStringLiteral("Carrot Cake")},
+                        {"method", QStringLiteral("<p>Grate</p>")},
+                        {"rating", 2.0}},
+                       true,
+                       std::nullopt},
+                      {"recipes",
+                       pie,
+                       {{"title", QStringLiteral("Apricot Pie")}},
+                       false,
+                       std::nullopt}});
+         },
+         {"Apricot Pie", "Bread", "Carrot Cake", "Soup", "Soup", "Soup", "apple", "soup", "Éclair",
+          "ﬁg Roll", "🍋 Tart"}},
+        {"an import past the keyed limit (a whole run)",
+         [&] {
+             for (int i = 0; i <= kLimit; ++i)
+                 insertTitled(QStringLiteral("Bread"));
+         },
+         {"Apricot Pie", "Bread", "Bread", "Bread", "Bread", "Bread", "Bread", "Bread", "Bread",
+          "Carrot Cake", "Soup", "Soup", "Soup", "apple", "soup", "Éclair", "ﬁg Roll", "🍋 Tart"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        settle();
+        const Scratch scratch = loadedFromScratch();
+        QString differs;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                differs = difference(catalogue, *scratch.catalogue, scratch.storeOrder);
+                return differs.isEmpty() && titlesOf(catalogue) == step.titles;
+            },
+            5000))
+            << differs.toStdString();
+        EXPECT_EQ(titlesOf(catalogue), step.titles);
+        EXPECT_EQ(idsOf(catalogue), scratch.storeOrder);
+    }
 }
 
 TEST_F(CatalogueRefresh, AnEditReadsItsRecipeAgainAndAWriteElsewhereReadsNothing)

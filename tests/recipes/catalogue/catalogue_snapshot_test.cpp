@@ -124,6 +124,20 @@ protected:
         return out;
     }
 
+    // The ids of the live recipes as the store sorts them: the live query with
+    // `ORDER BY title, id`.
+    QStringList idsInTheStoresOrder()
+    {
+        std::optional<store::QueryRows> rows;
+        store->readOnce(liveRecipesSql() + QStringLiteral(" ORDER BY r.title, r.id"), {},
+                        [&](const store::QueryRows& r) { rows = r; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rows.has_value(); }, 10000));
+        QStringList ids;
+        for (const CatalogueEntry& e : entriesFromRows(rows.value_or(store::QueryRows{})))
+            ids << e.summary.id;
+        return ids;
+    }
+
     static QMap<QString, CatalogueEntry> entriesOf(const RecipeCatalogue& catalogue)
     {
         QMap<QString, CatalogueEntry> out;
@@ -157,6 +171,29 @@ TEST_F(CatalogueSnapshotTest, ACurrentSnapshotLoadsTheLibraryAsTheStoreHasIt)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return fed->catalogue.librarySearch("tart", {}) == QStringList{cake}; }, 10000));
     EXPECT_EQ(entriesOf(fed->catalogue), entriesFromTheStore());
+}
+
+// Read from the snapshot, before the live query has run, the recipes already stand in
+// catalogue order: by title as the store sorts texts, equal titles by id.
+TEST_F(CatalogueSnapshotTest, AStartFromTheSnapshotListsRecipesInTheStoresTitleOrder)
+{
+    for (const char* title :
+         {"Soup", "Bread", "Soup", "apple", "Soup", "🍋 Tart", "ﬁg Roll", "Bread"})
+        insertRecipe(QString::fromUtf8(title));
+    settle();
+    ASSERT_EQ(write(), SnapshotWrite::Written);
+
+    const auto fed = feedFromFolder();
+    ASSERT_TRUE(fed->feed->loadedFromSnapshot());
+    QStringList titles, ids;
+    for (const RecipeSummary& s : fed->catalogue.allSummaries()) {
+        titles << s.title;
+        ids << s.id;
+    }
+    EXPECT_EQ(titles, (QStringList{"Bread", "Bread", "Soup", "Soup", "Soup", "apple", "ﬁg Roll",
+                                   "🍋 Tart"}));
+    EXPECT_EQ(ids, idsInTheStoresOrder());
+    EXPECT_EQ(fed->catalogue.recipeIdsByTitle(), ids);
 }
 
 TEST_F(CatalogueSnapshotTest, AnyChangeAfterTheSnapshotMakesItStale)

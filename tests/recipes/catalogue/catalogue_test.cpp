@@ -193,4 +193,87 @@ TEST(CatalogueTitleRanks, FollowTheCollatorAndShareEqualTitles)
     EXPECT_EQ(catalogue.recipeIdsByTitle(), (QStringList{"b", "b2", "a", "z", "e"}));
 }
 
+// Catalogue order is the store's order of `ORDER BY title, id`: SQLite compares texts as
+// UTF-8 bytes, that is by code point, where QString compares UTF-16 code units.
+TEST(CatalogueOrder, TitlesGoByCodePointThenId)
+{
+    struct Case {
+        const char* what;
+        const char* titleA;
+        const char* idA;
+        const char* titleB;
+        const char* idB;
+        bool less;
+    };
+    const std::vector<Case> cases{
+        {"the title first", "Apple", "z", "Bread", "a", true},
+        {"capitals before small letters", "Zest", "b", "apple", "a", true},
+        {"a title before its extensions", "Soup", "z", "Soup of the day", "a", true},
+        {"equal titles by id", "Soup", "a", "Soup", "b", true},
+        {"equal titles by id, the other way", "Soup", "b", "Soup", "a", false},
+        {"the same recipe", "Soup", "a", "Soup", "a", false},
+        {"an accent after plain letters", "Éclair", "a", "zucchini", "b", false},
+        {"U+FB01 before a character past U+FFFF", "ﬁg Roll", "b", "🍋 Tart", "a", true},
+        {"past U+FFFF after U+FF03, though its first code unit is smaller", "🍋", "a", "＃", "b",
+         false},
+        {"two characters past U+FFFF", "🍋", "b", "🍕", "a", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString titleA = QString::fromUtf8(c.titleA), titleB = QString::fromUtf8(c.titleB);
+        const bool same = titleA == titleB && qstrcmp(c.idA, c.idB) == 0;
+        EXPECT_EQ(titleOrderLess(titleA, c.idA, titleB, c.idB), c.less);
+        EXPECT_EQ(titleOrderLess(titleB, c.idB, titleA, c.idA), !c.less && !same);
+        EXPECT_EQ(titleA.toUtf8() < titleB.toUtf8(), titleA != titleB && c.less)
+            << "the order of UTF-8 bytes";
+    }
+}
+
+// Patched in place, the catalogue keeps that order, as a load from scratch of the same
+// recipes has it; allSummaries, the ids by title and the suggestions all follow it.
+TEST(CatalogueOrder, PatchesKeepIt)
+{
+    RecipeCatalogue catalogue;
+    catalogue.setLiveRecipes({entry("p", "Pie"), entry("s", "Soup"), entry("b", "Bread")});
+    struct Step {
+        const char* what;
+        std::vector<CatalogueEntry> upserts;
+        QStringList removed;
+        QStringList ids; // in catalogue order afterwards
+    };
+    const std::vector<Step> steps{
+        {"an insert", {entry("c", "Cake")}, {}, {"b", "c", "p", "s"}},
+        {"a title edit that moves a recipe", {entry("b", "Tart")}, {}, {"c", "p", "s", "b"}},
+        {"equal titles",
+         {entry("t", "Soup"), entry("a", "Soup")},
+         {},
+         {"c", "p", "a", "s", "t", "b"}},
+        {"an edit onto an equal title", {entry("c", "Soup")}, {}, {"p", "a", "c", "s", "t", "b"}},
+        {"a delete", {}, {"s"}, {"p", "a", "c", "t", "b"}},
+        {"an edit and a delete in one patch", {entry("p", "Zest")}, {"a"}, {"c", "t", "b", "p"}},
+        {"an edit that keeps the title", {entry("t", "Soup", 8)}, {}, {"c", "t", "b", "p"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        catalogue.patchRecipes(step.upserts, step.removed);
+        QStringList ids, titles;
+        for (const RecipeSummary& s : catalogue.allSummaries()) {
+            ids << s.id;
+            titles << s.title;
+        }
+        EXPECT_EQ(ids, step.ids);
+        EXPECT_EQ(catalogue.recipeIdsByTitle(), step.ids);
+        EXPECT_EQ(catalogue.suggestRecipes("e", 10).titles,
+                  titles.filter("e", Qt::CaseInsensitive));
+
+        std::vector<CatalogueEntry> all;
+        const auto entries = catalogue.entries();
+        for (const CatalogueEntry& e : entries)
+            all.push_back(e);
+        RecipeCatalogue scratch;
+        scratch.setLiveRecipes(all);
+        EXPECT_EQ(scratch.recipeIdsByTitle(), step.ids);
+    }
+}
+
 } // namespace
