@@ -100,7 +100,9 @@ QJsonObject toJson(const ArchiveRecipe& r)
                        {QStringLiteral("categories"), QJsonArray::fromStringList(r.categories)},
                        {QStringLiteral("imageData"), optionalText(r.imageData)},
                        {QStringLiteral("description"), optionalText(r.description)},
-                       {QStringLiteral("servings"), optionalText(r.servings)}};
+                       {QStringLiteral("servings"), optionalText(r.servings)},
+                       {QStringLiteral("notes"), optionalText(r.notes)},
+                       {QStringLiteral("nutrition"), optionalText(r.nutrition)}};
 }
 
 QJsonObject toJson(const ImportProgress& p)

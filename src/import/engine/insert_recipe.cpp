@@ -1,5 +1,6 @@
 #include "import/engine/insert_recipe.h"
 
+#include "import/extract/clean_text.h"
 #include "import/markup/method_markup.h"
 #include "recipes/images/compress_image.h"
 #include "recipes/operations/recipe_operations.h"
@@ -107,11 +108,72 @@ void preparePhoto(PreparedArchiveRecipe& prepared, const QString& imageData)
 
 } // namespace
 
-PreparedArchiveRecipe prepareArchiveRecipe(const ArchiveRecipe& recipe,
+namespace {
+
+// Every text from outside is stored with the white space of its field (clean_text.h): one
+// line, or several with trimmed ends and LF line breaks. Lines and tags left empty are dropped.
+std::optional<QString> oneLine(const std::optional<QString>& text)
+{
+    return text ? std::optional<QString>(singleLineText(*text)) : std::nullopt;
+}
+
+std::optional<QString> severalLines(const std::optional<QString>& text)
+{
+    return text ? std::optional<QString>(multiLineText(*text)) : std::nullopt;
+}
+
+QStringList oneLineEach(const QStringList& texts)
+{
+    QStringList out;
+    for (const QString& text : texts) {
+        if (QString line = singleLineText(text); !line.isEmpty())
+            out << line;
+    }
+    return out;
+}
+
+ExtractedRecipe withStoredWhiteSpace(ExtractedRecipe recipe)
+{
+    recipe.title = singleLineText(recipe.title);
+    recipe.description = severalLines(recipe.description);
+    recipe.instructions = multiLineText(recipe.instructions);
+    recipe.prepTime = oneLine(recipe.prepTime);
+    recipe.cookTime = oneLine(recipe.cookTime);
+    recipe.totalTime = oneLine(recipe.totalTime);
+    recipe.servings = oneLine(recipe.servings);
+    recipe.nutrition = oneLine(recipe.nutrition);
+    recipe.ingredients = oneLineEach(recipe.ingredients);
+    recipe.categories = oneLineEach(recipe.categories);
+    recipe.categories.removeDuplicates();
+    return recipe;
+}
+
+ArchiveRecipe withStoredWhiteSpace(ArchiveRecipe recipe)
+{
+    recipe.title = oneLine(recipe.title);
+    recipe.description = severalLines(recipe.description);
+    recipe.directions = severalLines(recipe.directions);
+    recipe.notes = severalLines(recipe.notes);
+    recipe.nutrition = severalLines(recipe.nutrition); // Paprika's is free text of lines
+    recipe.sourceUrl = oneLine(recipe.sourceUrl);
+    recipe.prepTime = oneLine(recipe.prepTime);
+    recipe.cookTime = oneLine(recipe.cookTime);
+    recipe.totalTime = oneLine(recipe.totalTime);
+    recipe.servings = oneLine(recipe.servings);
+    recipe.ingredients = oneLineEach(recipe.ingredients);
+    recipe.categories = oneLineEach(recipe.categories);
+    recipe.categories.removeDuplicates();
+    return recipe;
+}
+
+} // namespace
+
+PreparedArchiveRecipe prepareArchiveRecipe(const ArchiveRecipe& incoming,
                                            const ImportOptions& options)
 {
     PreparedArchiveRecipe prepared;
     try {
+        const ArchiveRecipe recipe = withStoredWhiteSpace(incoming);
         QString title = recipe.title.value_or(QString());
         if (options.trimRecipeName)
             title = recipes::trimRecipeWord(title);
@@ -134,6 +196,8 @@ PreparedArchiveRecipe prepareArchiveRecipe(const ArchiveRecipe& recipe,
             {QStringLiteral("cookTime"), nullable(recipe.cookTime)},
             {QStringLiteral("totalTime"), nullable(recipe.totalTime)},
             {QStringLiteral("servings"), nullable(recipe.servings)},
+            {QStringLiteral("notes"), nullable(recipe.notes)},
+            {QStringLiteral("nutrition"), nullable(recipe.nutrition)},
         };
         for (const QString& line : recipe.ingredients)
             if (recipes::isShortText(line))
@@ -248,10 +312,13 @@ void runImageTask(std::shared_ptr<ImageTask> task)
 
 } // namespace
 
-QString insertExtractedRecipe(store::Store& store, const ExtractedRecipe& recipe,
-                              const std::optional<QString>& sourceUrl, const ImportOptions& options,
-                              ImageDownloader download, std::function<void()> imagesDone)
+QString insertExtractedRecipe(store::Store& store, const ExtractedRecipe& incoming,
+                              const std::optional<QString>& incomingUrl,
+                              const ImportOptions& options, ImageDownloader download,
+                              std::function<void()> imagesDone)
 {
+    const ExtractedRecipe recipe = withStoredWhiteSpace(incoming);
+    const std::optional<QString> sourceUrl = oneLine(incomingUrl);
     if (recipe.nonTextName)
         throw InsertError("Failed to create recipe");
     QString title = recipe.title.isEmpty() ? QStringLiteral("Imported Recipe") : recipe.title;
@@ -269,6 +336,7 @@ QString insertExtractedRecipe(store::Store& store, const ExtractedRecipe& recipe
         {QStringLiteral("cookTime"), nullable(recipe.cookTime)},
         {QStringLiteral("totalTime"), nullable(recipe.totalTime)},
         {QStringLiteral("servings"), nullable(recipe.servings)},
+        {QStringLiteral("nutrition"), nullable(recipe.nutrition)},
     };
     store.flush();
     const auto id = store.insert(QStringLiteral("recipes"), values);

@@ -55,7 +55,56 @@ QString markupText(const QString& text)
     return html::visibleText(fragment.root());
 }
 
+bool isWhiteSpace(QChar c)
+{
+    return c.isSpace() || c == QChar(0xFEFF);
+}
+
+QStringView trimmedView(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isWhiteSpace(text[begin]))
+        ++begin;
+    while (end > begin && isWhiteSpace(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 } // namespace
+
+QString singleLineText(QStringView input)
+{
+    const QStringView text = trimmedView(input);
+    QString out;
+    out.reserve(text.size());
+    bool space = false;
+    for (const QChar c : text) {
+        if (isWhiteSpace(c)) {
+            space = true;
+            continue;
+        }
+        if (space)
+            out += u' ';
+        space = false;
+        out += c;
+    }
+    return out;
+}
+
+QString multiLineText(QStringView input)
+{
+    const QStringView text = trimmedView(input);
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r')
+            out += text[i];
+        else if (i + 1 == text.size() || text[i + 1] != u'\n')
+            out += u'\n';
+    }
+    return out;
+}
 
 QString cleanText(const QString& input)
 {
@@ -77,7 +126,7 @@ QStringList cleanTerms(const QStringList& terms)
     QSet<QString> seen;
     for (const QString& term : terms) {
         for (const QString& piece : cleanText(term).split(u',')) {
-            const QString trimmedPiece = html::trimmed(piece);
+            const QString trimmedPiece = singleLineText(piece);
             if (trimmedPiece.isEmpty() || seen.contains(trimmedPiece))
                 continue;
             seen.insert(trimmedPiece);

@@ -24,30 +24,38 @@ QString paragraphs(const QString& text)
 
 namespace {
 
-std::optional<QString> cleanOptional(const std::optional<QString>& value)
+// Cleaned, and shaped as one line or several (`shape`); markup without text, such as "<br>",
+// or white space alone gives nothing.
+std::optional<QString> cleanOptional(const std::optional<QString>& value,
+                                     QString (*shape)(QStringView) = singleLineText)
 {
     if (!value)
         return std::nullopt;
-    const QString clean = cleanText(*value);
-    if (html::trimmed(clean).isEmpty()) // markup without text, such as "<br>"
+    const QString clean = shape(cleanText(*value));
+    if (clean.isEmpty())
         return std::nullopt;
     return clean;
 }
 
-// The texts every strategy reads pass the same cleaning; the method's texts were cleaned
-// as its markup was built.
+// The texts every strategy reads pass the same cleaning, and leave with the white space they
+// will be stored with; the method's texts were cleaned as its markup was built, the
+// nutrition's values as its text was put together.
 ExtractedRecipe cleaned(ExtractedRecipe recipe)
 {
     if (!recipe.nonTextName) {
-        recipe.title = cleanText(recipe.title);
-        recipe.description = cleanOptional(recipe.description);
+        recipe.title = singleLineText(cleanText(recipe.title));
+        recipe.description = cleanOptional(recipe.description, multiLineText);
     }
     recipe.prepTime = cleanOptional(recipe.prepTime);
     recipe.cookTime = cleanOptional(recipe.cookTime);
     recipe.totalTime = cleanOptional(recipe.totalTime);
     recipe.servings = cleanOptional(recipe.servings);
-    for (QString& line : recipe.ingredients)
-        line = cleanText(line);
+    QStringList lines;
+    for (const QString& line : std::as_const(recipe.ingredients)) {
+        if (QString clean = singleLineText(cleanText(line)); !clean.isEmpty())
+            lines << clean;
+    }
+    recipe.ingredients = lines;
     recipe.categories = cleanTerms(recipe.categories);
     return recipe;
 }
@@ -128,6 +136,7 @@ QJsonObject toJson(const ExtractedRecipe& recipe)
         {QStringLiteral("instructions"), recipe.instructions},
         {QStringLiteral("categories"), QJsonArray::fromStringList(recipe.categories)},
         {QStringLiteral("rating"), recipe.rating},
+        {QStringLiteral("nutrition"), optionalText(recipe.nutrition)},
     };
 }
 
@@ -151,6 +160,7 @@ std::optional<ExtractedRecipe> extractedRecipeFromJson(const QJsonObject& json)
     recipe.instructions = json.value(QStringLiteral("instructions")).toString();
     recipe.categories = textList(json.value(QStringLiteral("categories")));
     recipe.rating = json.value(QStringLiteral("rating")).toDouble();
+    recipe.nutrition = optionalText(json.value(QStringLiteral("nutrition")));
     return recipe;
 }
 

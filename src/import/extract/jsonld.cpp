@@ -1,8 +1,11 @@
 // JSON-LD: the first schema.org Recipe node among the page's ld+json blocks, wherever the
-// block puts it, mapped field by field. Shapes the mapping does not know end the whole
-// extraction (ShapeError). Texts are cleaned after mapping, for every strategy alike.
+// block puts it, mapped field by field. Pages write the vocabulary loosely (numbers for texts,
+// value objects for durations, nulls inside lists): a value a field cannot read is left out,
+// and only a name that is no text at all ends the whole extraction (ShapeError). Texts are
+// cleaned after mapping, for every strategy alike.
 #include "import/extract/markup_builder.h"
 #include "import/extract/number_text.h"
+#include "import/extract/nutrition.h"
 #include "import/extract/strategies.h"
 #include "import/extract/text_functions.h"
 
@@ -18,12 +21,6 @@ namespace {
 QString str(const Json& value)
 {
     return QString::fromStdString(value.get_ref<const std::string&>());
-}
-
-bool absent(const Json& node, const char* key)
-{
-    const auto it = node.find(key);
-    return it == node.end() || it->is_null();
 }
 
 const Json* member(const Json& node, const char* key)
@@ -80,30 +77,64 @@ bool isRecipeNode(const Json& node)
     return hasType(node, "Recipe");
 }
 
+// What a value written as one value says: a text; a number's shortest decimal text (4 is
+// "4", 2.5 is "2.5"); the "@value" of a JSON-LD value object, or the "value" of a schema.org
+// QuantitativeValue, when that is a text or a number ({"@type": "Duration", "@value":
+// "PT35M"}). Anything else (null, true or false, a list, another object) says nothing.
+std::optional<QString> valueText(const Json& value)
+{
+    if (value.is_string())
+        return str(value);
+    if (value.is_number())
+        return numberText(value.get<double>());
+    if (value.is_object()) {
+        for (const char* key : {"@value", "value"}) {
+            const auto it = value.find(key);
+            if (it != value.end() && (it->is_string() || it->is_number()))
+                return valueText(*it);
+        }
+    }
+    return std::nullopt;
+}
+
+// A list's elements, or the value itself when it is not a list.
+std::vector<const Json*> elements(const Json& value)
+{
+    std::vector<const Json*> out;
+    if (value.is_array()) {
+        for (const Json& element : value)
+            out.push_back(&element);
+    } else {
+        out.push_back(&value);
+    }
+    return out;
+}
+
+// A name. A list is passed on as its script text, for insertion to refuse.
 std::optional<QString> textField(const Json& node, const char* key, bool& nonText)
 {
     const Json* value = member(node, key);
     if (!value)
         return std::nullopt;
-    if (value->is_string())
-        return str(*value);
-    if (value->is_boolean() && !value->get<bool>()) // false says "none", like null
-        return std::nullopt;
-    if (value->is_array()) { // passed on; insertion refuses it
+    if (value->is_array()) {
         nonText = true;
         return scriptText(*value);
     }
-    throw ShapeError(std::string(key) + " is not text");
+    return valueText(*value);
 }
 
+// A time as the page wrote it: text, a number or a Duration object; of a list, the first
+// element that reads.
 std::optional<QString> timeField(const Json& node, const char* key)
 {
     const Json* value = member(node, key);
     if (!value)
         return std::nullopt;
-    if (!value->is_string())
-        throw ShapeError(std::string(key) + " is not text");
-    return text::durationToText(str(*value));
+    for (const Json* element : elements(*value)) {
+        if (auto text = valueText(*element))
+            return text;
+    }
+    return std::nullopt;
 }
 
 QStringList images(const Json& node)
@@ -131,27 +162,32 @@ QStringList images(const Json& node)
     return out;
 }
 
+// A quantity as text, a number, or a QuantitativeValue with its unitText ("4 servings").
+std::optional<QString> quantityText(const Json& value)
+{
+    auto text = valueText(value);
+    if (text && value.is_object()) {
+        const auto unit = value.find("unitText");
+        if (unit != value.end() && unit->is_string())
+            *text += u' ' + str(*unit);
+    }
+    return text;
+}
+
+// Of a list, the longest text (the first of equally long ones); elements that read as no
+// text are passed over.
 std::optional<QString> servings(const Json& node)
 {
     const Json* yield = member(node, "recipeYield");
     if (!yield)
         return std::nullopt;
     QString text;
-    if (yield->is_array()) {
-        qsizetype longest = -1;
-        for (const Json& element : *yield) {
-            const QString candidate = scriptText(element);
-            if (candidate.size() > longest) {
-                longest = candidate.size();
-                text = candidate;
-            }
-        }
-        text = html::trimmed(text);
-    } else if (yield->is_number()) {
-        text = numberText(yield->get<double>());
-    } else if (yield->is_string()) {
-        text = html::trimmed(str(*yield));
+    for (const Json* element : elements(*yield)) {
+        if (const auto candidate = quantityText(*element);
+            candidate && candidate->size() > text.size())
+            text = *candidate;
     }
+    text = html::trimmed(text);
     if (text.isEmpty())
         return std::nullopt;
     return text;
@@ -171,31 +207,27 @@ QStringList ingredients(const Json& node)
         }
         return out;
     }
-    if (!list->is_array())
-        throw ShapeError("recipeIngredient is not a list");
-    for (const Json& element : *list) {
-        if (!element.is_string())
-            throw ShapeError("recipeIngredient holds a value that is not text");
-        out << str(element);
+    for (const Json* element : elements(*list)) {
+        if (const auto line = valueText(*element))
+            out << *line;
     }
     return out;
 }
 
+// Terms as texts or numbers, or objects with a name (a schema.org DefinedTerm).
 void collectTerms(const Json& node, const char* key, QStringList& terms)
 {
     const Json* value = member(node, key);
     if (!value)
         return;
-    if (value->is_string()) {
-        terms << str(*value);
-        return;
-    }
-    if (!value->is_array())
-        throw ShapeError(std::string(key) + " is neither text nor a list");
-    for (const Json& element : *value) {
-        if (!element.is_string())
-            throw ShapeError(std::string(key) + " holds a value that is not text");
-        terms << str(element);
+    for (const Json* element : elements(*value)) {
+        if (auto term = valueText(*element)) {
+            terms << *term;
+        } else if (element->is_object()) {
+            const auto name = element->find("name");
+            if (name != element->end() && name->is_string())
+                terms << str(*name);
+        }
     }
 }
 
@@ -231,11 +263,9 @@ double rating(const Json& node)
     return best ? scaledRating(*value, *best) : 0;
 }
 
-// The step's own text; the markup builder cleans and escapes it.
+// The step's own text; the markup builder cleans and escapes it. A null step is no step.
 QString stepText(const Json& element)
 {
-    if (element.is_null())
-        throw ShapeError("a step is null");
     if (element.is_string())
         return html::trimmed(str(element));
     if (element.is_object()) {
@@ -282,13 +312,9 @@ QString method(const Json& node)
             if (name != element.end() && name->is_string() &&
                 !name->get_ref<const std::string&>().empty())
                 out += markup::heading(str(*name));
-            const Json* items = member(element, "itemListElement");
-            if (items && !items->is_array())
-                throw ShapeError("itemListElement is not a list");
-            if (items)
-                out += stepList(*items);
-        } else if (element.is_null()) {
-            throw ShapeError("a step is null");
+            // One step written without its list is read as a list of one.
+            if (const Json* items = member(element, "itemListElement"))
+                out += stepList(items->is_array() ? *items : Json::array({*items}));
         } else if (hasType(element, "HowToStep") || element.is_string()) {
             out += stepList(Json::array({element}));
         }
@@ -296,27 +322,67 @@ QString method(const Json& node)
     return out;
 }
 
+// The properties of a NutritionInformation object, or the text a page wrote instead.
+std::optional<QString> nutrition(const Json& node)
+{
+    const Json* value = member(node, "nutrition");
+    if (!value)
+        return std::nullopt;
+    if (value->is_array()) { // the first object of a list
+        const auto first = std::find_if(value->begin(), value->end(),
+                                        [](const Json& element) { return element.is_object(); });
+        if (first == value->end())
+            return std::nullopt;
+        value = &*first;
+    }
+    if (value->is_string())
+        return nutritionNote(str(*value));
+    if (!value->is_object())
+        return std::nullopt;
+    return nutritionText([value](const char* property) -> std::optional<QString> {
+        const Json* fact = member(*value, property);
+        return fact ? quantityText(*fact) : std::nullopt;
+    });
+}
+
 ExtractedRecipe mapRecipe(const Json& node)
 {
     ExtractedRecipe recipe;
     bool nonText = false;
+    const Json* nameValue = member(node, "name");
     const auto name = textField(node, "name", nonText);
+    // Null and false say "no name"; anything else that is no text leaves nothing to call it.
+    if (!name && nameValue && !(nameValue->is_boolean() && !nameValue->get<bool>()))
+        throw ShapeError("name is not text");
     recipe.title = name ? *name : QStringLiteral("Untitled Recipe");
-    bool nonTextDescription = false;
-    const auto description = textField(node, "description", nonTextDescription);
+    // A description written as a list reads as its paragraphs: only a name that is no text
+    // keeps a recipe out.
+    std::optional<QString> description;
+    if (const Json* value = member(node, "description"); value && value->is_array()) {
+        QStringList paragraphs;
+        for (const Json* element : elements(*value))
+            if (auto text = valueText(*element); text && !text->trimmed().isEmpty())
+                paragraphs << *text;
+        if (!paragraphs.isEmpty())
+            description = paragraphs.join(QStringLiteral("\n\n"));
+    } else if (value) {
+        description = valueText(*value);
+    }
     if (description && !description->isEmpty())
         recipe.description = *description;
-    recipe.nonTextName = nonText || nonTextDescription;
+    recipe.nonTextName = nonText;
     recipe.images = images(node);
-    recipe.prepTime =
-        absent(node, "prepTime") ? timeField(node, "performTime") : timeField(node, "prepTime");
-    recipe.cookTime = timeField(node, "cookTime");
-    recipe.totalTime = timeField(node, "totalTime");
+    // performTime stands in for a prepTime that is absent or does not read.
+    const auto prep = timeField(node, "prepTime");
+    recipe.prepTime = text::durationToText(prep ? prep : timeField(node, "performTime"));
+    recipe.cookTime = text::durationToText(timeField(node, "cookTime"));
+    recipe.totalTime = text::durationToText(timeField(node, "totalTime"));
     recipe.servings = servings(node);
     recipe.ingredients = ingredients(node);
     recipe.instructions = method(node);
     recipe.categories = categories(node);
     recipe.rating = rating(node);
+    recipe.nutrition = nutrition(node);
     return recipe;
 }
 

@@ -1,6 +1,7 @@
 // Microdata: schema.org Recipe written as itemtype/itemprop attributes.
 #include "import/extract/markup_builder.h"
 #include "import/extract/number_text.h"
+#include "import/extract/nutrition.h"
 #include "import/extract/strategies.h"
 #include "import/extract/text_functions.h"
 
@@ -125,6 +126,19 @@ double rating(const html::Document& doc, const Scope& scope)
     return number && best ? scaledRating(*number, *best) : 0;
 }
 
+// The first nutrition element: its NutritionInformation properties, or else its own text.
+std::optional<QString> nutrition(const html::Document& doc, const Scope& scope)
+{
+    const int element = scope.first("nutrition");
+    if (element < 0)
+        return std::nullopt;
+    const Scope inside(doc, element);
+    if (auto text = nutritionText([&](const char* property) { return inside.single(property); }))
+        return text;
+    const auto content = doc.attribute(element, "content");
+    return nutritionNote(content && !content->isEmpty() ? *content : doc.textContent(element));
+}
+
 std::optional<QString> nonEmpty(std::optional<QString> value)
 {
     if (value && value->isEmpty())
@@ -163,6 +177,7 @@ std::optional<ExtractedRecipe> fromMicrodata(const html::Document& doc)
         recipe.ingredients = scope.multiple("ingredients");
     recipe.instructions = method(doc, scope);
     recipe.rating = rating(doc, scope);
+    recipe.nutrition = nutrition(doc, scope);
 
     QStringList terms = scope.multiple("recipeCategory") + scope.multiple("recipeCuisine");
     if (const auto keywords = scope.single("keywords")) {

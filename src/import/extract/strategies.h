@@ -8,12 +8,14 @@
 
 namespace pantrel::import::detail {
 
-// A JSON-LD recipe field in a shape the mapping cannot take: the page gives nothing.
+// A JSON-LD recipe whose name is no text (an object without a value, true): the page gives
+// nothing.
 struct ShapeError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Nothing when the page has no JSON-LD recipe node; throws ShapeError on a bad field.
+// Nothing when the page has no JSON-LD recipe node; throws ShapeError on a name that is no
+// text.
 std::optional<ExtractedRecipe> fromJsonLd(const html::Document& doc);
 std::optional<ExtractedRecipe> fromMicrodata(const html::Document& doc);
 std::optional<ExtractedRecipe> fromPageStructure(const html::Document& doc);

@@ -20,6 +20,10 @@ struct ArchiveRecipe {
     std::optional<QString> imageData; // base64 JPEG
     std::optional<QString> description;
     std::optional<QString> servings;
+    // The cook's own notes, trimmed, with line feeds for line ends; a difficulty given apart
+    // follows as a last line "Difficulty: <value>", after a blank line when there are notes.
+    std::optional<QString> notes;
+    std::optional<QString> nutrition; // the nutritional information, in the same form
 };
 
 } // namespace pantrel::import

@@ -157,6 +157,8 @@ public:
         recipe.imageData = nonEmpty(kPhotoData);
         recipe.description = nonEmpty(kDescription);
         recipe.servings = nonEmpty(kServings);
+        recipe.notes = notesWithDifficulty(trimmed(kNotes), trimmed(kDifficulty));
+        recipe.nutrition = trimmed(kNutrition);
         return recipe;
     }
 
@@ -172,6 +174,9 @@ private:
         kPhotoData,
         kDescription,
         kServings,
+        kNotes,
+        kNutrition,
+        kDifficulty,
         kTextKeys,
         kRating = kTextKeys,
         kCategories,
@@ -181,13 +186,35 @@ private:
     static int keyIndex(const std::string& name)
     {
         static const char* const names[] = {
-            "name",       "directions", "ingredients", "source_url", "prep_time", "cook_time",
-            "total_time", "photo_data", "description", "servings",   "rating",    "categories"};
+            "name",      "directions",       "ingredients", "source_url",  "prep_time",
+            "cook_time", "total_time",       "photo_data",  "description", "servings",
+            "notes",     "nutritional_info", "difficulty",  "rating",      "categories"};
         for (int i = 0; i < int(std::size(names)); ++i) {
             if (name == names[i])
                 return i;
         }
         return kOther;
+    }
+
+    // The text with line feeds for line ends and without outer whitespace; blank counts as
+    // absent.
+    std::optional<QString> trimmed(int key) const
+    {
+        if (!texts_[key])
+            return std::nullopt;
+        QString text = texts_[key]->trimmed();
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(u'\r', u'\n');
+        return text.isEmpty() ? std::nullopt : std::optional<QString>(std::move(text));
+    }
+
+    static std::optional<QString> notesWithDifficulty(std::optional<QString> notes,
+                                                      const std::optional<QString>& difficulty)
+    {
+        if (!difficulty)
+            return notes;
+        const QString line = QStringLiteral("Difficulty: ") + *difficulty;
+        return notes ? *notes + QStringLiteral("\n\n") + line : line;
     }
 
     bool number(double value)

@@ -102,7 +102,7 @@ QByteArray recipeJson(const PaprikaRecipe& r)
     out.append(']');
     appendField(out, "created", r.created);
     appendField(out, "difficulty", QString());
-    appendField(out, "nutritional_info", QString());
+    appendField(out, "nutritional_info", r.nutrition);
     appendField(out, "image_url", QString());
     if (r.photoBase64.isEmpty()) {
         appendKey(out, "photo");

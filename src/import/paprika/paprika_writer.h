@@ -20,7 +20,8 @@ struct PaprikaRecipe {
     QString directions;  // plain text with line breaks
     QString description;
     QString notes;
-    QString source; // the source's site name
+    QString nutrition; // written as "nutritional_info"
+    QString source;    // the source's site name
     QString sourceUrl;
     QString prepTime;
     QString cookTime;

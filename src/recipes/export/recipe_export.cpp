@@ -1,5 +1,6 @@
 #include "recipes/export/recipe_export.h"
 
+#include <QRegularExpression>
 #include <gumbo.h>
 
 namespace pantrel::recipes {
@@ -19,6 +20,7 @@ h2 { font-size: 18px; border-bottom: 1px solid #ddd; padding-bottom: 4px; margin
 .method ul, .method ol { padding-left: 20px; }
 .method li { margin-bottom: 8px; }
 .method p { margin: 0 0 12px 0; }
+.notes p, .nutrition p { margin: 0 0 8px 0; }
 .tags { margin-top: 24px; }
 .tag { display: inline-block; border: 1px solid #ccc; border-radius: 12px; font-size: 12px; color: #555; padding: 2px 10px; margin: 0 6px 6px 0; }
 .source { color: #888; font-size: 12px; margin-top: 16px; word-break: break-all; }
@@ -45,6 +47,23 @@ void appendText(const GumboNode* node, QByteArray& out)
     case GUMBO_NODE_COMMENT:
         break;
     }
+}
+
+// Plain text as HTML: escaped, one paragraph per blank-line-separated block, single line
+// breaks kept (Qt's document printing honours <br> where it may not honour pre-wrap).
+QString plainTextHtml(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    QString html;
+    for (const QString& block :
+         text.trimmed().split(QRegularExpression(QStringLiteral("\n\\s*\n")))) {
+        const QString trimmed = block.trimmed();
+        if (!trimmed.isEmpty())
+            html += QStringLiteral("<p>%1</p>")
+                        .arg(escapeHtml(trimmed).replace(u'\n', QLatin1String("<br>")));
+    }
+    return html;
 }
 
 } // namespace
@@ -115,6 +134,12 @@ QString printDocumentBody(const RecipeForExport& r)
     }
     html +=
         QStringLiteral("</ul>\n<h2>Method</h2>\n<div class=\"method\">%1</div>\n").arg(r.method);
+    if (!r.notes.trimmed().isEmpty())
+        html += QStringLiteral("<h2>Notes</h2>\n<div class=\"notes\">%1</div>\n")
+                    .arg(plainTextHtml(r.notes));
+    if (!r.nutrition.trimmed().isEmpty())
+        html += QStringLiteral("<h2>Nutrition</h2>\n<div class=\"nutrition\">%1</div>\n")
+                    .arg(plainTextHtml(r.nutrition));
 
     if (!r.tags.isEmpty()) {
         html += QStringLiteral("<div class=\"tags\">");
@@ -160,6 +185,15 @@ QString recipeAsText(const RecipeForExport& r)
     lines.append(QString());
     lines.append(QStringLiteral("Method:"));
     lines.append(htmlTextContent(r.method));
+    const std::pair<const char*, const QString*> texts[] = {{"Notes:", &r.notes},
+                                                            {"Nutrition:", &r.nutrition}};
+    for (const auto& [heading, value] : texts) {
+        if (value->trimmed().isEmpty())
+            continue;
+        lines.append(QString());
+        lines.append(QString::fromUtf8(heading));
+        lines.append(value->trimmed());
+    }
     if (!r.url.isEmpty()) {
         lines.append(QString());
         lines.append(QStringLiteral("Source: ") + r.url);

@@ -17,6 +17,8 @@ struct RecipeForExport {
     QString method; // the stored method HTML, inserted as it is
     QStringList tags;
     QString url;
+    QString notes; // plain text; blank counts as absent
+    QString nutrition;
 };
 
 // "&", "<", ">" and the double quote as entities, in that order.
@@ -28,7 +30,8 @@ QString printDocumentHtml(const RecipeForExport& recipe);
 QString printDocumentStyle();
 QString printDocumentBody(const RecipeForExport& recipe);
 
-// The plain-text form: title, times, "Ingredients:", "Method:" with the method's text, source.
+// The plain-text form: title, times, "Ingredients:", "Method:" with the method's text,
+// "Notes:" and "Nutrition:" when there are any, source.
 QString recipeAsText(const RecipeForExport& recipe);
 
 // The method HTML's text content: all markup removed, consecutive texts run together.

@@ -22,7 +22,7 @@ namespace {
 
 const char* const kRecipeColumns =
     "SELECT r.id, r.createdAt, r.title, r.description, r.url, r.method, r.servings, "
-    "r.prepTime, r.cookTime, r.totalTime, r.rating, "
+    "r.prepTime, r.cookTime, r.totalTime, r.rating, r.notes, r.nutrition, "
     "(SELECT json_group_array(item) FROM (SELECT item FROM ingredients "
     "  WHERE recipeId = r.id AND item IS NOT NULL AND isDeleted IS NOT 1 "
     "  ORDER BY createdAt, creation_stamp('ingredients', id), id)) AS ingredients, "
@@ -89,6 +89,8 @@ ExportRecipe recipeFromRow(const store::QueryRows& rows, const store::Row& row)
     r.form.prepTime = text(row, col("prepTime"));
     r.form.cookTime = text(row, col("cookTime"));
     r.form.totalTime = text(row, col("totalTime"));
+    r.form.notes = text(row, col("notes"));
+    r.form.nutrition = text(row, col("nutrition"));
     r.form.ingredients = textList(text(row, col("ingredients")));
     r.form.tags = textList(text(row, col("tags")));
     return r;
@@ -143,45 +145,50 @@ ExportFormat exportFormatForFile(const QString& fileName)
                : ExportFormat::Paprika;
 }
 
-import::paprika::PaprikaRecipe toPaprikaRecipe(const ExportRecipe& r){
-    import::paprika::PaprikaRecipe p;
-// The same recipe keeps its identifier from one export to the next.
-static const QUuid kNamespace(QStringLiteral("{6f1c1b0e-5b7a-4a43-9d2e-2f1f4c6d7a90}"));
-p.uid = QUuid::createUuidV5(kNamespace, r.id).toString(QUuid::WithoutBraces).toUpper();
-p.name = r.form.title;
-QStringList lines;
-lines.reserve(r.form.ingredients.size());
-for (const QString& line : r.form.ingredients) {
-    QString one = line;
-    one.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    one.replace(u'\n', u' ');
-    one.replace(u'\r', u' ');
-    lines << one;
+// (Spelled from the outer namespace: a line that begins with "import" reads to
+// clang-format as a module import.)
+pantrel::import::paprika::PaprikaRecipe toPaprikaRecipe(const ExportRecipe& r)
+{
+    pantrel::import::paprika::PaprikaRecipe p;
+    // The same recipe keeps its identifier from one export to the next.
+    static const QUuid kNamespace(QStringLiteral("{6f1c1b0e-5b7a-4a43-9d2e-2f1f4c6d7a90}"));
+    p.uid = QUuid::createUuidV5(kNamespace, r.id).toString(QUuid::WithoutBraces).toUpper();
+    p.name = r.form.title;
+    QStringList lines;
+    lines.reserve(r.form.ingredients.size());
+    for (const QString& line : r.form.ingredients) {
+        QString one = line;
+        one.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        one.replace(u'\n', u' ');
+        one.replace(u'\r', u' ');
+        lines << one;
+    }
+    p.ingredients = lines.join(u'\n');
+    p.directions = methodAsDirections(r.form.method);
+    p.description = r.description;
+    p.notes = r.form.notes;
+    p.nutrition = r.form.nutrition;
+    p.sourceUrl = r.form.url;
+    QString host = QUrl(r.form.url).host();
+    if (host.startsWith(QLatin1String("www.")))
+        host.remove(0, 4);
+    p.source = host;
+    p.prepTime = r.form.prepTime;
+    p.cookTime = r.form.cookTime;
+    p.totalTime = r.form.totalTime;
+    p.servings = r.form.servings;
+    p.rating = qBound(0.0, r.rating, 10.0) / 2;
+    p.categories = r.form.tags;
+    const QDateTime created = QDateTime::fromString(r.createdAt, Qt::ISODateWithMs);
+    if (created.isValid())
+        p.created = created.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    for (const QString& image : r.form.images) {
+        p.photoBase64 = jpegBase64(image);
+        if (!p.photoBase64.isEmpty())
+            break;
+    }
+    return p;
 }
-p.ingredients = lines.join(u'\n');
-p.directions = methodAsDirections(r.form.method);
-p.description = r.description;
-p.sourceUrl = r.form.url;
-QString host = QUrl(r.form.url).host();
-if (host.startsWith(QLatin1String("www.")))
-    host.remove(0, 4);
-p.source = host;
-p.prepTime = r.form.prepTime;
-p.cookTime = r.form.cookTime;
-p.totalTime = r.form.totalTime;
-p.servings = r.form.servings;
-p.rating = qBound(0.0, r.rating, 10.0) / 2;
-p.categories = r.form.tags;
-const QDateTime created = QDateTime::fromString(r.createdAt, Qt::ISODateWithMs);
-if (created.isValid())
-    p.created = created.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-for (const QString& image : r.form.images) {
-    p.photoBase64 = jpegBase64(image);
-    if (!p.photoBase64.isEmpty())
-        break;
-}
-return p;
-} // namespace pantrel::recipes
 
 QByteArray htmlExportHead(const QString& title)
 {

@@ -5,8 +5,8 @@ import Pantrel.Ui
 import Pantrel.RecipeView
 import Pantrel.App
 
-// The scrolling body of the recipe view: image, title, rating and description, then the
-// four sections.
+// The scrolling body of the recipe view: image, title, rating and description, the four
+// sections, then the notes and nutrition sections when the recipe has them.
 Flickable {
     id: root
     required property RecipeEditorModel editor
@@ -199,6 +199,45 @@ Flickable {
             editor: root.editor
             flickable: root
             contentTop: y + content.y
+        }
+
+        // Shown when the recipe has them; the buttons below add the ones it has not.
+        TextSection {
+            id: notesSection
+            width: parent.width
+            editor: root.editor
+            field: "notes"
+            title: qsTr("Notes")
+            placeholderText: qsTr("Tips, changes, how it keeps...")
+        }
+        TextSection {
+            id: nutritionSection
+            width: parent.width
+            editor: root.editor
+            field: "nutrition"
+            title: qsTr("Nutrition")
+            placeholderText: qsTr("e.g. Calories: 320")
+        }
+        Flow {
+            visible: !notesSection.visible || !nutritionSection.visible
+            width: parent.width
+            spacing: Theme.space(2)
+            AppButton {
+                objectName: "addNotesButton"
+                visible: !notesSection.visible
+                variant: "ghost"
+                iconName: "plus"
+                text: qsTr("Add Notes")
+                onClicked: notesSection.reveal()
+            }
+            AppButton {
+                objectName: "addNutritionButton"
+                visible: !nutritionSection.visible
+                variant: "ghost"
+                iconName: "plus"
+                text: qsTr("Add Nutrition")
+                onClicked: nutritionSection.reveal()
+            }
         }
     }
 }

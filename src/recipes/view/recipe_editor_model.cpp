@@ -29,14 +29,17 @@ namespace {
 const QString kUploadFailed = QStringLiteral(
     "Failed to upload image. The file may be too large or in an unsupported format.");
 
-const QStringList kTextColumns{"title",    "description", "url",      "method",
-                               "servings", "prepTime",    "cookTime", "totalTime"};
+const QStringList kTextColumns{"title",    "description", "url",       "method", "servings",
+                               "prepTime", "cookTime",    "totalTime", "notes",  "nutrition"};
+
+// Nullable texts that an emptied field stores as null; other texts are stored as typed.
+const QStringList kNullWhenEmpty{"description", "notes", "nutrition"};
 
 QString recipeSql()
 {
     return QStringLiteral(
         "SELECT r.title, r.description, r.url, r.method, r.servings, r.prepTime, r.cookTime, "
-        "r.totalTime, r.rating, "
+        "r.totalTime, r.notes, r.nutrition, r.rating, "
         "(SELECT json_group_array(json_object('id', id, 'sortOrder', sortOrder)) FROM "
         "  (SELECT id, sortOrder FROM images WHERE relation = 'recipes' AND relationId = r.id "
         "   AND typeof(image) <> 'null' AND isDeleted IS NOT 1 "
@@ -277,10 +280,10 @@ void RecipeEditorModel::writeText(const QString& field, const QString& value)
         saveIngredientLines(*s->store, recipeId_, editorLines(value));
         return;
     }
-    // An emptied description is stored as null; other texts exactly as typed.
-    const store::Value stored = field == QLatin1String("description") && value.isEmpty()
-                                    ? store::Value()
-                                    : store::Value(value);
+    // An emptied description, notes or nutrition is stored as null; other texts exactly as
+    // typed.
+    const store::Value stored =
+        kNullWhenEmpty.contains(field) && value.isEmpty() ? store::Value() : store::Value(value);
     if (!updateRecipe(*s->store, recipeId_, {{field, stored}}))
         qInfo().noquote() << "[recipe view] change of" << field << "refused; stored value kept";
 }
@@ -433,6 +436,8 @@ RecipeForExport RecipeEditorModel::exportForm() const
     r.method = method();
     r.tags = tagTexts();
     r.url = url();
+    r.notes = notes();
+    r.nutrition = nutrition();
     return r;
 }
 

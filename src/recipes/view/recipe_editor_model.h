@@ -38,6 +38,8 @@ class RecipeEditorModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString prepTime READ prepTime NOTIFY recipeChanged)
     Q_PROPERTY(QString cookTime READ cookTime NOTIFY recipeChanged)
     Q_PROPERTY(QString totalTime READ totalTime NOTIFY recipeChanged)
+    Q_PROPERTY(QString notes READ notes NOTIFY recipeChanged)
+    Q_PROPERTY(QString nutrition READ nutrition NOTIFY recipeChanged)
     Q_PROPERTY(int rating READ rating NOTIFY recipeChanged)
     Q_PROPERTY(QStringList ingredientLines READ ingredientLines NOTIFY recipeChanged)
     Q_PROPERTY(QStringList displayLines READ displayLines NOTIFY recipeChanged)
@@ -70,6 +72,8 @@ public:
     QString prepTime() const { return text(u"prepTime"); }
     QString cookTime() const { return text(u"cookTime"); }
     QString totalTime() const { return text(u"totalTime"); }
+    QString notes() const { return text(u"notes"); }
+    QString nutrition() const { return text(u"nutrition"); }
     int rating() const { return rating_; }
     QStringList ingredientLines() const { return lines_; }
     QStringList displayLines() const;
@@ -81,7 +85,8 @@ public:
     bool isUploading() const { return uploading_ > 0; }
 
     // A text control changed: "title", "description", "url", "method", "ingredients",
-    // "servings", "prepTime", "cookTime" or "totalTime". Written after the quiet period.
+    // "servings", "prepTime", "cookTime", "totalTime", "notes" or "nutrition". Written after
+    // the quiet period.
     Q_INVOKABLE void edit(const QString& field, const QString& value);
     Q_INVOKABLE bool hasPendingWrite(const QString& field) const;
     // Leaving the view: what is still waiting is not written.

@@ -115,6 +115,38 @@ TEST_F(ArchiveImportTest, OptionsTrimTitlesAndDropRatings)
     EXPECT_EQ(column("SELECT title || '/' || rating FROM recipes"), QStringList{"Pancakes/0"});
 }
 
+TEST_F(ArchiveImportTest, NotesNutritionAndDifficultyAreStored)
+{
+    const ImportResult result = run(
+        QStringLiteral("x.paprikarecipes"),
+        archive({recipeJson("Chili", R"(,"notes":"Good w bacon","nutritional_info":"Calories: 5987",
+                                     "difficulty":"Easy")"),
+                 recipeJson("Plain", R"(,"notes":"","nutritional_info":"","difficulty":"")")}));
+    EXPECT_EQ(result.imported, 2);
+    EXPECT_EQ(
+        column("SELECT title || '|' || ifnull(notes, 'null') || '|' || "
+               "ifnull(nutrition, 'null') FROM recipes ORDER BY title"),
+        (QStringList{"Chili|Good w bacon\n\nDifficulty: Easy|Calories: 5987", "Plain|null|null"}));
+}
+
+TEST_F(ArchiveImportTest, TextsAreStoredWithTheWhiteSpaceOfTheirField)
+{
+    const ImportResult result =
+        run(QStringLiteral("x.paprikarecipes"),
+            archive({R"({"name":"Soup\n","ingredients":"1\u00a0\u00a0leek\r\n\ufeff2 eggs\t\r\n",
+                     "directions":"Mix.\r\nBake.\r\n","description":"\u00a0Warm.\r\nThick.\r",
+                     "categories":["Soup ","\tSoup","Winter\u202f"],"servings":" 4\r",
+                     "prep_time":"10\u00a0min","source_url":" https://example.org/s\t"})"}));
+    EXPECT_EQ(result.imported, 1);
+    EXPECT_EQ(column("SELECT title || '|' || description || '|' || method || '|' || servings || "
+                     "'|' || prepTime || '|' || url FROM recipes"),
+              QStringList{"Soup|Warm.\nThick.|<p>Mix.</p><p>Bake.</p>|4|10 "
+                          "min|https://example.org/s"});
+    EXPECT_EQ(column("SELECT item FROM ingredients ORDER BY item"),
+              (QStringList{"1 leek", "2 eggs"}));
+    EXPECT_EQ(column("SELECT tag FROM recipeTags ORDER BY tag"), (QStringList{"Soup", "Winter"}));
+}
+
 TEST_F(ArchiveImportTest, PhotosAreStoredFittedAndBrokenOnesDoNotFailTheRecipe)
 {
     const QString photo = QString::fromLatin1(jpegPhoto({2400, 1200}).toBase64());

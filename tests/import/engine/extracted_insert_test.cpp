@@ -107,6 +107,45 @@ TEST_F(ExtractedInsertTest, EmptyTitleTwiceGivesTwoImportedRecipes)
               (QStringList{"Imported Recipe/0/null", "Imported Recipe/0/null"}));
 }
 
+TEST_F(ExtractedInsertTest, NutritionIsStoredAndAnEmptyOneIsNull)
+{
+    ExtractedRecipe recipe;
+    recipe.title = QStringLiteral("Granola");
+    recipe.nutrition = QStringLiteral("Calories: 240, Fat: 9 g");
+    insertExtractedRecipe(*store, recipe, std::nullopt, {}, {});
+    recipe.title = QStringLiteral("Porridge");
+    recipe.nutrition = QString();
+    insertExtractedRecipe(*store, recipe, std::nullopt, {}, {});
+    EXPECT_EQ(column("SELECT title || '|' || ifnull(nutrition, 'null') || '|' || "
+                     "ifnull(notes, 'null') FROM recipes ORDER BY title"),
+              (QStringList{"Granola|Calories: 240, Fat: 9 g|null", "Porridge|null|null"}));
+}
+
+// A record from outside extraction (the companion's message) keeps no stray white space.
+TEST_F(ExtractedInsertTest, TextsAreStoredWithTheWhiteSpaceOfTheirField)
+{
+    ExtractedRecipe recipe;
+    recipe.title = QStringLiteral("\u00a0Pea\tsoup\r");
+    recipe.description = QStringLiteral(" One.\r\nTwo.\r\n");
+    recipe.instructions = QStringLiteral("\n<p>Mix</p>\r\n");
+    recipe.prepTime = QStringLiteral("10 min\r");
+    recipe.servings = QStringLiteral("4\u202f bowls");
+    recipe.nutrition = QStringLiteral("Calories: 5,\nFat: 1 g ");
+    recipe.ingredients = {QStringLiteral("2 eggs\r"), QStringLiteral("\u00a0"),
+                          QStringLiteral(" salt  and\tpepper")};
+    recipe.categories = {QStringLiteral("Soup\t"), QStringLiteral("Soup"),
+                         QStringLiteral("\u2007Winter")};
+    insertExtractedRecipe(*store, recipe, QStringLiteral(" https://example.org/p\n"),
+                          ImportOptions{true, false}, {});
+    EXPECT_EQ(column("SELECT title || '|' || description || '|' || method || '|' || prepTime || "
+                     "'|' || servings || '|' || nutrition || '|' || url FROM recipes"),
+              QStringList{"Pea soup|One.\nTwo.|<p>Mix</p>|10 min|4 bowls|Calories: 5, Fat: 1 "
+                          "g|https://example.org/p"});
+    EXPECT_EQ(column("SELECT item FROM ingredients ORDER BY item"),
+              (QStringList{"2 eggs", "salt and pepper"}));
+    EXPECT_EQ(column("SELECT tag FROM recipeTags ORDER BY tag"), (QStringList{"Soup", "Winter"}));
+}
+
 TEST_F(ExtractedInsertTest, RefusedTitlesRaise)
 {
     ExtractedRecipe recipe;

@@ -96,7 +96,7 @@ TEST(JsonLd, RawLineBreaksAndTabsInsideStringsAreRead)
         page(QStringLiteral("{\"@type\":\"Recipe\",\"name\":\"Cr\u00eape\tsavoyarde\",\n"
                             "\"recipeInstructions\":[{\"text\":\"\nMix.\r\nRest.\"}]}")));
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->title, QStringLiteral("Cr\u00eape\tsavoyarde"));
+    EXPECT_EQ(r->title, QStringLiteral("Cr\u00eape savoyarde"));
     EXPECT_EQ(r->instructions, QStringLiteral("<ol><li><p>Mix.\nRest.</p></li></ol>"));
 }
 
@@ -137,6 +137,12 @@ QString fieldText(const ExtractedRecipe& r, const std::string& field)
         return opt(r.prepTime);
     if (field == "cookTime")
         return opt(r.cookTime);
+    if (field == "totalTime")
+        return opt(r.totalTime);
+    if (field == "nutrition")
+        return opt(r.nutrition);
+    if (field == "images")
+        return r.images.join(u'|');
     if (field == "categories")
         return r.categories.join(u'|');
     if (field == "ingredients")
@@ -209,9 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(Ingredients, JsonLdFields,
                          testing::Values(FieldCase{
-                             "decoded_kept_as_is",
+                             "decoded_and_trimmed_repeats_kept",
                              R"("recipeIngredient":[" 1 cup &frac12; milk","salt","salt"])",
-                             "ingredients", " 1 cup \u00bd milk|salt|salt"}),
+                             "ingredients", "1 cup \u00bd milk|salt|salt"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -315,29 +321,143 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"broken_duration", R"("cookTime":"PTH10MS")", "cookTime", "10 min"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class JsonLdShapeFailures : public testing::TestWithParam<const char*> {};
+// Pages write the vocabulary loosely; what a field cannot read is left out, the rest stays.
+INSTANTIATE_TEST_SUITE_P(
+    LooseShapes, JsonLdFields,
+    testing::Values(
+        FieldCase{"category_number", R"("recipeCategory":21,"recipeCuisine":[7,"Thai"])",
+                  "categories", "21|7|Thai"},
+        FieldCase{"whole_double_without_fraction", R"("recipeYield":4.0)", "servings", "4"},
+        FieldCase{"yield_list_with_null_and_number", R"("recipeYield":[null,4,"4 pies"])",
+                  "servings", "4 pies"},
+        FieldCase{"yield_quantitative_value",
+                  R"("recipeYield":{"@type":"QuantitativeValue","value":6,"unitText":"servings"})",
+                  "servings", "6 servings"},
+        FieldCase{"yield_object_without_value", R"("recipeYield":[{"x":1},true,"2"])", "servings",
+                  "2"},
+        FieldCase{"duration_object", R"("cookTime":{"@type":"Duration","@value":"P0DT0H35M0S"})",
+                  "cookTime", "35 min"},
+        FieldCase{"duration_plain_value", R"("totalTime":{"@type":"Duration","value":"PT1H"})",
+                  "totalTime", "1 hour"},
+        FieldCase{"time_number", R"("cookTime":30)", "cookTime", "30"},
+        FieldCase{"time_list", R"("cookTime":[null,"PT20M"])", "cookTime", "20 min"},
+        FieldCase{"time_object_without_value", R"("cookTime":{"@type":"Duration"})", "cookTime",
+                  "<absent>"},
+        FieldCase{"prep_that_does_not_read_takes_perform",
+                  R"("prepTime":{"x":1},"performTime":"PT5M")", "prepTime", "5 min"},
+        FieldCase{"zero_prep_does_not_take_perform", R"("prepTime":"PT0M","performTime":"PT5M")",
+                  "prepTime", "<absent>"},
+        FieldCase{"ingredient_nulls_and_numbers_and_objects",
+                  R"("recipeIngredient":[null,"salt",2,{"x":1},{"@value":"1 egg"},["a"],true])",
+                  "ingredients", "salt|2|1 egg"},
+        FieldCase{"ingredient_not_a_list", R"("recipeIngredient":{"x":1})", "ingredients", ""},
+        FieldCase{
+            "term_nulls_objects_and_lists",
+            R"("recipeCategory":{"x":1},"recipeCuisine":[["Thai"],null],"keywords":[null,{"@type":"DefinedTerm","name":"vegan"},"quick"])",
+            "categories", "vegan|quick"},
+        FieldCase{"image_nulls", R"("image":[null,"a.jpg",null,{"url":null}])", "images", "a.jpg"},
+        FieldCase{"step_nulls", R"("recipeInstructions":["a",null,{"text":null},"b"])",
+                  "instructions", "<ol><li><p>a</p></li><li><p>b</p></li></ol>"},
+        FieldCase{
+            "section_with_null_and_single_step",
+            R"("recipeInstructions":[null,{"@type":"HowToSection","name":"S","itemListElement":"x"}])",
+            "instructions", "<h3>S</h3><ol><li><p>x</p></li></ol>"},
+        FieldCase{"name_number", R"("name":1905)", "title", "1905"},
+        FieldCase{"name_value_object", R"("name":{"@value":"Soup","@language":"en"})", "title",
+                  "Soup"},
+        FieldCase{"description_number", R"("description":5)", "description", "5"},
+        FieldCase{"description_object", R"("description":{"x":1})", "description", "<absent>"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(JsonLdShapeFailures, EndTheWholeExtraction)
+// Every text leaves extraction with the white space it is stored with.
+INSTANTIATE_TEST_SUITE_P(
+    WhiteSpace, JsonLdFields,
+    testing::Values(
+        FieldCase{"ingredient_carriage_returns",
+                  R"("recipeIngredient":["2 eggs\r","\r"," salt\r\n"])", "ingredients",
+                  "2 eggs|salt"},
+        FieldCase{"ingredient_inner_runs",
+                  "\"recipeIngredient\":[\"1\\u00a0 cup\\tflour\\u202f\",\"2\\u2007g\\u3000salt\"]",
+                  "ingredients", "1 cup flour|2 g salt"},
+        FieldCase{"title_one_line", R"("name":" \u00a0Pea\n\tsoup\ufeff")", "title", "Pea soup"},
+        FieldCase{"description_lines_kept", R"("description":"\u00a0One  line.\r\nTwo.\r\n ")",
+                  "description", "One  line.\nTwo."},
+        FieldCase{"servings_one_line", R"("recipeYield":"2\n      people")", "servings",
+                  "2 people"},
+        FieldCase{"terms_one_line", R"("keywords":"quick\u00a0\u00a0meal, \teasy\r")", "categories",
+                  "quick meal|easy"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Nutrition, JsonLdFields,
+    testing::Values(
+        FieldCase{
+            "fixed_order_and_labels",
+            R"("nutrition":{"@type":"NutritionInformation","proteinContent":"9 g","calories":"320 kcal","carbohydrateContent":"40 g","fatContent":"12 g"})",
+            "nutrition", "Calories: 320 kcal, Fat: 12 g, Carbohydrates: 40 g, Protein: 9 g"},
+        FieldCase{
+            "every_property",
+            R"("nutrition":{"sugarContent":"1","fiberContent":"2","sodiumContent":"3","cholesterolContent":"4","unsaturatedFatContent":"5","transFatContent":"6","saturatedFatContent":"7","servingSize":"1 slice","calories":"8","fatContent":"9","carbohydrateContent":"10","proteinContent":"11"})",
+            "nutrition",
+            "Serving size: 1 slice, Calories: 8, Fat: 9, Saturated fat: 7, Trans fat: 6, "
+            "Unsaturated fat: 5, Cholesterol: 4, Sodium: 3, Carbohydrates: 10, Fiber: 2, Sugar: 1, "
+            "Protein: 11"},
+        FieldCase{
+            "numbers_values_and_cleaning",
+            R"("nutrition":{"calories":320,"fatContent":{"@type":"Mass","value":12.5,"unitText":"g"},"sodiumContent":" <b>5&nbsp;mg</b>\n","sugarContent":null,"proteinContent":[1]})",
+            "nutrition", "Calories: 320, Fat: 12.5 g, Sodium: 5 mg"},
+        FieldCase{
+            "repeated_label_dropped",
+            R"("nutrition":{"calories":"Calories 415","fatContent":"fat: 32g","sugarContent":"Sugars 2g"})",
+            "nutrition", "Calories: 415, Fat: 32g, Sugar: Sugars 2g"},
+        FieldCase{"first_object_of_a_list",
+                  R"("nutrition":[null,{"calories":"5"},{"calories":"6"}])", "nutrition",
+                  "Calories: 5"},
+        FieldCase{"plain_text", R"("nutrition":" 300 calories per\nslice ")", "nutrition",
+                  "300 calories per slice"},
+        FieldCase{"empty_values",
+                  R"("nutrition":{"@type":"NutritionInformation","calories":" ","fatContent":""})",
+                  "nutrition", "<absent>"},
+        FieldCase{"other_properties_only",
+                  R"("nutrition":{"@type":"NutritionInformation","x":"1"})", "nutrition",
+                  "<absent>"},
+        FieldCase{"not_an_object", R"("nutrition":5)", "nutrition", "<absent>"},
+        FieldCase{"absent", R"("name":"X")", "nutrition", "<absent>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class JsonLdNameFailures : public testing::TestWithParam<const char*> {};
+
+TEST_P(JsonLdNameFailures, EndTheWholeExtraction)
 {
     // The fallback strategies would find this page's heading and list; they are not tried.
-    const QString html = page(QStringLiteral(R"({"@type":"Recipe","name":"X",%1})")
+    const QString html = page(QStringLiteral(R"({"@type":"Recipe","recipeIngredient":["salt"],%1})")
                                   .arg(QString::fromUtf8(GetParam()))) +
                          QStringLiteral("<h1>Fallback</h1><ul><li>salt</li></ul>");
     EXPECT_FALSE(extractRecipeFromHtml(html));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JsonLdShapeFailures,
-    testing::Values(R"("recipeIngredient":["salt",2])", R"("recipeCategory":{"x":1})",
-                    R"("recipeCuisine":[["Thai"]])", R"("keywords":{"a":1})", R"("description":5)",
-                    R"("name":{"x":1})", R"("cookTime":30)",
-                    R"("recipeInstructions":[{"@type":"HowToSection","itemListElement":"x"}])",
-                    R"("recipeInstructions":["a",null])"));
+INSTANTIATE_TEST_SUITE_P(Cases, JsonLdNameFailures,
+                         testing::Values(R"("name":{"x":1})", R"("name":true)",
+                                         R"("name":{"@value":null})"));
+
+TEST(JsonLd, NullOrFalseNameIsUntitled)
+{
+    EXPECT_EQ(extract(R"("name":null)").title, QStringLiteral("Untitled Recipe"));
+    EXPECT_EQ(extract(R"("name":false)").title, QStringLiteral("Untitled Recipe"));
+}
 
 TEST(JsonLd, ListNamePassesExtractionForInsertionToRefuse)
 {
     const ExtractedRecipe r = extract(R"("name":["A","B"])");
     EXPECT_TRUE(r.nonTextName);
+}
+
+TEST(JsonLd, ListDescriptionReadsAsItsParagraphs)
+{
+    const ExtractedRecipe r = extract(R"("name":"X","description":["One.",null,"",2,"Two."])");
+    EXPECT_FALSE(r.nonTextName);
+    EXPECT_EQ(r.description, QStringLiteral("One.\n\n2\n\nTwo."));
+    EXPECT_FALSE(extract(R"("name":"X","description":[null,""])").description);
 }
 
 TEST(JsonLd, FalseDescriptionIsAbsent)

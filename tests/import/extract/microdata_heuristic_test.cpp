@@ -39,6 +39,42 @@ TEST(Microdata, ReadsTheRecipeRoot)
     EXPECT_EQ(r->rating, 9);
 }
 
+TEST(Microdata, NutritionDurationsAndWhiteSpace)
+{
+    const auto r = extractRecipeFromHtml(QStringLiteral(
+        "<div itemscope itemtype=\"https://schema.org/Recipe\"><h1 itemprop=\"name\">Egg\u00a0 "
+        "salad\r</h1><meta itemprop=\"cookTime\" content=\"P0DT0H35M0S\">"
+        "<li itemprop=\"recipeIngredient\">2\u00a0 eggs\r</li><li "
+        "itemprop=\"recipeIngredient\">\u202f</li>"
+        "<div itemprop=\"nutrition\" itemscope "
+        "itemtype=\"https://schema.org/NutritionInformation\">"
+        "<b>Nutrition Facts</b>: <span itemprop=\"proteinContent\">Protein 25g</span>, <span "
+        "itemprop=\"calories\">Calories\n 415</span>, <meta itemprop=\"fatContent\" content=\"32 "
+        "g\"></div></div>"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->title, QStringLiteral("Egg salad"));
+    EXPECT_EQ(r->cookTime, QStringLiteral("35 min"));
+    EXPECT_EQ(r->ingredients, QStringList{"2 eggs"});
+    EXPECT_EQ(r->nutrition, QStringLiteral("Calories: 415, Fat: 32 g, Protein: 25g"));
+}
+
+TEST(Microdata, NutritionWithoutPropertiesIsItsText)
+{
+    const auto nutrition = [](const char* element) {
+        const auto r = extractRecipeFromHtml(
+            QStringLiteral(
+                "<div itemscope itemtype=\"Recipe\"><b itemprop=\"name\">Tea</b>%1</div>")
+                .arg(QString::fromUtf8(element)));
+        return r ? r->nutrition : std::optional<QString>(QStringLiteral("<no recipe>"));
+    };
+    EXPECT_EQ(nutrition("<p itemprop=\"nutrition\"> 300 calories\n per cup </p>"),
+              QStringLiteral("300 calories per cup"));
+    EXPECT_EQ(nutrition("<meta itemprop=\"nutrition\" content=\"Fat: 0 g\">"),
+              QStringLiteral("Fat: 0 g"));
+    EXPECT_EQ(nutrition("<p itemprop=\"nutrition\"> </p>"), std::nullopt);
+    EXPECT_EQ(nutrition(""), std::nullopt);
+}
+
 TEST(Microdata, AuthorNameBeforeTheRecipeNameBecomesTheTitle)
 {
     const auto r = extractRecipeFromHtml(QStringLiteral(R"(

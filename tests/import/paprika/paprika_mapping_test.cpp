@@ -65,6 +65,46 @@ INSTANTIATE_TEST_SUITE_P(
                     IngredientCase{"crlf", R"(2 eggs\r\n\r\n**Topping**\r\n1 cup milk   )"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NotesCase {
+    const char* name;
+    const char* keys;      // JSON members besides the ingredients
+    const char* notes;     // nullptr: absent
+    const char* nutrition; // nullptr: absent
+};
+
+class PaprikaNotes : public testing::TestWithParam<NotesCase> {};
+
+TEST_P(PaprikaNotes, NotesTakeTheDifficultyAndBothAreTrimmed)
+{
+    const NotesCase& c = GetParam();
+    const ArchiveRecipe r = read(QByteArray(R"({"ingredients":"x")") + c.keys + "}");
+    auto expected = [](const char* text) {
+        return text ? std::optional<QString>(QString::fromUtf8(text)) : std::nullopt;
+    };
+    EXPECT_EQ(r.notes, expected(c.notes));
+    EXPECT_EQ(r.nutrition, expected(c.nutrition));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaprikaNotes,
+    testing::Values(
+        NotesCase{"absent", "", nullptr, nullptr},
+        NotesCase{"blank", R"(,"notes":" \n\t","nutritional_info":"","difficulty":"  ")", nullptr,
+                  nullptr},
+        NotesCase{"notes_only", R"(,"notes":"\n  Good w bacon  \n")", "Good w bacon", nullptr},
+        NotesCase{"nutrition_only", R"(,"nutritional_info":" Calories: 5987\r\nFat: 9 g\n")",
+                  nullptr, "Calories: 5987\nFat: 9 g"},
+        NotesCase{"difficulty_only", R"(,"difficulty":" Easy ")", "Difficulty: Easy", nullptr},
+        NotesCase{"notes_and_difficulty",
+                  R"(,"notes":"KRM always make at least 2x\r\rKeeps 3 days.\n",)"
+                  R"("difficulty":"Medium")",
+                  "KRM always make at least 2x\n\nKeeps 3 days.\n\nDifficulty: Medium", nullptr},
+        NotesCase{"other_shapes", R"(,"notes":["a"],"nutritional_info":{"kcal":5},"difficulty":3)",
+                  nullptr, nullptr},
+        NotesCase{"nested_keys_are_not_mine",
+                  R"(,"extra":{"notes":"No","difficulty":"Hard"},"notes":"Yes")", "Yes", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PaprikaMapping, DecodesBrokenUtf8WithReplacementAndDropsTheByteOrderMark)
 {
     const ArchiveRecipe r =

@@ -53,6 +53,33 @@ TEST(RecipeAsText, FullRecipe)
                                "Source: https://example.com/toast");
 }
 
+TEST(RecipeAsText, NotesAndNutritionFollowTheMethodWhenThereAreAny)
+{
+    const struct {
+        const char* notes;
+        const char* nutrition;
+        const char* tail; // after the method's text
+    } cases[] = {
+        {"", "", ""},
+        {" \n ", "\t", ""},
+        {"Good w bacon", "", "\n\nNotes:\nGood w bacon"},
+        {"", "Calories: 5987", "\n\nNutrition:\nCalories: 5987"},
+        {"  KRM always make at least 2x\n\nDifficulty: Easy\n", "Calories: 5987\nFat: 12 g",
+         "\n\nNotes:\nKRM always make at least 2x\n\nDifficulty: Easy"
+         "\n\nNutrition:\nCalories: 5987\nFat: 12 g"},
+    };
+    for (const auto& c : cases) {
+        RecipeForExport r = minimal();
+        r.notes = QString::fromUtf8(c.notes);
+        r.nutrition = QString::fromUtf8(c.nutrition);
+        r.url = "https://example.com/toast";
+        EXPECT_EQ(recipeAsText(r),
+                  "Toast\n\nIngredients:\n- 1 slice bread\n\nMethod:\nToast it.Eat." +
+                      QString::fromUtf8(c.tail) + "\n\nSource: https://example.com/toast")
+            << c.notes << " / " << c.nutrition;
+    }
+}
+
 TEST(EscapeHtml, EscapesInOrder)
 {
     EXPECT_EQ(escapeHtml("a & <b> \"c\" &amp;"), "a &amp; &lt;b&gt; &quot;c&quot; &amp;amp;");
@@ -68,7 +95,8 @@ TEST(PrintDocument, MinimalRecipeHasOnlyTitleIngredientsAndMethod)
         QStringLiteral("<li><span class=\"ring\">\u25CB\u00A0\u00A0</span>1 slice bread</li>")));
     EXPECT_TRUE(
         html.contains("<h2>Method</h2>\n<div class=\"method\"><p>Toast it.</p><p>Eat.</p></div>"));
-    for (const char* absent : {"class=\"meta\"", "<img", "class=\"tags\"", "Source:"})
+    for (const char* absent :
+         {"class=\"meta\"", "<img", "class=\"tags\"", "Source:", "Notes", "Nutrition"})
         EXPECT_FALSE(html.contains(absent)) << absent;
 }
 
@@ -98,6 +126,32 @@ TEST(PrintDocument, EscapesEveryTextButTheMethod)
     // The meta line and the image come before the ingredients.
     EXPECT_LT(html.indexOf("class=\"meta\""), html.indexOf("<img"));
     EXPECT_LT(html.indexOf("<img"), html.indexOf("<h2>Ingredients</h2>"));
+}
+
+TEST(PrintDocument, NotesAndNutritionHaveSectionsAfterTheMethod)
+{
+    RecipeForExport r = minimal();
+    r.notes = "KRM always make at least 2x\r\nGood w <b>bacon</b> & eggs\n\n\nDifficulty: Easy\n";
+    r.nutrition = "Calories: 5987";
+    r.tags = {"Breakfast"};
+    const QString html = printDocumentHtml(r);
+    EXPECT_TRUE(html.contains("<h2>Notes</h2>\n<div class=\"notes\"><p>KRM always make at least "
+                              "2x<br>Good w &lt;b&gt;bacon&lt;/b&gt; &amp; eggs</p>"
+                              "<p>Difficulty: Easy</p></div>"))
+        << html.toStdString();
+    EXPECT_TRUE(
+        html.contains("<h2>Nutrition</h2>\n<div class=\"nutrition\"><p>Calories: 5987</p></div>"));
+    EXPECT_LT(html.indexOf("<h2>Method</h2>"), html.indexOf("<h2>Notes</h2>"));
+    EXPECT_LT(html.indexOf("<h2>Notes</h2>"), html.indexOf("<h2>Nutrition</h2>"));
+    EXPECT_LT(html.indexOf("<h2>Nutrition</h2>"), html.indexOf("class=\"tags\""));
+
+    // Qt's document printing shows the line breaks too.
+    QTextDocument doc;
+    layoutPrintDocument(r, doc);
+    const QString text = doc.toPlainText();
+    EXPECT_TRUE(text.contains("KRM always make at least 2x\nGood w <b>bacon</b> & eggs"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Calories: 5987"));
 }
 
 TEST(PrintRecipe, PrintsThroughQtIntoAPdf)

@@ -2,6 +2,7 @@
 // into a second store gives the same recipes; the HTML page; cancelling and failing leave no
 // file behind; the method as directions.
 #include "../catalogue/qt_print.h"
+#include "fixtures/archive_builder.h"
 #include "import/engine/archive_import.h"
 #include "import/markup/method_markup.h"
 #include "import/paprika/paprika_reader.h"
@@ -377,6 +378,66 @@ for (qsizetype i = 0; i < before.size(); ++i) {
         EXPECT_LT(meanDifference(b.photo, a.photo), 6.0);
     }
 }
+}
+
+// Notes, nutrition and difficulty as another application's archive holds them: imported,
+// exported and imported again, the cook's words come back unchanged.
+TEST_F(RecipeExporterTest, NotesAndNutritionSurviveAPaprikaRoundTrip)
+{
+    const QByteArray archive = import::fixtures::zip(
+        {{"Chili.paprikarecipe",
+          import::fixtures::gzip(
+              R"({"uid":"A1","name":"Chili","ingredients":"1 lb beef","directions":"Simmer.",
+                  "notes":"  KRM always make at least 2x\r\n\r\nGood w bacon\n",
+                  "nutritional_info":"Calories: 5987\nProtein: 300 g  ","difficulty":"Easy",
+                  "rating":4,"categories":["Chili"]})")},
+         {"Hard.paprikarecipe",
+          import::fixtures::gzip(R"({"name":"Hard","ingredients":"","directions":"Wait.",
+                                     "notes":" ","nutritional_info":"","difficulty":"Hard"})")},
+         {"Plain.paprikarecipe",
+          import::fixtures::gzip(R"({"name":"Plain","ingredients":"","directions":"",
+                                     "notes":null,"difficulty":""})")}});
+    auto importInto = [](store::Store& s, const QByteArray& bytes) {
+        std::optional<import::ImportResult> result;
+        pantrel::import::importArchiveFile(s, QStringLiteral("x.paprikarecipes"), bytes, {}, {},
+                                           [&](const import::ImportResult& r) { result = r; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
+        EXPECT_EQ(result.value_or(import::ImportResult{}).imported, 3);
+    };
+    auto notesAndNutrition = [](store::Store& s) {
+        QStringList out;
+        for (const store::Row& row :
+             query(s, QStringLiteral("SELECT title, ifnull(notes, '<null>'), "
+                                     "ifnull(nutrition, '<null>') FROM recipes ORDER BY title"))
+                 .rows)
+            out << std::get<QString>(row[0]) + u'|' + std::get<QString>(row[1]) + u'|' +
+                       std::get<QString>(row[2]);
+        return out;
+    };
+    const QStringList expected{
+        "Chili|KRM always make at least 2x\n\nGood w bacon\n\nDifficulty: Easy|"
+        "Calories: 5987\nProtein: 300 g",
+        "Hard|Difficulty: Hard|<null>", "Plain|<null>|<null>"};
+
+    importInto(*source, archive);
+    EXPECT_EQ(notesAndNutrition(*source), expected);
+
+    const QString path = dir.filePath("round.paprikarecipes");
+    const ExportOutcome outcome = exportPaprikaArchive(*source, path);
+    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+    QStringList exported;
+    for (const import::ArchiveRecipe& r : readArchive(path))
+        exported << r.title.value_or("") + u'|' + r.notes.value_or("<null>") + u'|' +
+                        r.nutrition.value_or("<null>");
+    exported.sort();
+    EXPECT_EQ(exported, expected);
+
+    // Imported again, the difficulty is not added a second time.
+    auto target = openStore(dir.filePath("target"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    importInto(*target, file.readAll());
+    EXPECT_EQ(notesAndNutrition(*target), expected);
 }
 
 TEST_F(RecipeExporterTest, ChosenRecipesInTheirOrderAndMissingIdsReported)

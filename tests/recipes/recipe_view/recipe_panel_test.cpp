@@ -6,6 +6,7 @@
 #include "frame/core/toast_model.h"
 #include "recipes/images/compress_image.h"
 #include "recipes/operations/recipe_operations.h"
+#include "recipes/view/quiet_writer.h"
 #include "store/credentials.h"
 #include "store/store.h"
 
@@ -380,6 +381,61 @@ TEST_F(RecipeView, LeavingCancelsPendingWrites)
     router().setQueryValue(QStringLiteral("recipeId"), QString());
     waitQuiet();
     EXPECT_EQ(stored(id, "description"), "null");
+}
+
+// Notes and nutrition have sections only when the recipe holds them; the buttons below add
+// the others. Their fields write after the quiet period, null when emptied.
+TEST_F(RecipeView, NotesAndNutritionShowWhenPresentAndAreAddedByTheirButtons)
+{
+    const QString id = newRecipe(QStringLiteral("Chili"));
+    recipes::updateRecipe(*store, id, {{"nutrition", Value(QStringLiteral("Calories: 5987"))}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored(id, "nutrition") == "Calories: 5987"; }, 3000));
+    open(id);
+    auto visible = [&](const char* name) {
+        QQuickItem* it = item(name);
+        return it && it->isVisible();
+    };
+    ASSERT_TRUE(visible("nutritionSection"));
+    EXPECT_EQ(item("nutritionField")->property("text").toString(), "Calories: 5987");
+    EXPECT_FALSE(visible("addNutritionButton"));
+    EXPECT_FALSE(visible("notesSection"));
+    ASSERT_TRUE(visible("addNotesButton"));
+
+    QQuickItem* body = item("recipeBody");
+    body->setProperty("contentY",
+                      qMax(0.0, body->property("contentHeight").toDouble() - body->height()));
+    click(item("addNotesButton"));
+    QQuickItem* notes = item("notesField");
+    ASSERT_TRUE(visible("notesSection"));
+    ASSERT_TRUE(notes->hasActiveFocus());
+    EXPECT_FALSE(visible("addNotesButton"));
+    typeText(QStringLiteral("Good w bacon"));
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    typeText(QStringLiteral("KRM 2x"));
+    EXPECT_TRUE(editor()->property("notes").toString().isEmpty()) << "not before the quiet period";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(id, "notes") == "Good w bacon\nKRM 2x"; },
+                                recipes::QuietWriter::kQuietMs + 3000))
+        << stored(id, "notes").toStdString();
+
+    QMetaObject::invokeMethod(editor(), "copyAsText");
+    ASSERT_FALSE(copied.isEmpty());
+    EXPECT_TRUE(copied.back().contains("\n\nNotes:\nGood w bacon\nKRM 2x\n\nNutrition:\n"
+                                       "Calories: 5987"))
+        << copied.back().toStdString();
+
+    // Emptied, the notes are stored as null and the section stays while the recipe is open.
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_Delete);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(id, "notes") == "null"; },
+                                recipes::QuietWriter::kQuietMs + 3000));
+    EXPECT_TRUE(visible("notesSection"));
+
+    router().setQueryValue(QStringLiteral("recipeId"), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("recipeBody") == nullptr; }, 3000));
+    open(id);
+    EXPECT_FALSE(visible("notesSection"));
+    EXPECT_TRUE(visible("addNotesButton"));
+    EXPECT_TRUE(visible("nutritionSection"));
 }
 
 TEST_F(RecipeView, ImagesAreReorderedBySwappingSortOrders)

@@ -34,6 +34,19 @@ QByteArray fileHash(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+// The schema as an earlier version declared it: the table without these columns.
+Schema withoutColumns(Schema schema, const QString& table, const QStringList& names)
+{
+    for (TableDef& t : schema) {
+        if (t.name != table)
+            continue;
+        t.columns.erase(std::remove_if(t.columns.begin(), t.columns.end(),
+                                       [&](const ColumnDef& c) { return names.contains(c.name); }),
+                        t.columns.end());
+    }
+    return schema;
+}
+
 using WorkerTest = WorkerFixture;
 
 TEST_F(WorkerTest, StartCreatesTheLayoutAndKeepsSecretsOutOfTheDatabase)
@@ -73,7 +86,7 @@ TEST_F(WorkerTest, StartCreatesTheLayoutAndKeepsSecretsOutOfTheDatabase)
     }
     EXPECT_EQ(columns, QStringList({"id", "createdAt", "updatedAt", "isDeleted", "ownerId", "title",
                                     "description", "method", "rating", "url", "prepTime",
-                                    "cookTime", "totalTime", "servings"}));
+                                    "cookTime", "totalTime", "servings", "notes", "nutrition"}));
 
     EXPECT_EQ(scalar(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND name IN "
                          "('store_history_ownerId_table_id_column_timestampDesc', "
@@ -443,10 +456,7 @@ TEST_F(WorkerTest, GreaterTimestampWinsEvenWhenItArrivesFirst)
 
 TEST_F(WorkerTest, QuarantinedValuesApplyOnceTheSchemaKnowsThem)
 {
-    Schema older = appSchema();
-    auto& recipes = *std::find_if(older.begin(), older.end(),
-                                  [](const TableDef& t) { return t.name == "recipes"; });
-    recipes.columns.pop_back(); // no "servings" yet
+    Schema older = withoutColumns(appSchema(), "recipes", {"notes", "nutrition"});
     older.erase(std::remove_if(older.begin(), older.end(),
                                [](const TableDef& t) { return t.name == "menus"; }),
                 older.end());
@@ -458,7 +468,10 @@ TEST_F(WorkerTest, QuarantinedValuesApplyOnceTheSchemaKnowsThem)
         recipe.table = "recipes";
         recipe.id = recipeId;
         recipe.isInsert = true;
-        recipe.values = {{"title", QStringLiteral("Stew")}, {"servings", QStringLiteral("6")}};
+        recipe.values = {{"title", QStringLiteral("Stew")},
+                         {"servings", QStringLiteral("6")},
+                         {"notes", QStringLiteral("Good w bacon")},
+                         {"nutrition", QStringLiteral("Calories: 5987")}};
         Change menu;
         menu.table = "menus";
         menu.id = menuId;
@@ -467,20 +480,26 @@ TEST_F(WorkerTest, QuarantinedValuesApplyOnceTheSchemaKnowsThem)
         Timestamp t1{std::uint64_t(Clock::wallClockMs() - 1000), 0, {}};
         Timestamp t2{t1.millis + 1, 0, {}};
         worker->applyReceived({{t1, recipe}, {t2, menu}});
-        EXPECT_EQ(scalar(worker->database(), "SELECT count(*) FROM store_message_quarantine"), 3);
+        // The recipe's notes and nutrition, the menu's name and createdAt.
+        EXPECT_EQ(scalar(worker->database(), "SELECT count(*) FROM store_message_quarantine"), 4);
         EXPECT_EQ(scalar(worker->database(), "SELECT count(*) FROM recipes"), 1);
-        // Quarantined changes can be read back for the relay.
-        const auto read = worker->readChanges({t2});
-        ASSERT_EQ(read.size(), 1u);
-        EXPECT_EQ(read[0].second.table, "menus");
+        // Quarantined changes can be read back whole for the relay.
+        const auto read = worker->readChanges({t1, t2});
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(read[0].second.values.size(), 4u);
+        EXPECT_TRUE(std::any_of(read[0].second.values.begin(), read[0].second.values.end(),
+                                [](const auto& kv) { return kv.first == "notes"; }));
+        EXPECT_EQ(read[1].second.table, "menus");
     }
     auto worker = startWorker();
     Database& db = worker->database();
     EXPECT_EQ(scalar(db, "SELECT count(*) FROM store_message_quarantine"), 0);
-    auto st = db.prepare("SELECT servings FROM recipes WHERE id = ?1");
+    auto st = db.prepare("SELECT servings, notes, nutrition FROM recipes WHERE id = ?1");
     st->bind(1, recipeId);
     ASSERT_TRUE(st->step());
     EXPECT_EQ(st->text(0), "6");
+    EXPECT_EQ(st->text(1), "Good w bacon");
+    EXPECT_EQ(st->text(2), "Calories: 5987");
     auto menu = db.prepare("SELECT name, createdAt IS NOT NULL FROM menus WHERE id = ?1");
     menu->bind(1, menuId);
     ASSERT_TRUE(menu->step());
@@ -567,6 +586,61 @@ TEST_F(WorkerTest, StrayIndexesAreDroppedAndMissingColumnsAdded)
     EXPECT_EQ(scalar(worker->database(),
                      "SELECT count(*) FROM pragma_table_info('recipes') WHERE name = 'servings'"),
               1);
+}
+
+// A file written before recipes had notes and nutrition: a start adds both columns to the
+// table in place; every row, the history and the change timestamps stay as they were.
+TEST_F(WorkerTest, RecipesWrittenBeforeNotesAndNutritionAreKeptWhenTheColumnsArrive)
+{
+    const Change soup = insertChange("recipes", recipeValues("Soup"));
+    const Change stew = insertChange("recipes", recipeValues("Stew"));
+    const Change line =
+        insertChange("ingredients", {{"recipeId", soup.id}, {"item", QStringLiteral("2 leeks")}});
+    std::vector<std::vector<Value>> recipes, ingredients;
+    qint64 historyRows = 0;
+    {
+        auto worker = startWorker(withoutColumns(appSchema(), "recipes", {"notes", "nutrition"}));
+        worker->mutate({soup, stew, line});
+        worker->mutate(
+            {updateChange("recipes", {{"id", stew.id}, {"title", QStringLiteral("Irish stew")}})});
+        Database& db = worker->database();
+        ASSERT_EQ(scalar(db, "SELECT count(*) FROM pragma_table_info('recipes') WHERE name IN "
+                             "('notes', 'nutrition')"),
+                  0);
+        recipes = dump(db, "recipes");
+        ingredients = dump(db, "ingredients");
+        historyRows = scalar(db, "SELECT count(*) FROM store_history");
+    }
+    ASSERT_EQ(recipes.size(), 2u);
+
+    auto worker = startWorker();
+    Database& db = worker->database();
+    QStringList columns;
+    auto info = db.prepare("SELECT name FROM pragma_table_info('recipes') ORDER BY cid");
+    while (info->step())
+        columns << info->text(0);
+    EXPECT_EQ(columns.mid(columns.size() - 3), QStringList({"servings", "notes", "nutrition"}));
+    const auto after = dump(db, "recipes");
+    ASSERT_EQ(after.size(), recipes.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        ASSERT_EQ(after[i].size(), recipes[i].size() + 2);
+        EXPECT_EQ(std::vector<Value>(after[i].begin(), after[i].end() - 2), recipes[i]);
+        EXPECT_TRUE(isNull(after[i][after[i].size() - 2]) && isNull(after[i].back()));
+    }
+    EXPECT_EQ(dump(db, "ingredients"), ingredients);
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM store_history"), historyRows);
+    EXPECT_EQ(worker->timestampSet().count(), 4);
+
+    // The upgraded rows take the new columns like any other.
+    worker->mutate({updateChange("recipes", {{"id", soup.id},
+                                             {"notes", QStringLiteral("Good w bacon")},
+                                             {"nutrition", QStringLiteral("Calories: 5987")}})});
+    auto st = db.prepare("SELECT title, notes, nutrition FROM recipes WHERE id = ?1");
+    st->bind(1, soup.id);
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(st->text(0), "Soup");
+    EXPECT_EQ(st->text(1), "Good w bacon");
+    EXPECT_EQ(st->text(2), "Calories: 5987");
 }
 
 TEST_F(WorkerTest, QueriesAnswerWithPatches)

@@ -30,7 +30,9 @@ template <class Pred> bool waitUntil(Pred done, int timeoutMs = 10000)
 
 class Device {
 public:
-    Device(const QString& phrase, QString relayUrl) : m_url(std::move(relayUrl))
+    // `schema`: the tables and columns this device's version knows.
+    Device(const QString& phrase, QString relayUrl, Schema knownSchema = appSchema())
+        : schema(std::move(knownSchema)), m_url(std::move(relayUrl))
     {
         start(false);
         worker->reset(phrase);
@@ -42,6 +44,7 @@ public:
     {
         StoreConfig config;
         config.databaseFolder = m_dir.path();
+        config.schema = schema;
         config.relayUrlPreference = online ? m_url : QString();
         config.defaultRelayUrl = QString();
         config.makeExtension = [this](StoreWorker& w) -> std::unique_ptr<WorkerExtension> {
@@ -114,6 +117,7 @@ public:
         return rows;
     }
 
+    Schema schema; // taken by the next start
     std::unique_ptr<StoreWorker> worker;
     SyncExtension* ext = nullptr;
     int rounds = 0;

@@ -126,6 +126,62 @@ TEST_F(SyncEndToEnd, OfflineDeviceCatchesUpAndBroadcastsAreStoredWithoutAnswer)
     EXPECT_EQ(c.dump("recipes"), a.dump("recipes"));
 }
 
+// A device of an earlier version, whose recipes have no notes or nutrition yet, takes
+// changes that carry them without an error: the rest of each change is stored, those values
+// are kept aside, and they apply once the device's version knows the columns.
+TEST_F(SyncEndToEnd, ADeviceThatDoesNotKnowNotesYetKeepsThemAsideUntilItDoes)
+{
+    Schema older = appSchema();
+    for (TableDef& t : older)
+        if (t.name == QLatin1String("recipes"))
+            t.columns.erase(std::remove_if(t.columns.begin(), t.columns.end(),
+                                           [](const ColumnDef& c) {
+                                               return c.name == QLatin1String("notes") ||
+                                                      c.name == QLatin1String("nutrition");
+                                           }),
+                            t.columns.end());
+    Device a(phrase, url()), b(phrase, url(), older);
+    ASSERT_TRUE(a.goOnline());
+    Change created = newRecipe(QStringLiteral("Chili"));
+    created.values.emplace_back(QStringLiteral("notes"), QStringLiteral("Good w bacon"));
+    created.values.emplace_back(QStringLiteral("nutrition"), QStringLiteral("Calories: 5987"));
+    a.worker->mutate({created});
+
+    ASSERT_TRUE(b.goOnline()); // through reconciliation
+    ASSERT_EQ(b.dump("recipes").size(), 1);
+    EXPECT_TRUE(b.dump("recipes")[0].contains(QStringLiteral("Chili")));
+    auto quarantined = [&] {
+        auto st = b.worker->database().prepare(
+            QStringLiteral("SELECT count(*) FROM store_message_quarantine"));
+        return st->step() ? st->integer(0) : -1;
+    };
+    EXPECT_EQ(quarantined(), 2);
+
+    // A broadcast of a later edit, and b's own edit of a column it knows.
+    a.worker->mutate(
+        {recipe(created.id, false,
+                {{QStringLiteral("notes"), QStringLiteral("KRM always make at least 2x")}})});
+    ASSERT_TRUE(waitUntil([&] { return quarantined() == 3; }));
+    b.worker->mutate(
+        {recipe(created.id, false, {{QStringLiteral("title"), QStringLiteral("Texas chili")}})});
+    ASSERT_TRUE(waitUntil(
+        [&] { return a.dump("recipes").value(0).contains(QStringLiteral("Texas chili")); }));
+    EXPECT_TRUE(a.errors.isEmpty() && b.errors.isEmpty())
+        << (a.errors + b.errors).join(',').toStdString();
+
+    // The new version of b: the columns exist, the values kept aside are applied, the
+    // later note wins, and both devices hold the same row.
+    b.schema = appSchema();
+    ASSERT_TRUE(b.goOnline());
+    EXPECT_EQ(quarantined(), 0);
+    const QStringList rows = a.dump("recipes");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].endsWith(QStringLiteral("|KRM always make at least 2x|Calories: 5987")))
+        << rows[0].toStdString();
+    EXPECT_EQ(b.dump("recipes"), rows);
+    EXPECT_TRUE(b.errors.isEmpty()) << b.errors.join(',').toStdString();
+}
+
 TEST_F(SyncEndToEnd, TamperedOrMismatchedChangesAreRefusedWholesale)
 {
     Device a(phrase, url());
