@@ -5,13 +5,29 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
+
+namespace pantrel::store {
+class CredentialStore;
+class Store;
+} // namespace pantrel::store
 
 namespace pantrel::cli {
 
 struct CommandContext {
     QString profileDir; // --profile DIR, or the default profile folder when absent
     QStringList args;   // the arguments after the command name
+    bool defaultProfile = false; // no --profile: the desktop application's own data folder
 };
+
+// Where the profile's owner keeps its secrets: a --profile folder's file
+// (credentials.json, mode 0600); for the application's own folder, the keyring the
+// application uses, with the same file as its fallback (taken silently).
+std::unique_ptr<store::CredentialStore> profileCredentials(const CommandContext& context);
+
+// Starts the store and waits until it is ready; false (after printing the store's error)
+// when it cannot start.
+bool startStore(store::Store& store);
 
 // Returns the process exit status. Output goes to standard output as UTF-8 JSON, errors
 // to standard error (use printJson / printError).

@@ -2,8 +2,12 @@
 // standard output; errors go to standard error with a non-zero exit status.
 #include "command.h"
 
+#include "store/credentials.h"
+#include "store/store.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
@@ -45,6 +49,29 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
     return done();
 }
 
+std::unique_ptr<store::CredentialStore> profileCredentials(const CommandContext& context)
+{
+    const QString file = store::profileCredentialFile(context.profileDir);
+    if (!context.defaultProfile)
+        return std::make_unique<store::FileCredentialStore>(file);
+    return store::makeKeychainCredentialStore(QCoreApplication::applicationName(), file);
+}
+
+bool startStore(store::Store& store)
+{
+    QString error;
+    QObject::connect(&store, &store::Store::errorOccurred, &store,
+                     [&error](const store::StoreError& e) {
+                         if (error.isEmpty())
+                             error = e.toString();
+                     });
+    store.start();
+    if (waitUntil([&] { return store.isReady() || !error.isEmpty(); }, 60000) && error.isEmpty())
+        return true;
+    printError(error.isEmpty() ? QStringLiteral("The store did not start") : error);
+    return false;
+}
+
 } // namespace pantrel::cli
 
 namespace {
@@ -72,10 +99,14 @@ int main(int argc, char** argv)
     QStringList args = app.arguments().mid(1);
     CommandContext context;
     context.profileDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    context.defaultProfile = true;
     if (args.size() >= 2 && args.first() == QLatin1String("--profile")) {
         context.profileDir = args.at(1);
+        context.defaultProfile = false;
         args = args.mid(2);
     }
+    // A command says nothing on success: no word on the keyring's file fallback.
+    QLoggingCategory::setFilterRules(QStringLiteral("pantrel.store.credentials.warning=false"));
     if (args.isEmpty() || args.first() == QLatin1String("--help"))
         return usage(args.isEmpty() ? 2 : 0);
     const auto it = commandTable().find(args.first());

@@ -182,3 +182,29 @@ TEST(RealStartTest, APhotoLibraryShowsItsPhotosOnEveryPage)
 }
 
 } // namespace
+
+namespace {
+
+// A profile whose owner's keys are gone (kept in a keyring this machine lacks, say): the
+// command line says why and stops, instead of waiting for a store that never starts.
+TEST(RealStartTest, ACommandOnAProfileWithoutItsKeysSaysSoAndStops)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QProcessEnvironment env = userEnvironment(home.path());
+    const QString profile = home.filePath("profile");
+    ASSERT_EQ(run(PANTREL_CLI_PATH, {"--profile", profile, "owner"}, env, 60000).exitCode, 0);
+    ASSERT_TRUE(QFile::remove(profile + "/credentials.json"));
+    const QString archive = home.filePath("recipes.paprikarecipes");
+    writeArchive(archive);
+    for (const QStringList& command :
+         {QStringList{"import", archive}, QStringList{"export", home.filePath("out.html")}}) {
+        const ProcessRun result =
+            run(PANTREL_CLI_PATH, QStringList{"--profile", profile} + command, env, 60000);
+        EXPECT_EQ(result.exitCode, 1) << command.join(' ').toStdString();
+        EXPECT_TRUE(result.errors.contains("The owner's keys are missing"))
+            << result.errors.toStdString();
+    }
+}
+
+} // namespace

@@ -46,9 +46,9 @@ int exportCommand(const CommandContext& context)
 
     store::StoreConfig config;
     config.databaseFolder = context.profileDir;
-    store::Store store(config, std::make_unique<store::FileCredentialStore>(
-                                   store::profileCredentialFile(context.profileDir)));
-    store.start();
+    store::Store store(config, profileCredentials(context));
+    if (!startStore(store))
+        return 1;
     int lastReported = -1;
     const recipes::ExportOutcome outcome =
         recipes::exportRecipes(store, chosen, file, ids, [&](int done, int total) {

@@ -40,9 +40,7 @@ struct Session {
     {
         store::StoreConfig config;
         config.databaseFolder = context.profileDir;
-        store = std::make_unique<store::Store>(
-            config, std::make_unique<store::FileCredentialStore>(
-                        store::profileCredentialFile(context.profileDir)));
+        store = std::make_unique<store::Store>(config, profileCredentials(context));
         QString error;
         QObject::connect(store.get(), &store::Store::errorOccurred, store.get(),
                          [&error](const store::StoreError& e) { error = e.toString(); });

@@ -210,9 +210,9 @@ int importCommand(const CommandContext& context)
     const QString arg = context.args.first();
     store::StoreConfig config;
     config.databaseFolder = context.profileDir;
-    store::Store store(config, std::make_unique<store::FileCredentialStore>(
-                                   store::profileCredentialFile(context.profileDir)));
-    store.start();
+    store::Store store(config, profileCredentials(context));
+    if (!startStore(store))
+        return 1;
     QEventLoop loop;
     const ImportOptions options; // the command line keeps the preferences' defaults
 

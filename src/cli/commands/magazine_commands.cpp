@@ -38,9 +38,7 @@ std::unique_ptr<store::Store> openStore(const CommandContext& context)
 {
     store::StoreConfig config;
     config.databaseFolder = context.profileDir;
-    auto store = std::make_unique<store::Store>(
-        config, std::make_unique<store::FileCredentialStore>(
-                    store::profileCredentialFile(context.profileDir)));
+    auto store = std::make_unique<store::Store>(config, profileCredentials(context));
     store->start();
     return store;
 }

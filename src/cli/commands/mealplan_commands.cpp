@@ -30,9 +30,7 @@ std::unique_ptr<store::Store> openStore(const CommandContext& context)
 {
     store::StoreConfig config;
     config.databaseFolder = context.profileDir;
-    auto s = std::make_unique<store::Store>(config,
-                                            std::make_unique<store::FileCredentialStore>(
-                                                store::profileCredentialFile(context.profileDir)));
+    auto s = std::make_unique<store::Store>(config, profileCredentials(context));
     s->start();
     QEventLoop loop;
     QObject::connect(s.get(), &store::Store::readyChanged, &loop, &QEventLoop::quit);

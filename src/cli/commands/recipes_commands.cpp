@@ -48,9 +48,7 @@ bool loadCatalogue(const CommandContext& context, recipes::RecipeCatalogue& cata
 {
     store::StoreConfig config;
     config.databaseFolder = context.profileDir;
-    store = std::make_unique<store::Store>(config,
-                                           std::make_unique<store::FileCredentialStore>(
-                                               store::profileCredentialFile(context.profileDir)));
+    store = std::make_unique<store::Store>(config, profileCredentials(context));
     store->start();
     recipes::CatalogueFeed feed(*store, catalogue);
     QEventLoop loop;

@@ -34,9 +34,7 @@ const CommandRegistration syncLinkCommand(
         try {
             store::StoreConfig config;
             config.databaseFolder = context.profileDir;
-            store::StoreWorker worker(std::move(config),
-                                      std::make_unique<store::FileCredentialStore>(
-                                          store::profileCredentialFile(context.profileDir)));
+            store::StoreWorker worker(std::move(config), profileCredentials(context));
             worker.init();
             print(Json{{"link", settings::buildSyncLink(worker.owner().mnemonic).toStdString()}});
             return 0;

@@ -23,9 +23,7 @@ std::unique_ptr<StoreWorker> openStore(const CommandContext& context)
 {
     StoreConfig config;
     config.databaseFolder = context.profileDir;
-    auto worker = std::make_unique<StoreWorker>(
-        std::move(config),
-        std::make_unique<FileCredentialStore>(profileCredentialFile(context.profileDir)));
+    auto worker = std::make_unique<StoreWorker>(std::move(config), profileCredentials(context));
     worker->init();
     return worker;
 }

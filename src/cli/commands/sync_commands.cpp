@@ -48,9 +48,7 @@ int runSync(const CommandContext& context)
     std::unique_ptr<StoreWorker> worker;
     try {
         QDir().mkpath(context.profileDir);
-        worker = std::make_unique<StoreWorker>(
-            config, std::make_unique<FileCredentialStore>(
-                        QDir(context.profileDir).filePath(QStringLiteral("credentials.json"))));
+        worker = std::make_unique<StoreWorker>(config, profileCredentials(context));
         worker->init();
         if (!tokenGiven) {
             if (const auto stored = worker->credentials().read(credential_keys::relayToken))
