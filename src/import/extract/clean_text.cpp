@@ -60,22 +60,11 @@ bool isWhiteSpace(QChar c)
     return c.isSpace() || c == QChar(0xFEFF);
 }
 
-QStringView trimmedView(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isWhiteSpace(text[begin]))
-        ++begin;
-    while (end > begin && isWhiteSpace(text[end - 1]))
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
 } // namespace
 
 QString singleLineText(QStringView input)
 {
-    const QStringView text = trimmedView(input);
+    const QString text = html::trimmed(input);
     QString out;
     out.reserve(text.size());
     bool space = false;
@@ -94,7 +83,7 @@ QString singleLineText(QStringView input)
 
 QString multiLineText(QStringView input)
 {
-    const QStringView text = trimmedView(input);
+    const QString text = html::trimmed(input);
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
