@@ -4,6 +4,7 @@
 
 #include "store/result.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QThread>
@@ -26,28 +27,32 @@ struct JobOutcome {
 // The keyring's jobs answer asynchronously (a D-Bus round trip, or a prompt to unlock the
 // keyring). Their event loop runs on a thread of its own: waiting in a local loop on the
 // caller's thread would let the store worker handle its next messages in the middle of
-// its start.
+// its start. One thread serves the whole process: the keyring's client library keeps state
+// bound to the thread that first used it, and jobs made on a second thread were never
+// answered.
 class KeychainThread {
 public:
-    KeychainThread()
+    static KeychainThread& instance()
     {
-        m_thread.setObjectName(QStringLiteral("pantrel-keychain"));
-        m_thread.start();
-        m_context.moveToThread(&m_thread);
+        static KeychainThread* thread = [] {
+            auto* made = new KeychainThread;
+            // Ends with the application object; no job is asked for after that.
+            qAddPostRoutine([] { KeychainThread::instance().stop(); });
+            return made;
+        }();
+        return *thread;
     }
-    ~KeychainThread()
-    {
-        m_thread.quit();
-        m_thread.wait();
-    }
-    KeychainThread(const KeychainThread&) = delete;
-    KeychainThread& operator=(const KeychainThread&) = delete;
 
     // Makes the job on the keychain thread, runs it there and returns its outcome; the
     // calling thread blocks without handling any of its own events meanwhile.
     JobOutcome run(const std::function<QKeychain::Job*()>& make)
     {
         JobOutcome outcome;
+        if (!m_thread.isRunning()) {
+            outcome.error = QKeychain::OtherError;
+            outcome.errorString = QStringLiteral("The keyring's thread has ended");
+            return outcome;
+        }
         QMetaObject::invokeMethod(
             &m_context,
             [&] {
@@ -67,6 +72,18 @@ public:
     }
 
 private:
+    KeychainThread()
+    {
+        m_thread.setObjectName(QStringLiteral("pantrel-keychain"));
+        m_thread.start();
+        m_context.moveToThread(&m_thread);
+    }
+    void stop()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
     QThread m_thread;
     QObject m_context;
 };
@@ -82,7 +99,7 @@ public:
     {
         if (useFallback())
             return m_fallback.read(key);
-        const JobOutcome job = m_thread.run([&] {
+        const JobOutcome job = KeychainThread::instance().run([&] {
             auto* read = new QKeychain::ReadPasswordJob(m_service);
             read->setKey(key);
             return read;
@@ -98,7 +115,7 @@ public:
     {
         if (useFallback())
             return m_fallback.write(key, value);
-        const JobOutcome job = m_thread.run([&] {
+        const JobOutcome job = KeychainThread::instance().run([&] {
             auto* write = new QKeychain::WritePasswordJob(m_service);
             write->setKey(key);
             write->setBinaryData(value);
@@ -112,7 +129,7 @@ public:
     {
         if (useFallback())
             return m_fallback.remove(key);
-        const JobOutcome job = m_thread.run([&] {
+        const JobOutcome job = KeychainThread::instance().run([&] {
             auto* remove = new QKeychain::DeletePasswordJob(m_service);
             remove->setKey(key);
             return remove;
@@ -137,7 +154,6 @@ private:
     QString m_service;
     FileCredentialStore m_fallback;
     bool m_usingFallback = false;
-    KeychainThread m_thread;
 };
 
 } // namespace
