@@ -60,13 +60,15 @@ std::unique_ptr<store::CredentialStore> profileCredentials(const CommandContext&
 bool startStore(store::Store& store)
 {
     QString error;
-    QObject::connect(&store, &store::Store::errorOccurred, &store,
-                     [&error](const store::StoreError& e) {
-                         if (error.isEmpty())
-                             error = e.toString();
-                     });
+    const QMetaObject::Connection watch = QObject::connect(
+        &store, &store::Store::errorOccurred, &store, [&error](const store::StoreError& e) {
+            if (error.isEmpty())
+                error = e.toString();
+        });
     store.start();
-    if (waitUntil([&] { return store.isReady() || !error.isEmpty(); }, 60000) && error.isEmpty())
+    const bool ready = waitUntil([&] { return store.isReady() || !error.isEmpty(); }, 60000);
+    QObject::disconnect(watch); // `error` ends here; the store goes on
+    if (ready && error.isEmpty())
         return true;
     printError(error.isEmpty() ? QStringLiteral("The store did not start") : error);
     return false;

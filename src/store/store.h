@@ -101,7 +101,8 @@ public:
     // before they start, but not the writes of this turn nor those still queued to the
     // worker: whatever must read its own writes goes through loadQuery instead.
     // Runs fn on the reader thread; callable from any thread. fn always runs once: reads
-    // made before the store has started, or during a reset or restore, wait for it; when
+    // made before the store has started, or during a reset or restore, wait for it (at most
+    // StoreConfig::readerWaitLimit, then the connection is closed with timedOut() set); when
     // the store cannot start or shuts down first, the connection's reads throw.
     void runOnReader(std::function<void(ReadConnection&)> fn);
     // A one-off read-only query (refused as createQuery refuses): done receives its rows

@@ -42,12 +42,14 @@ struct Session {
         config.databaseFolder = context.profileDir;
         store = std::make_unique<store::Store>(config, profileCredentials(context));
         QString error;
-        QObject::connect(store.get(), &store::Store::errorOccurred, store.get(),
-                         [&error](const store::StoreError& e) { error = e.toString(); });
+        const QMetaObject::Connection watch =
+            QObject::connect(store.get(), &store::Store::errorOccurred, store.get(),
+                             [&error](const store::StoreError& e) { error = e.toString(); });
         store->start();
         groceries = std::make_unique<planning::GroceryStore>(*store);
-        if (!waitUntil([&] { return groceries->isReady() || !error.isEmpty(); }) ||
-            !error.isEmpty()) {
+        const bool settled = waitUntil([&] { return groceries->isReady() || !error.isEmpty(); });
+        QObject::disconnect(watch); // `error` ends here; the store goes on
+        if (!settled || !error.isEmpty()) {
             printError(error.isEmpty() ? QStringLiteral("The store did not open.") : error);
             return false;
         }

@@ -55,9 +55,9 @@ QString plainTextHtml(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
+    static const QRegularExpression blankLine(QStringLiteral("\n\\s*\n"));
     QString html;
-    for (const QString& block :
-         text.trimmed().split(QRegularExpression(QStringLiteral("\n\\s*\n")))) {
+    for (const QString& block : text.trimmed().split(blankLine)) {
         const QString trimmed = block.trimmed();
         if (!trimmed.isEmpty())
             html += QStringLiteral("<p>%1</p>")
