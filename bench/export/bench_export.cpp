@@ -5,10 +5,11 @@
 // PANTREL_BENCH_PROFILE names a profile folder (for example one that `pantrel-cli import`
 // filled from a 1,000-recipe archive of paprika_archive_generator); without it, an archive of
 // 40 recipes is generated and imported into a temporary profile first.
+#include "formats/paprika/paprika_writer.h"
 #include "import/engine/archive_import.h"
-#include "import/paprika/paprika_writer.h"
 #include "photo_archive.h"
 #include "recipes/export/recipe_exporter.h"
+#include "recipes/query/live_recipe.h"
 #include "store/credentials.h"
 #include "store/store.h"
 
@@ -82,17 +83,17 @@ void BM_ReadAndGzipFloor(benchmark::State& state)
     store::Store& s = profile();
     for (auto _ : state) {
         const store::QueryRows recipes = load(
-            s,
-            QStringLiteral(
-                "SELECT r.id, r.createdAt, r.title, r.description, r.url, r.method, r.servings, "
-                "r.prepTime, r.cookTime, r.totalTime, r.rating, "
-                "(SELECT json_group_array(item) FROM (SELECT item FROM ingredients "
-                "  WHERE recipeId = r.id AND item IS NOT NULL AND isDeleted IS NOT 1 "
-                "  ORDER BY createdAt, creation_stamp('ingredients', id), id)) AS ingredients, "
-                "(SELECT json_group_array(tag) FROM (SELECT tag FROM recipeTags "
-                "  WHERE recipeId = r.id AND tag IS NOT NULL AND isDeleted IS NOT 1 "
-                "  ORDER BY createdAt, creation_stamp('recipeTags', id), id)) AS tags "
-                "FROM recipes r WHERE r.isDeleted IS NOT 1 ORDER BY r.title COLLATE NOCASE, r.id"));
+            s, QStringLiteral(
+                   "SELECT r.id, r.createdAt, r.title, r.description, r.url, r.method, r.servings, "
+                   "r.prepTime, r.cookTime, r.totalTime, r.rating, "
+                   "(SELECT json_group_array(item) FROM (SELECT item FROM ingredients "
+                   "  WHERE recipeId = r.id AND item IS NOT NULL AND isDeleted IS NOT 1 "
+                   "  ORDER BY createdAt, creation_stamp('ingredients', id), id)) AS ingredients, "
+                   "(SELECT json_group_array(tag) FROM (SELECT tag FROM recipeTags "
+                   "  WHERE recipeId = r.id AND tag IS NOT NULL AND isDeleted IS NOT 1 "
+                   "  ORDER BY createdAt, creation_stamp('recipeTags', id), id)) AS tags "
+                   "FROM recipes r WHERE %1 ORDER BY r.title COLLATE NOCASE, r.id")
+                   .arg(recipes::liveRecipeCondition()));
         qint64 compressed = 0;
         for (qsizetype first = 0; first < recipes.rows.size();
              first += recipes::RecipeExporter::kSlice) {

@@ -3,8 +3,8 @@
 // archive read, each photo taken from its base64 text and compressed) on one thread.
 // PANTREL_BENCH_ARCHIVE names an archive (for example one of 1,000 recipes from
 // paprika_archive_generator); without it a small one is generated.
+#include "formats/paprika/paprika_format.h"
 #include "import/engine/archive_import.h"
-#include "import/paprika/paprika_format.h"
 #include "photo_archive.h"
 #include "recipes/images/compress_image.h"
 #include "store/credentials.h"

@@ -8,9 +8,9 @@
 // (the store's round trip alone). Prints medians in milliseconds.
 // Usage: bench_grocery_tick [TICKS]   (offscreen: QT_QPA_PLATFORM=offscreen)
 #include "app/interface.h"
-#include "planning/groceries/grocery_list_model.h"
-#include "planning/grocery/merged_view.h"
-#include "planning/lists/grocery_store.h"
+#include "planning/groceries/lists/grocery_store.h"
+#include "planning/groceries/merging/merged_view.h"
+#include "planning/groceries/ui/grocery_list_model.h"
 #include "store/credentials.h"
 #include "store/store.h"
 

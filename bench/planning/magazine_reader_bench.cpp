@@ -13,8 +13,8 @@
 //   rows pass through) and the image provider's decoded pictures.
 #include "app/interface.h"
 #include "recipes/catalogue/catalogue.h"
-#include "recipes/library/recipe_image_provider.h"
-#include "recipes/library/thumbnail_cache.h"
+#include "recipes/library/ui/recipe_image_provider.h"
+#include "recipes/library/ui/thumbnail_cache.h"
 #include "store/credentials.h"
 #include "store/store.h"
 
@@ -269,9 +269,9 @@ int main(int argc, char** argv)
     const int pagesAlive = countItems(window, QStringLiteral("readerRecipePage"));
     int picturesLoaded = 0;
     {
-        QList<QQuickItem*> pictures;
-        collect(window->contentItem(), QStringLiteral("pictureCollage"), pictures);
-        picturesLoaded = int(pictures.size());
+        QList<QQuickItem*> collages;
+        collect(window->contentItem(), QStringLiteral("pictureCollage"), collages);
+        picturesLoaded = int(collages.size());
     }
     const QString shots = qEnvironmentVariable("PANTREL_SCREENSHOT_DIR");
     if (!shots.isEmpty())

@@ -2,9 +2,9 @@
 //   detectAisle over 10,000 names (goal: at least 20,000 names/s),
 //   grouping and totalling a 500-row grocery list (goal: under 5 ms),
 //   mentions and timers for a 30-step method with 20 ingredient lines (goal: under 5 ms).
-#include "planning/aisles/aisle_detection.h"
-#include "planning/aisles/item_name_normalizer.h"
-#include "planning/grocery/merged_view.h"
+#include "planning/groceries/aisles/aisle_detection.h"
+#include "planning/groceries/aisles/item_name_normalizer.h"
+#include "planning/groceries/merging/merged_view.h"
 #include "recipes/cooking/ingredient_mentions.h"
 #include "recipes/cooking/timer_detection.h"
 #include "recipes/ingredients/ingredient.h"

@@ -29,26 +29,26 @@ const QStringList kCookingWords{
 
 class Generator {
 public:
-    explicit Generator(quint32 seed) : rng_(seed)
+    explicit Generator(quint32 seed) : m_rng(seed)
     {
         // A long tail of invented words, as real libraries have (names, brands, dishes).
         const QStringList syllables{"ka",  "ro", "mi",  "ta",  "zu",  "len", "bri", "sho", "vel",
                                     "dor", "pa", "qui", "nex", "gal", "tur", "fe",  "mon", "chi"};
         for (int i = 0; i < 20000; ++i) {
             QString w;
-            for (int s = 0, n = 2 + int(rng_.bounded(3)); s < n; ++s)
-                w += syllables[int(rng_.bounded(syllables.size()))];
-            tail_.append(w);
+            for (int s = 0, n = 2 + int(m_rng.bounded(3)); s < n; ++s)
+                w += syllables[int(m_rng.bounded(syllables.size()))];
+            m_tail.append(w);
         }
     }
     QString word()
     {
         // One word in four from the common cooking vocabulary, the rest from the long tail
         // with a skew (some invented words are much more frequent than others).
-        if (rng_.bounded(4) == 0)
-            return kCookingWords[int(rng_.bounded(kCookingWords.size()))];
-        const double u = rng_.generateDouble();
-        return tail_[int(u * u * u * double(tail_.size()))];
+        if (m_rng.bounded(4) == 0)
+            return kCookingWords[int(m_rng.bounded(kCookingWords.size()))];
+        const double u = m_rng.generateDouble();
+        return m_tail[int(u * u * u * double(m_tail.size()))];
     }
     QString words(int n)
     {
@@ -57,11 +57,11 @@ public:
             out.append(word());
         return out.join(u' ');
     }
-    quint32 bounded(quint32 n) { return rng_.bounded(n); }
+    quint32 bounded(quint32 n) { return m_rng.bounded(n); }
 
 private:
-    QRandomGenerator rng_;
-    QStringList tail_;
+    QRandomGenerator m_rng;
+    QStringList m_tail;
 };
 
 std::vector<CatalogueEntry> generateCatalogue(int count)

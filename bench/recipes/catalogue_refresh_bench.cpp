@@ -14,7 +14,7 @@
 #include "recipes/catalogue/catalogue.h"
 #include "recipes/catalogue/catalogue_feed.h"
 #include "store/credentials.h"
-#include "store/database.h"
+#include "store/sqlite/database.h"
 #include "store/store.h"
 
 #include <QElapsedTimer>
@@ -128,7 +128,8 @@ int benchEdits(const QString& dir, int edits)
             10000);
         if (!shown) {
             QQuickItem* card = findCard(window->contentItem(), id);
-            std::fprintf(stderr, "the card never showed the new title (catalogue: \"%s\", card: %s)\n",
+            std::fprintf(stderr,
+                         "the card never showed the new title (catalogue: \"%s\", card: %s)\n",
                          qPrintable(catalogue->getSummary(id)->title),
                          card ? qPrintable(card->property("title").toString()) : "none");
             std::fprintf(stderr, "frames %d, at text %d, in catalogue after %.0f ms\n", frames,
@@ -143,10 +144,11 @@ int benchEdits(const QString& dir, int edits)
                                 after.fullNs - before.fullNs) /
                          1e6);
         if (qEnvironmentVariableIsSet("PANTREL_BENCH_VERBOSE"))
-            std::fprintf(stderr, "edit %d: full %d (%.0f ms), keyed %d (%.0f ms), skips %d, merge %.1f ms\n", i,
-                         after.fullRuns - before.fullRuns, (after.fullNs - before.fullNs) / 1e6,
-                         after.keyedRuns - before.keyedRuns, (after.keyedNs - before.keyedNs) / 1e6,
-                         after.keyedSkips - before.keyedSkips, (after.mutateNs - before.mutateNs) / 1e6);
+            std::fprintf(
+                stderr, "edit %d: full %d (%.0f ms), keyed %d (%.0f ms), skips %d, merge %.1f ms\n",
+                i, after.fullRuns - before.fullRuns, (after.fullNs - before.fullNs) / 1e6,
+                after.keyedRuns - before.keyedRuns, (after.keyedNs - before.keyedNs) / 1e6,
+                after.keyedSkips - before.keyedSkips, (after.mutateNs - before.mutateNs) / 1e6);
         refreshMs.push_back(double(after.keyedNs - before.keyedNs + after.fullNs - before.fullNs) /
                             1e6);
     }

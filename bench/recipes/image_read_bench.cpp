@@ -8,9 +8,9 @@
 // read are in the system's file cache first, unless PANTREL_BENCH_COLD is set.
 #include "frame/core/services.h"
 #include "recipes/catalogue/catalogue_feed.h"
-#include "recipes/library/recipe_image_provider.h"
+#include "recipes/library/ui/recipe_image_provider.h"
 #include "store/credentials.h"
-#include "store/database.h"
+#include "store/sqlite/database.h"
 #include "store/store.h"
 
 #include <QDir>

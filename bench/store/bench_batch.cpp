@@ -3,8 +3,8 @@
 // plain table in one transaction.
 #include "bench_main.h"
 #include "store/credentials.h"
-#include "store/database.h"
 #include "store/ids.h"
+#include "store/sqlite/database.h"
 #include "store/store.h"
 
 #include <QEventLoop>

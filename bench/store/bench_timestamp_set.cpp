@@ -1,8 +1,8 @@
 // The timestamp set: 100,000 inserts (in random order, so most go in between), then
 // 10,000 random range fingerprints; time per operation.
 #include "bench_main.h"
-#include "store/database.h"
-#include "store/timestamp_set.h"
+#include "store/sqlite/database.h"
+#include "store/sqlite/timestamp_set.h"
 
 #include <QTemporaryDir>
 #include <random>

@@ -1,6 +1,6 @@
 // Two profiles of 100,000 changes that differ by 100 on each side: messages, round trips
 // and bytes until both hold the union, against sending all 100,000 timestamps.
-#include "store/sync/timestamp_list.h"
+#include "store/sync/protocol/timestamp_list.h"
 #include "sync_peer.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,7 @@
 #include "postgres_cluster.h"
 #include "relay/relay_server.h"
 #include "relay_client.h"
-#include "store/sync/sync_message.h"
+#include "store/sync/protocol/sync_message.h"
 #include "sync_peer.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // Arguments: storage (0 SQLite, 1 PostgreSQL on a throwaway cluster on 127.0.0.1 with
 // fsync on) and the number of relay nodes, the connections spread evenly over them.
 #include "postgres_cluster.h"
-#include "store/sync/sync_message.h"
+#include "store/sync/protocol/sync_message.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,13 +1,14 @@
 #include "app/interface.h"
 
 #include "app/category_model.h"
+#include "app/features.h"
 #include "frame/ui/icon_provider.h"
-#include "planning/lists/grocery_store.h"
+#include "planning/groceries/lists/grocery_store.h"
 #include "recipes/catalogue/catalogue.h"
 #include "recipes/catalogue/catalogue_feed.h"
 #include "recipes/catalogue/library_controller.h"
 #include "recipes/categories/category_store.h"
-#include "recipes/library/recipe_image_provider.h"
+#include "recipes/library/ui/recipe_image_provider.h"
 #include "store/restart_on_reload.h"
 #include "store/store.h"
 
@@ -33,16 +34,31 @@ namespace pantrel::app {
 
 namespace {
 
-constexpr const char* kInterfaceProperty = "pantrelInterface";
+// Ties an engine to the Interface that made it: the singletons of "Pantrel.App" belong to
+// that Interface, so several interfaces (tests) can live one after another in one process.
+class EngineOwner : public QObject {
+    Q_OBJECT
 
-// The singletons of "Pantrel.App" belong to the Interface that made the engine, so several
-// interfaces (tests) can live one after another in one process. Registered once.
+public:
+    EngineOwner(Interface& interface, QObject* engine) : QObject(engine), m_interface(interface) {}
+    static Interface* of(const QObject* engine)
+    {
+        const auto* owner = engine->findChild<EngineOwner*>(QString(), Qt::FindDirectChildrenOnly);
+        return owner ? &owner->m_interface : nullptr;
+    }
+
+private:
+    Interface& m_interface;
+};
+
+// Registered once.
 template <class Getter> void registerSingleton(const char* name, Getter getter)
 {
     qmlRegisterSingletonType<QObject>(
         "Pantrel.App", 1, 0, name, [getter](QQmlEngine* engine, QJSEngine*) -> QObject* {
-            auto* self = reinterpret_cast<Interface*>(
-                engine->property(kInterfaceProperty).value<quintptr>());
+            Interface* self = EngineOwner::of(engine);
+            if (!self)
+                return nullptr;
             QObject* object = getter(*self);
             QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
             return object;
@@ -65,8 +81,9 @@ void registerSingletons()
 } // namespace
 
 Interface::Interface(frame::PreferenceAccess prefs)
-    : m_router(prefs), m_frame(&m_router, &m_toasts), m_prefs(std::move(prefs))
+    : m_router(m_features, prefs), m_frame(&m_router, &m_toasts), m_prefs(std::move(prefs))
 {
+    registerFeatures(m_features);
     m_services.router = &m_router;
     m_services.toasts = &m_toasts;
     m_services.frame = &m_frame;
@@ -178,8 +195,8 @@ QQuickWindow* Interface::load(const QString& startAddress, QObject* updater)
     m_router.navigate(startAddress);
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->setProperty(kInterfaceProperty, QVariant::fromValue(quintptr(this)));
-    m_engine->setProperty(frame::kServicesProperty, QVariant::fromValue(quintptr(&m_services)));
+    new EngineOwner(*this, m_engine.get());
+    new frame::EngineServices(m_services, m_features, m_engine.get());
     // Qt 6.4 does not search the default resource prefix of QML modules by itself.
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine->addImageProvider(QStringLiteral("icon"), new ui::IconProvider);
@@ -194,3 +211,5 @@ QQuickWindow* Interface::load(const QString& startAddress, QObject* updater)
 }
 
 } // namespace pantrel::app
+
+#include "interface.moc"

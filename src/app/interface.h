@@ -1,6 +1,7 @@
 #pragma once
 // The object graph of the interface: built once in main() (and in the window tests),
 // handed to QML as singletons of the module "Pantrel.App".
+#include "frame/core/feature_registry.h"
 #include "frame/core/frame_controller.h"
 #include "frame/core/router.h"
 #include "frame/core/services.h"
@@ -35,6 +36,7 @@ public:
     explicit Interface(frame::PreferenceAccess prefs);
     ~Interface();
 
+    const frame::FeatureRegistry& features() const { return m_features; }
     frame::Router& router() { return m_router; }
     frame::ToastModel& toasts() { return m_toasts; }
     frame::FrameController& frame() { return m_frame; }
@@ -76,6 +78,7 @@ public:
 
 private:
     recipes::RecipeImageProvider* m_imageProvider = nullptr; // owned by the engine
+    frame::FeatureRegistry m_features;
     frame::Router m_router;
     frame::ToastModel m_toasts;
     frame::FrameController m_frame;

@@ -2,16 +2,16 @@
 // then runs the event loop.
 #include "app/interface.h"
 #include "app/start_check.h"
-#include "config/host_config.h"
-#include "deeplink/deep_link_service.h"
-#include "dialogs/dialog_service.h"
-#include "host_services.h"
-#include "prefs/preferences.h"
-#include "process/restart.h"
+#include "host/config/host_config.h"
+#include "host/deeplink/deep_link_service.h"
+#include "host/dialogs/dialog_service.h"
+#include "host/host_services.h"
+#include "host/prefs/preferences.h"
+#include "host/process/restart.h"
+#include "host/updater/update_controller.h"
 #include "store/credentials.h"
 #include "store/store.h"
 #include "store/sync/sync_extension.h"
-#include "updater/update_controller.h"
 
 #include <QApplication>
 #include <QClipboard>

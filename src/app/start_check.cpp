@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <map>
 
 namespace pantrel::app {
 
@@ -115,9 +116,6 @@ void StartCheck::begin(QQuickWindow* window)
 
 void StartCheck::buildSteps()
 {
-    auto go = [this](const QString& address) {
-        return [this, address] { m_interface.router().navigate(address); };
-    };
     auto press = [this](const char* type, const char* objectName, const char* method) {
         return [this, type, objectName, method] {
             if (QQuickItem* item = firstVisible(type, objectName))
@@ -127,46 +125,67 @@ void StartCheck::buildSteps()
     auto shown = [this](const char* type, const char* objectName = nullptr) {
         return [this, type, objectName] { return firstVisible(type, objectName) != nullptr; };
     };
-    m_steps = {
-        {QStringLiteral("library"), go(QStringLiteral("/recipes")), shown("RecipeCard")},
-        {QStringLiteral("recipe"), press("RecipeCard", nullptr, "open"),
-         [this] {
-             QQuickItem* panel = firstVisible("RecipePanel", "recipePanel");
-             const QObject* editor = panel ? panel->property("editor").value<QObject*>() : nullptr;
-             return editor && editor->property("ready").toBool();
-         }},
-        {QStringLiteral("recipe-end"),
-         [this] {
-             // The end of the recipe: its method, notes and nutrition.
-             if (QQuickItem* body = firstVisible("RecipeBody")) {
-                 const qreal end = body->property("contentHeight").toReal() - body->height();
-                 body->setProperty("contentY", std::max<qreal>(0, end));
-             }
-         }},
-        {QStringLiteral("cooking"), press("", "cookButton", "clicked"),
-         shown("", "exitCookingButton")},
-        {QStringLiteral("groceries"),
-         [this] {
-             if (QQuickItem* panel = firstVisible("RecipePanel", "recipePanel"))
-                 QMetaObject::invokeMethod(panel, "stopCooking");
-             m_interface.router().navigate(QStringLiteral("/groceries"));
-         }},
-        {QStringLiteral("mealplans"), go(QStringLiteral("/mealplans"))},
-        {QStringLiteral("menus"), go(QStringLiteral("/menus"))},
-        {QStringLiteral("magazines"), go(QStringLiteral("/magazines")),
-         shown("MagazineCard", "magazineCard")},
-        {QStringLiteral("magazine"), press("MagazineCard", "magazineCard", "open"),
-         shown("", "readerStrip")},
-        {QStringLiteral("settings"),
-         [this] {
-             // Closes the magazine reader (a popup over every page).
-             for (QQuickItem* item : items(""))
-                 if (item->objectName() == QLatin1String("readerLoader"))
-                     item->setProperty("active", false);
-             m_interface.router().navigate(QStringLiteral("/settings"));
-         }},
-        {QStringLiteral("import"), go(QStringLiteral("/import"))},
+    // What a user does on a page beyond opening it: the page's sign of life, the steps that
+    // follow, and what those leave open that must close before the next page.
+    struct Tour {
+        std::function<bool()> ready;
+        std::vector<Step> then;
+        std::function<void()> leave;
     };
+    const std::map<QString, Tour> tours{
+        {QStringLiteral("library"),
+         {shown("RecipeCard"),
+          {{QStringLiteral("recipe"), press("RecipeCard", nullptr, "open"),
+            [this] {
+                QQuickItem* panel = firstVisible("RecipePanel", "recipePanel");
+                const QObject* editor =
+                    panel ? panel->property("editor").value<QObject*>() : nullptr;
+                return editor && editor->property("ready").toBool();
+            }},
+           {QStringLiteral("recipe-end"),
+            [this] {
+                // The end of the recipe: its method, notes and nutrition.
+                if (QQuickItem* body = firstVisible("RecipeBody")) {
+                    const qreal end = body->property("contentHeight").toReal() - body->height();
+                    body->setProperty("contentY", std::max<qreal>(0, end));
+                }
+            }},
+           {QStringLiteral("cooking"), press("", "cookButton", "clicked"),
+            shown("", "exitCookingButton")}},
+          [this] {
+              if (QQuickItem* panel = firstVisible("RecipePanel", "recipePanel"))
+                  QMetaObject::invokeMethod(panel, "stopCooking");
+          }}},
+        {QStringLiteral("magazines"),
+         {shown("MagazineCard", "magazineCard"),
+          {{QStringLiteral("magazine"), press("MagazineCard", "magazineCard", "open"),
+            shown("", "readerStrip")}},
+          [this] {
+              // The magazine reader is a popup over every page.
+              for (QQuickItem* item : items(""))
+                  if (item->objectName() == QLatin1String("readerLoader"))
+                      item->setProperty("active", false);
+          }}},
+    };
+    // Every page the features registered, in the navigation's order.
+    m_steps.clear();
+    std::function<void()> leave;
+    for (const frame::PageRegistration& page : m_interface.features().pages()) {
+        const auto tour = tours.find(page.name);
+        Step open{page.name, [this, leave, path = page.path] {
+                      if (leave)
+                          leave();
+                      m_interface.router().navigate(path);
+                  }};
+        leave = {};
+        if (tour != tours.end()) {
+            open.ready = tour->second.ready;
+            leave = tour->second.leave;
+        }
+        m_steps.push_back(std::move(open));
+        if (tour != tours.end())
+            m_steps.insert(m_steps.end(), tour->second.then.begin(), tour->second.then.end());
+    }
 }
 
 void StartCheck::runStep()

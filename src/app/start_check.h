@@ -1,9 +1,10 @@
 #pragma once
 // A look at a real start: with PANTREL_START_CHECK naming a folder, the application, once
-// started as usual (its own store, its own credentials), opens every page the way a user
-// would, waits for each to settle, saves a picture of it there and notes what it found in
-// start-check.json: whether the library's first card shows its photo, the recipe photos
-// each page shows or failed to load, and every warning the run logged. Then it quits.
+// started as usual (its own store, its own credentials), opens every page the features
+// registered, in the navigation's order, the way a user would, waits for each to settle,
+// saves a picture of it there and notes what it found in start-check.json: whether the
+// library's first card shows its photo, the recipe photos each page shows or failed to
+// load, and every warning the run logged. Then it quits.
 // PANTREL_START_CHECK_SIZE ("1200x800") sets the window's size for the pictures.
 #include <QJsonArray>
 #include <QJsonObject>

@@ -15,8 +15,8 @@ class Store;
 namespace pantrel::cli {
 
 struct CommandContext {
-    QString profileDir; // --profile DIR, or the default profile folder when absent
-    QStringList args;   // the arguments after the command name
+    QString profileDir;          // --profile DIR, or the default profile folder when absent
+    QStringList args;            // the arguments after the command name
     bool defaultProfile = false; // no --profile: the desktop application's own data folder
 };
 

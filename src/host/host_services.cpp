@@ -1,13 +1,13 @@
 #include "host_services.h"
 
-#include "deeplink/deep_link_service.h"
-#include "deeplink/open_event_filter.h"
-#include "dialogs/dialog_service.h"
-#include "files/file_scope.h"
-#include "net/http_client.h"
-#include "prefs/preferences.h"
-#include "updater/update_controller.h"
-#include "updater/updater.h"
+#include "host/deeplink/deep_link_service.h"
+#include "host/deeplink/open_event_filter.h"
+#include "host/dialogs/dialog_service.h"
+#include "host/files/file_scope.h"
+#include "host/net/http_client.h"
+#include "host/prefs/preferences.h"
+#include "host/updater/update_controller.h"
+#include "host/updater/updater.h"
 
 namespace pantrel::host {
 

@@ -2,7 +2,7 @@
 // The host's native services, created together from the configuration in the order the
 // host registers them: HTTP client, deep links, process control (the updater's restart),
 // dialogs, file system, updater. main() makes one and hands the pieces to QML.
-#include "config/host_config.h"
+#include "host/config/host_config.h"
 
 #include <QObject>
 #include <QStringList>

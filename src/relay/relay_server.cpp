@@ -1,9 +1,9 @@
 #include "relay/relay_server.h"
 
 #include "relay/relay_log.h"
-#include "store/result.h"
-#include "store/sync/reconcile.h"
-#include "store/sync/sync_error.h"
+#include "store/sqlite/result.h"
+#include "store/sync/protocol/reconcile.h"
+#include "store/sync/protocol/sync_error.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -3,8 +3,8 @@
 // changes and their timestamp set. Two implementations: one SQLite file (the default, one
 // relay process) and PostgreSQL (any number of relay nodes over one database). Used only
 // from the thread of the relay's event loop.
-#include "store/sync/reconcile.h"
-#include "store/sync/sync_message.h"
+#include "store/sync/protocol/reconcile.h"
+#include "store/sync/protocol/sync_message.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "relay/relay_log.h"
 #include "relay/relay_storage.h"
 
-#include "store/database.h"
-#include "store/result.h"
-#include "store/sync/store_timestamp_index.h"
-#include "store/timestamp_set.h"
+#include "store/sqlite/database.h"
+#include "store/sqlite/result.h"
+#include "store/sqlite/timestamp_set.h"
+#include "store/sync/protocol/store_timestamp_index.h"
 
 #include <map>
 #include <set>
@@ -50,7 +50,10 @@ private:
 };
 
 struct SqliteRelayStorage::Owner final : ChangeSource {
-    Owner(Database& db, const QByteArray& id) : db(db), id(id), set(db, id), index(set) {}
+    Owner(Database& database, const QByteArray& ownerId)
+        : db(database), id(ownerId), set(database, ownerId), index(set)
+    {
+    }
 
     std::optional<QByteArray> encryptedChange(const Timestamp& t) override
     {

@@ -1,6 +1,6 @@
 #include "store/clock.h"
 
-#include "store/result.h"
+#include "store/sqlite/result.h"
 
 #include <QDateTime>
 #include <sodium.h>

@@ -1,7 +1,7 @@
 #pragma once
 // The device's hybrid logical clock. Owned by the worker; every local change takes the
 // next timestamp (send), every received change advances it (receive).
-#include "store/timestamp.h"
+#include "store/sqlite/timestamp.h"
 
 #include <cstdint>
 

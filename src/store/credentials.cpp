@@ -1,6 +1,6 @@
 #include "store/credentials.h"
 
-#include "store/result.h"
+#include "store/sqlite/result.h"
 
 #include <QDir>
 #include <QFile>

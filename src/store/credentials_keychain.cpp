@@ -2,7 +2,7 @@
 // where no keyring service answers (headless Linux).
 #include "store/credentials.h"
 
-#include "store/result.h"
+#include "store/sqlite/result.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -11,8 +11,8 @@ namespace pantrel::store {
 LiveQueryModel::LiveQueryModel(Store* store, QueryKey key, QObject* parent)
     : QAbstractListModel(parent), m_store(store), m_key(std::move(key))
 {
-    if (const auto spec = QuerySpec::fromKey(m_key))
-        m_jsonColumns = spec->jsonColumns;
+    if (const auto query = SqlQuery::fromKey(m_key))
+        m_jsonColumns = query->jsonColumns;
     connect(store, &Store::queryPatched, this, &LiveQueryModel::onPatched);
     m_rows = store->getQueryRows(m_key);
     m_loaded = !m_rows.columns.isEmpty();

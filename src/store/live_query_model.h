@@ -1,7 +1,7 @@
 #pragma once
 // A list model over one live query: roles are the query's column names, and only rows
 // named by a "replaceAt" patch signal dataChanged; "replaceAll" resets the model.
-// Nested-list columns (QuerySpec::jsonColumns) are given to QML as lists of maps.
+// Nested-list columns (SqlQuery::jsonColumns) are given to QML as lists of maps.
 #include "store/query.h"
 
 #include <QAbstractListModel>

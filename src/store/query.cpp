@@ -38,31 +38,31 @@ Value paramFromJson(const QJsonValue& j)
 
 } // namespace
 
-QueryKey QuerySpec::key() const
+QueryKey SqlQuery::key() const
 {
-    QJsonArray params_;
+    QJsonArray m_params;
     for (const Value& v : params)
-        params_.append(paramToJson(v));
-    QJsonArray array{sql, params_};
+        m_params.append(paramToJson(v));
+    QJsonArray array{sql, m_params};
     if (!jsonColumns.isEmpty())
         array.append(QJsonArray::fromStringList(jsonColumns));
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
-std::optional<QuerySpec> QuerySpec::fromKey(const QueryKey& key)
+std::optional<SqlQuery> SqlQuery::fromKey(const QueryKey& key)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(key.toUtf8());
     if (!doc.isArray() || doc.array().size() < 2 || !doc.array().at(0).isString())
         return std::nullopt;
     const QJsonArray array = doc.array();
-    QuerySpec spec;
-    spec.sql = array.at(0).toString();
+    SqlQuery query;
+    query.sql = array.at(0).toString();
     for (const auto& p : array.at(1).toArray())
-        spec.params.push_back(paramFromJson(p));
+        query.params.push_back(paramFromJson(p));
     if (array.size() > 2)
         for (const auto& c : array.at(2).toArray())
-            spec.jsonColumns << c.toString();
-    return spec;
+            query.jsonColumns << c.toString();
+    return query;
 }
 
 Result<bool> checkReadOnlyQuery(const QString& sql)

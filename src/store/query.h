@@ -1,7 +1,7 @@
 #pragma once
 // Live query values exchanged between the interface half and the worker.
-#include "store/result.h"
-#include "store/value.h"
+#include "store/sqlite/result.h"
+#include "store/sqlite/value.h"
 
 #include <QList>
 #include <QMetaType>
@@ -15,14 +15,14 @@ namespace pantrel::store {
 // The text of the SQL with its parameters: same SQL and parameters give the same key.
 using QueryKey = QString;
 
-struct QuerySpec {
+struct SqlQuery {
     QString sql;
     std::vector<Value> params;
     // Columns holding a nested list (json_group_array of json_object ...): their JSON
     // text is handed to QML as a list of maps (an empty list when null).
     QStringList jsonColumns;
     QueryKey key() const;
-    static std::optional<QuerySpec> fromKey(const QueryKey& key);
+    static std::optional<SqlQuery> fromKey(const QueryKey& key);
 };
 
 using Row = std::vector<Value>;

@@ -152,10 +152,10 @@ std::optional<StoreError> checkValues(const TableDef& table, const Values& value
 
 } // namespace
 
-const ColumnDef* TableDef::column(const QString& name) const
+const ColumnDef* TableDef::column(const QString& columnName) const
 {
     for (const auto& c : columns)
-        if (c.name == name)
+        if (c.name == columnName)
             return &c;
     return nullptr;
 }

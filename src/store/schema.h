@@ -1,9 +1,9 @@
 #pragma once
 // The application tables, their column types, and the checks every insert and update
 // passes before anything reaches the worker.
-#include "store/change.h"
-#include "store/result.h"
-#include "store/value.h"
+#include "store/sqlite/change.h"
+#include "store/sqlite/result.h"
+#include "store/sqlite/value.h"
 
 #include <QString>
 #include <QStringList>

@@ -250,11 +250,11 @@ Result<QueryKey> Store::createQuery(const QString& sql, const std::vector<Value>
     const auto check = checkReadOnlyQuery(sql);
     if (!check)
         return check.error();
-    QuerySpec spec{sql, params, jsonColumns};
-    const QueryKey key = spec.key();
+    SqlQuery query{sql, params, jsonColumns};
+    const QueryKey key = query.key();
     auto it = m_queries.find(key);
     if (it == m_queries.end())
-        m_queries.insert(key, Entry{std::move(spec), {}, false, false, {}, {}});
+        m_queries.insert(key, Entry{std::move(query), {}, false, false, {}, {}});
     return key;
 }
 
@@ -262,15 +262,15 @@ void Store::loadQuery(const QueryKey& key, std::function<void(const QueryRows&)>
 {
     auto it = m_queries.find(key);
     if (it == m_queries.end()) {
-        const auto spec = QuerySpec::fromKey(key);
-        if (!spec || !checkReadOnlyQuery(spec->sql)) {
+        const auto query = SqlQuery::fromKey(key);
+        if (!query || !checkReadOnlyQuery(query->sql)) {
             onError(StoreError{QStringLiteral("QueryError"),
                                QStringLiteral("Unknown or refused query")});
             if (done)
                 QTimer::singleShot(0, this, [done] { done(QueryRows{}); });
             return;
         }
-        it = m_queries.insert(key, Entry{*spec, {}, false, false, {}, {}});
+        it = m_queries.insert(key, Entry{*query, {}, false, false, {}, {}});
     }
     if (it->loaded && !it->requested) {
         if (done)

@@ -5,8 +5,9 @@
 #include "store/ids.h"
 #include "store/owner.h"
 #include "store/query.h"
-#include "store/result.h"
+#include "store/read_transaction.h"
 #include "store/schema.h"
+#include "store/sqlite/result.h"
 #include "store/store_reader.h"
 #include "store/store_worker.h"
 
@@ -109,6 +110,14 @@ public:
     // in this thread. A failed read answers empty rows and becomes the store's last error.
     void readOnce(const QString& sql, const std::vector<Value>& params,
                   std::function<void(const QueryRows&)> done);
+    // Opens a read-only connection of the caller's own to the store's database in
+    // `databaseFolder`, on the calling thread, and runs fn in one read transaction on it (see
+    // read_transaction.h); no Store needs to exist. False, without running fn, when the folder
+    // holds no store yet. A query of the transaction stops when `cancelled` (if given) is
+    // set. Throws StoreException.
+    static bool readOnOwnConnection(const QString& databaseFolder,
+                                    const std::atomic_bool* cancelled,
+                                    const std::function<void(ReadTransaction&)>& fn);
     // Sends the pending batch now instead of at the end of the turn.
     void flush();
 
@@ -124,7 +133,7 @@ signals:
 
 private:
     struct Entry {
-        QuerySpec spec;
+        SqlQuery query;
         QueryRows rows;
         bool loaded = false;
         bool requested = false;

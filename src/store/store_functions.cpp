@@ -1,7 +1,7 @@
 #include "store/store_functions.h"
 
-#include "store/database.h"
 #include "store/ids.h"
+#include "store/sqlite/database.h"
 
 #include <sqlite3.h>
 

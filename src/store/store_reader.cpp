@@ -1,7 +1,7 @@
 #include "store/store_reader.h"
 
-#include "store/database.h"
 #include "store/ids.h"
+#include "store/sqlite/database.h"
 #include "store/store_functions.h"
 
 #include <sqlite3.h>

@@ -9,8 +9,8 @@
 // committed, are not visible. Code that must read its own writes keeps reading through
 // the worker (loadQuery, live queries), whose messages run in order after the writes.
 #include "store/query.h"
-#include "store/result.h"
-#include "store/value.h"
+#include "store/sqlite/result.h"
+#include "store/sqlite/value.h"
 
 #include <QByteArray>
 #include <QMutex>

@@ -3,23 +3,25 @@
 // the clock, the owner's keys and (through its extension) the relay connection. The
 // interface half talks to it only by queued calls; everything here runs on the worker
 // thread. The worker can also be driven synchronously (command line, tests, helpers).
-#include "store/change.h"
+// It holds the lifecycle (start, reset or restore, shutdown) and the message entry points;
+// opening and migration are in store_opening.h, the merge in store_merge.h and the live
+// queries in query_runner.h.
 #include "store/clock.h"
 #include "store/credentials.h"
 #include "store/owner.h"
 #include "store/query.h"
+#include "store/query_runner.h"
 #include "store/schema.h"
-#include "store/timestamp.h"
+#include "store/sqlite/change.h"
+#include "store/sqlite/timestamp.h"
+#include "store/store_merge.h"
 
-#include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace pantrel::store {
@@ -27,9 +29,6 @@ namespace pantrel::store {
 class Database;
 class StoreWorker;
 class TimestampSet;
-
-using StampedChange = std::pair<Timestamp, Change>;
-using ChangeBatch = std::vector<StampedChange>;
 
 inline const QString kDatabaseFileName = QStringLiteral("pantrel1.db");
 
@@ -40,11 +39,14 @@ public:
     virtual ~WorkerExtension() = default;
     // After every committed mutate, with the batch's changes in order.
     virtual void afterMutate(StoreWorker& worker, const ChangeBatch& batch) = 0;
+    // The relay address it connects to (empty: none), which `started` carries.
+    virtual QString relayAddress() const { return {}; }
 };
 
 struct StoreConfig {
     QString databaseFolder; // the database is <folder>/pantrel1.db
     Schema schema = appSchema();
+    // For the sync extension (store/sync/relay_address.h):
     QString relayUrlPreference; // "pantrel-relay-url" (empty: no entry)
     QString defaultRelayUrl;    // used when the preference is empty
     // Makes the extension on the worker thread once the store has started; may be empty.
@@ -52,10 +54,6 @@ struct StoreConfig {
     // How long a read on the read-only connection waits for the store to open.
     std::chrono::milliseconds readerWaitLimit{20000};
 };
-
-// relayAddress: the stored address when non-empty, else the default; a non-empty token
-// is appended percent-encoded as "token=", after "?" or, when the address has a query, "&".
-QString relayAddress(const QString& storedUrl, const QString& defaultUrl, const QString& token);
 
 class StoreWorker : public QObject {
     Q_OBJECT
@@ -71,23 +69,18 @@ public:
     // Applies one batch of validated changes in one transaction; returns the stamped batch.
     ChangeBatch mutate(const std::vector<Change>& changes);
     // Runs queries and returns their patches against the rows last sent.
-    std::vector<QueryPatches> runQueries(const std::vector<QueryRequest>& requests);
-    void forgetQueries(const QStringList& keys);
+    std::vector<QueryPatches> runQueries(const std::vector<QueryRequest>& requests)
+    {
+        return m_queries.run(requests);
+    }
+    void forgetQueries(const QStringList& keys) { m_queries.forget(keys); }
     // From now on the query is brought up to date by key after each batch (see KeyedRefresh).
     void setKeyedRefresh(const QueryKey& key, const KeyedRefresh& refresh);
 
     // How live queries were brought up to date since the worker was made, for benchmarks
     // and tests (worker thread only).
-    struct QueryRunStats {
-        int fullRuns = 0;
-        int keyedRuns = 0;  // keyed queries patched by key
-        int keyedSkips = 0; // keyed queries left as they were: nothing they read changed
-        qint64 fullNs = 0;
-        qint64 keyedNs = 0;
-        qint64 longestNs = 0; // the longest single query run or patch
-        qint64 mutateNs = 0;  // merging and committing the interface's batches
-    };
-    const QueryRunStats& queryRunStats() const { return m_queryStats; }
+    using QueryRunStats = QueryRunner::Stats;
+    const QueryRunStats& queryRunStats() const { return m_queries.stats(); }
     // Drops all data; with a phrase, restores that owner (fresh clock, tables created).
     // Then starts again (a reset's next start creates a new owner).
     void reset(const std::optional<QString>& restorePhrase);
@@ -99,25 +92,30 @@ public:
     const Owner& owner() const { return m_owner; }
     Clock& clock() { return m_clock; }
     Database& database();
+    const StoreConfig& config() const { return m_config; }
     const Schema& schema() const { return m_config.schema; }
     CredentialStore& credentials() { return *m_credentials; }
-    QString relayAddress() const { return m_relayAddress; }
     // The owner's timestamp set on this connection.
-    TimestampSet& timestampSet();
+    TimestampSet& timestampSet() { return m_merger.timestampSet(); }
     // The changes with these timestamps, read back from store_history (a timestamp with
     // no history is skipped). createdAt marks an insert, isDeleted the deletion.
-    ChangeBatch readChanges(const std::vector<Timestamp>& timestamps);
+    ChangeBatch readChanges(const std::vector<Timestamp>& timestamps)
+    {
+        return m_merger.readChanges(timestamps);
+    }
     // Received changes: in one transaction advance the clock by the receiving rule for
     // each timestamp in order, merge, save the clock; then notify refreshQueries.
     // Throws StoreException (nothing is left behind) and reports it as the store error.
     void applyReceived(const ChangeBatch& batch);
     // Merge of one stamped change (no transaction of its own).
-    void applyChange(const Timestamp& timestamp, const Change& change, const QByteArray& ownerId);
-    // Runs applyAll (which calls applyChange) as one batch of the caller's transaction:
-    // statements are resolved once, changes above every stored timestamp of the owner skip
-    // the per-column lookups, and the timestamps join the sets at the end, in order.
-    void mergeBatch(const std::function<void()>& applyAll);
-    void saveClock();
+    void applyChange(const Timestamp& timestamp, const Change& change, const QByteArray& ownerId)
+    {
+        m_merger.applyChange(timestamp, change, ownerId);
+    }
+    // Runs applyAll (which calls applyChange) as one batch of the caller's transaction (see
+    // Merger::mergeBatch).
+    void mergeBatch(const std::function<void()>& applyAll) { m_merger.mergeBatch(applyAll); }
+    void saveClock() { m_merger.saveClock(); }
     // Reports an error of the sync code as the store's error.
     void reportError(const StoreError& error) { emit failed(error); }
 
@@ -132,6 +130,7 @@ public:
     void handleReset(const std::optional<QString>& restorePhrase, quint64 generation);
 
 signals:
+    // The relay address is the extension's (empty without one).
     void started(const pantrel::store::Owner& owner, const QString& relayAddress);
     void ownerAnswered(const pantrel::store::Owner& owner);
     void mutated(quint64 batchId, const QList<pantrel::store::QueryPatches>& patches);
@@ -148,60 +147,23 @@ signals:
 
 private:
     void openDatabase();
-    void loadOrCreateOwner(bool storeExists);
-    void createStoreTables();
-    // Brings a history written in an earlier layout to the current one.
-    void upgradeHistory();
-    void bringSchema();
-    void retryQuarantine();
-    void storeSecrets(const Owner& owner);
-    void removeSecrets();
+    // Closes what belongs to the current owner: the extension and the timestamp set.
+    void stopOwner();
     bool guard(const std::function<void()>& fn);
     static StoreError couldNotStart();
-    struct MergeBatch;
-    // The change's own values, then the store-managed ones it completes them with.
-    void applyValues(const Timestamp& timestamp, const QString& table, const QString& id,
-                     const Values& values, const Values& completion, const QByteArray& ownerId);
-    // The row upsert of the columns that won, with one statement per shape of batch.
-    void writeWinners(MergeBatch& merge, const TableDef& def, const QString& id,
-                      const QByteArray& ownerId, bool appOwner);
 
     StoreConfig m_config;
     std::unique_ptr<CredentialStore> m_credentials;
     std::unique_ptr<Database> m_db;
-    std::unique_ptr<TimestampSet> m_timestamps;
     std::unique_ptr<WorkerExtension> m_extension;
     Owner m_owner;
     Clock m_clock;
-    QString m_relayAddress;
     bool m_ready = false;
     bool m_failed = false;
     quint64 m_generation = 0;
-    // A query refreshed by key: the row ids touched since it last ran, per table, and where
-    // each key's row is in its last rows.
-    struct KeyedState {
-        KeyedRefresh refresh;
-        int keyColumn = -1;
-        QHash<QString, QSet<QString>> touched;
-        qsizetype touchedCount = 0;
-        bool overflow = false;        // too many touched: the next run is a whole one
-        QHash<QString, int> rowOfKey; // built with each whole run (indexRows)
-        void forgetRows();
-    };
-    void noteTouched(const QHash<QString, QSet<QString>>& touched);
-    // Creates the indexes the keyed queries declared (after a start or a reset).
-    void createKeyedIndexes();
-    // Makes the worker's copy of a keyed query's last rows its own and indexes it by key.
-    void indexRows(KeyedState& state, Rows& rows);
-    // Brings a keyed query's last rows up to date in place; false when it must run whole.
-    bool refreshByKey(const QueryKey& key, KeyedState& state, QueryPatches& result);
-    void countRun(qint64 ns, bool keyed);
-
-    QHash<QueryKey, Rows> m_lastRows;
-    QHash<QueryKey, KeyedState> m_keyed;
-    QSet<QString> m_keyedTables; // every table some keyed query reads
-    QueryRunStats m_queryStats;
-    MergeBatch* m_merge = nullptr; // while mergeBatch runs
+    // The merger notes the rows it writes for the runner's keyed queries: made first.
+    QueryRunner m_queries;
+    Merger m_merger;
 };
 
 } // namespace pantrel::store

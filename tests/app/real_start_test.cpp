@@ -4,7 +4,7 @@
 // fallback taken, as on a machine without one). The application visits every page once and
 // reports what it showed; the library's first card must show its photo and the log must
 // hold no QML warning and no store error.
-#include "import/paprika/paprika_writer.h"
+#include "formats/paprika/paprika_writer.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -1,13 +1,14 @@
-// The main window offscreen: size limits, the layout switch at 1024 px, navigation.
+// The main window offscreen: size limits, the layout switch at 1024 px, navigation, every
+// page the features registered.
 // With PANTREL_SCREENSHOT_DIR set, each layout is also saved as a PNG to look at.
 #include "app/interface.h"
+#include "host/net/http_client.h"
+#include "host/updater/update_controller.h"
+#include "host/updater/updater.h"
 #include "http_test_server.h"
-#include "net/http_client.h"
 #include "recipes/catalogue/library_controller.h"
 #include "store/credentials.h"
 #include "store/store.h"
-#include "updater/update_controller.h"
-#include "updater/updater.h"
 
 #include <QDir>
 #include <QMap>
@@ -53,10 +54,21 @@ struct Window {
         return window ? window->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
     }
 
+    // The window system answers a resize later: the content follows once it has.
     void resize(int width, int height)
     {
         window->resize(width, height);
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window->contentItem()->size() == QSizeF(width, height); }));
+    }
+
+    // Items of a QML type (its class name starts with the type's name) under `root`.
+    static void collect(QQuickItem* root, const char* type, QList<QQuickItem*>& out)
+    {
+        if (QByteArray(root->metaObject()->className()).startsWith(type))
+            out << root;
+        for (QQuickItem* child : root->childItems())
+            collect(child, type, out);
     }
 
     void maybeSave(const QString& name)
@@ -64,7 +76,8 @@ struct Window {
         const QString dir = qEnvironmentVariable("PANTREL_SCREENSHOT_DIR");
         if (dir.isEmpty())
             return;
-        QTest::qWait(350);
+        // The splash goes once the page is there; the grab draws the scene as it is.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->property("ready").toBool(); }));
         QDir().mkpath(dir);
         window->grabWindow().save(dir + u'/' + name + QStringLiteral(".png"));
     }
@@ -161,14 +174,15 @@ TEST(MainWindow, AddRecipeInsertsARowAndOpensIt)
 
     QQuickItem* button = w.item("addRecipeButton");
     ASSERT_NE(button, nullptr);
-    QTest::qWait(20);
-    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, 2000));
     w.maybeSave(QStringLiteral("sidebar-add-recipe-1200"));
     QMetaObject::invokeMethod(button, "clicked");
     const QString id = w.interface.router().queryValue(QStringLiteral("recipeId"));
     ASSERT_EQ(id.size(), 22);
     EXPECT_EQ(w.interface.router().queryValue(QStringLiteral("x")), QStringLiteral("1"));
 
+    // The turn's batch goes to the worker before the read, which the worker answers after it.
+    store.flush();
     auto query = store.createQuery(QStringLiteral("select title, rating from recipes where id = ?"),
                                    {store::Value(id)});
     ASSERT_TRUE(query.ok());
@@ -259,6 +273,68 @@ TEST(MainWindow, CategoryInTheAddressNarrowsTheLibraryOnlyWhenItHasRecipes)
     EXPECT_EQ(library->count(), 2);
 }
 
+// The navigation lists what the features registered, and each of their pages opens.
+TEST(MainWindow, EveryRegisteredPageIsListedAndOpens)
+{
+    QTemporaryDir dir;
+    store::StoreConfig config;
+    config.databaseFolder = dir.path();
+    store::Store store(config, std::make_unique<store::MemoryCredentialStore>());
+    Window w(QStringLiteral("/recipes"), nullptr, &store);
+    ASSERT_NE(w.window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isReady(); }, 10000));
+
+    QList<QQuickItem*> entries;
+    Window::collect(w.item("sidebar"), "NavEntry", entries);
+    QStringList labels;
+    for (QQuickItem* entry : entries)
+        labels << entry->property("label").toString();
+    EXPECT_EQ(labels, (QStringList{"Recipes", "Groceries", "Meal Plans", "Menus", "Magazines",
+                                   "Settings"}));
+    QStringList bottom;
+    for (QQuickItem* row : w.item("bottomBar")->childItems())
+        for (QQuickItem* entry : row->childItems())
+            if (const QVariant data = entry->property("modelData"); data.isValid())
+                bottom << data.toMap().value(QStringLiteral("label")).toString();
+    EXPECT_EQ(bottom, (QStringList{"Recipes", "Groceries", "Plans", "More"}));
+    QQuickItem* more = nullptr;
+    for (QQuickItem* row : w.item("bottomBar")->childItems())
+        for (QQuickItem* entry : row->childItems())
+            if (entry->property("modelData").toMap().value(QStringLiteral("label")) == "More")
+                more = entry;
+    ASSERT_NE(more, nullptr);
+
+    ASSERT_EQ(w.interface.features().pages().size(), 7);
+    for (const frame::PageRegistration& page : w.interface.features().pages()) {
+        SCOPED_TRACE(page.path.toStdString());
+        w.interface.router().navigate(page.path);
+        const QByteArray type = page.component.toLatin1();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QQuickItem* shown = w.item("page");
+                return shown && shown->isVisible() && shown->width() > 0 &&
+                       QByteArray(shown->metaObject()->className()).startsWith(type);
+            },
+            5000));
+        EXPECT_EQ(w.interface.router().path(), page.path);
+        // "More" lights up on the menus and magazines, which only its sheet lists.
+        const bool lightsMore = page.path == "/menus" || page.path == "/magazines";
+        EXPECT_EQ(more->property("active").toBool(), lightsMore);
+    }
+}
+
+// A feature's overlay (the import dialogs) is drawn over every page and opens from any.
+TEST(MainWindow, RegisteredOverlaysOpenOverEveryPage)
+{
+    Window w(QStringLiteral("/settings"));
+    ASSERT_NE(w.window, nullptr);
+    auto* dialog = w.window->findChild<QObject*>(QStringLiteral("urlImportDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->property("opened").toBool());
+    w.interface.frame().openImportDialog(QStringLiteral("url"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
+}
+
 TEST(UpdateBanner, ShowsAnAvailableUpdateFromTheFeed)
 {
     test::HttpTestServer feed;
@@ -291,8 +367,7 @@ TEST(UpdateBanner, ShowsAnAvailableUpdateFromTheFeed)
     w.maybeSave(QStringLiteral("update-banner-1200"));
 
     controller.dismiss();
-    QTest::qWait(20);
-    EXPECT_FALSE(banner->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !banner->isVisible(); }, 2000));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "frame/core/router.h"
 #include "frame/core/toast_model.h"
 #include "memory_prefs.h"
+#include "test_pages.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -16,8 +17,9 @@ constexpr const char* kEleven =
     "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
 
 struct Frame {
+    FeatureRegistry features;
     MemoryPrefs prefs;
-    Router router{prefs.access()};
+    Router router{features, prefs.access()};
     ToastModel toasts;
     FrameController controller{&router, &toasts};
     QStringList questions;
@@ -27,6 +29,7 @@ struct Frame {
 
     Frame()
     {
+        registerTestPages(features);
         controller.setConfirm([this](const QString& q, std::function<void(bool)> answer) {
             questions << q;
             pendingAnswer = std::move(answer);
@@ -99,8 +102,9 @@ TEST(AddRecipe, FailedInsertGoesToTheErrorPanel)
     Frame f;
     f.controller.setCreateRecipe([] { return std::optional<QString>(); });
     QStringList failures;
-    QObject::connect(&f.controller, &FrameController::failureRaised,
-                     [&](const QString& level, const QString& message) { failures << level + ": " + message; });
+    QObject::connect(
+        &f.controller, &FrameController::failureRaised,
+        [&](const QString& level, const QString& message) { failures << level + ": " + message; });
     f.controller.addRecipe();
     EXPECT_EQ(failures, QStringList{"feature: Failed to create recipe"});
     EXPECT_EQ(f.router.query(), QString());

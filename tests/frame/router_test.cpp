@@ -1,6 +1,7 @@
 #include "frame/core/navigation_memory.h"
 #include "frame/core/router.h"
 #include "memory_prefs.h"
+#include "test_pages.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -12,9 +13,11 @@ namespace {
 constexpr std::int64_t kNow = 1'700'000'000'000;
 
 struct RouterFixture {
+    FeatureRegistry features;
     MemoryPrefs prefs;
     std::int64_t now = kNow;
-    Router router{prefs.access(), [this] { return now; }};
+    Router router{features, prefs.access(), [this] { return now; }};
+    RouterFixture() { registerTestPages(features); }
 };
 
 struct StartCase {
@@ -54,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"KnownPathStays", "/menus", 10, "/mealplans", "/mealplans"},
                       StartCase{"RememberedUnknownPathDoesNotLoop", "/gone", 10, "/", "/recipes"},
                       StartCase{"RememberedSyncRedirects", "/sync", 10, "/", "/settings"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(RouterMemory, ExpiredRecordIsRemoved)
 {

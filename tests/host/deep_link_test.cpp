@@ -1,4 +1,4 @@
-#include "deeplink/deep_link_service.h"
+#include "host/deeplink/deep_link_service.h"
 
 #include <QFile>
 #include <QSignalSpy>

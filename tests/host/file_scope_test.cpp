@@ -1,6 +1,6 @@
 // Whole-file reading within its scope, and the picker's filter and type rules.
-#include "files/file_scope.h"
-#include "files/picker_rules.h"
+#include "host/files/file_scope.h"
+#include "host/files/picker_rules.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Supported Files (*..tar *.gz)",
                                  {"*..tar", "gz"},
                                  {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 struct ImageTypeCase {
     const char* path;

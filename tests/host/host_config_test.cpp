@@ -1,4 +1,4 @@
-#include "config/host_config.h"
+#include "host/config/host_config.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>

@@ -1,7 +1,7 @@
 // The HTTP client against a local server: redirects, streaming, cancel, refusals, time-outs
 // and the size cap.
+#include "host/net/http_client.h"
 #include "http_test_server.h"
-#include "net/http_client.h"
 
 #include <QPointer>
 #include <QTest>
@@ -132,8 +132,10 @@ TEST_F(HttpClientTest, CancelEndsTheRequestWithRequestCancelled)
         page = p;
         ++calls;
     });
+    QPointer<HttpExchange> alive(second);
     second->cancel();
-    QTest::qWait(100);
+    // Once the exchange is gone no later answer can reach the callback.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(page.error, QStringLiteral("Request cancelled"));
 }

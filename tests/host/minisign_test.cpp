@@ -1,5 +1,5 @@
+#include "host/updater/minisign.h"
 #include "minisign_fixture.h"
-#include "updater/minisign.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Links delivered as open events reach the deep-link service like forwarded ones.
-#include "deeplink/deep_link_service.h"
-#include "deeplink/open_event_filter.h"
+#include "host/deeplink/deep_link_service.h"
+#include "host/deeplink/open_event_filter.h"
 
 #include <QCoreApplication>
 #include <QFileOpenEvent>

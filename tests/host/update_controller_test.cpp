@@ -1,11 +1,12 @@
 // The update banner's state machine against a local feed and package server.
+#include "host/net/http_client.h"
+#include "host/updater/update_controller.h"
+#include "host/updater/updater.h"
 #include "http_test_server.h"
 #include "minisign_fixture.h"
-#include "net/http_client.h"
-#include "updater/update_controller.h"
-#include "updater/updater.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "update endpoint did not respond with a successful status code"},
                       QuietCase{"Garbage", 200, "\x01\x02 not json", "error",
                                 "failed to deserialize update response"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(UpdateFlow, UnreachableFeedKeepsTheTransportMessage)
 {
@@ -228,7 +229,9 @@ TEST_F(UpdateFlow, CheckDuringDownloadChangesNothing)
     ASSERT_TRUE(reaches("available"));
     const int feedRequests = server.requestCount("/latest.json");
     controller->install();
-    QTest::qWait(60);
+    // The package is on its way (its first bytes are in) when the check comes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount("/pkg") >= 1; }, 5000));
+    EXPECT_EQ(controller->state(), QStringLiteral("downloading"));
     controller->check();
     controller->dismiss();
     EXPECT_EQ(controller->state(), QStringLiteral("downloading"));
@@ -292,11 +295,22 @@ TEST_F(UpdateFlow, InstallWithoutRecordAndDismiss)
 TEST_F(UpdateFlow, ScheduleChecksFirstAfterDelayThenRepeatedly)
 {
     server.route("/latest.json", HttpTestResponse::noContent());
-    controller->setIntervals(100, 150);
+    // A check is a state change to "checking": note when each one starts. The first comes
+    // after the first delay, not at start nor after the shorter repeat interval (a coarse
+    // timer may fire up to 5 % early, the clock rounds to milliseconds), and then they repeat.
+    controller->setIntervals(200, 50);
+    QElapsedTimer clock;
+    QList<qint64> checks;
+    QObject::connect(controller.get(), &UpdateController::stateChanged, controller.get(), [&] {
+        if (controller->state() == QStringLiteral("checking"))
+            checks.append(clock.elapsed());
+    });
+    clock.start();
     controller->start();
-    QTest::qWait(50);
     EXPECT_EQ(server.requestCount("/latest.json"), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount("/latest.json") >= 3; }, 5000));
+    ASSERT_GE(checks.size(), 3);
+    EXPECT_GE(checks.first(), 180);
     controller->stop();
     EXPECT_TRUE(reaches("idle"));
 }

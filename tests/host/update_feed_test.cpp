@@ -1,4 +1,4 @@
-#include "updater/update_feed.h"
+#include "host/updater/update_feed.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
             kSignatureError, nullptr},
         FeedCase{"PlatformsNotObject", 200, R"({"version":"0.3.0","platforms":[]})", kParseError,
                  nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(FeedDocument, KeepsNotesDateAndTheDocument)
 {

@@ -3,7 +3,7 @@
 #include "relay/relay_server.h"
 #include "relay_client.h"
 #include "shared_postgres.h"
-#include "store/sync/sync_message.h"
+#include "store/sync/protocol/sync_message.h"
 #include "sync_peer.h"
 
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // node killed in the middle of a write.
 #include "relay_client.h"
 #include "shared_postgres.h"
-#include "store/sync/sync_message.h"
+#include "store/sync/protocol/sync_message.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

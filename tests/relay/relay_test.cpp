@@ -1,7 +1,7 @@
 #include "relay/relay_server.h"
 #include "relay_client.h"
 #include "shared_postgres.h"
-#include "store/sync/sync_message.h"
+#include "store/sync/protocol/sync_message.h"
 #include "sync_peer.h"
 
 #include <QTemporaryDir>
@@ -302,8 +302,8 @@ TEST_P(RelayTest, DataSurvivesARestart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Storages, RelayTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
-                         [](const ::testing::TestParamInfo<Backend>& info) {
-                             return info.param == Backend::Sqlite ? "SQLite" : "PostgreSQL";
+                         [](const ::testing::TestParamInfo<Backend>& instance) {
+                             return instance.param == Backend::Sqlite ? "SQLite" : "PostgreSQL";
                          });
 
 } // namespace

@@ -2,8 +2,8 @@
 // page runs them. Output is one JSON object per line; failures print the operation's text
 // on standard error with exit status 1.
 #include "cli/command.h"
-#include "planning/grocery/merged_view.h"
-#include "planning/lists/grocery_store.h"
+#include "planning/groceries/lists/grocery_store.h"
+#include "planning/groceries/merging/merged_view.h"
 #include "store/credentials.h"
 #include "store/store.h"
 

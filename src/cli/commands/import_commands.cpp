@@ -1,12 +1,12 @@
 // pantrel-cli commands for importing: web extraction, the Paprika reader's messages and a
 // whole import into the profile.
 #include "cli/command.h"
+#include "formats/paprika/paprika_reader.h"
+#include "host/net/http_client.h"
 #include "import/engine/archive_import.h"
 #include "import/engine/insert_recipe.h"
 #include "import/extract/extract.h"
 #include "import/fetch/fetch_recipe.h"
-#include "import/paprika/paprika_reader.h"
-#include "net/http_client.h"
 #include "store/credentials.h"
 #include "store/store.h"
 

@@ -1,9 +1,9 @@
 // pantrel-cli commands for the planning and cooking engines: aisle detection, grocery
 // grouping and cooking steps. Output is one JSON object per line.
 #include "cli/command.h"
-#include "planning/aisles/aisle_detection.h"
-#include "planning/aisles/item_name_normalizer.h"
-#include "planning/grocery/merged_view.h"
+#include "planning/groceries/aisles/aisle_detection.h"
+#include "planning/groceries/aisles/item_name_normalizer.h"
+#include "planning/groceries/merging/merged_view.h"
 #include "recipes/cooking/ingredient_mentions.h"
 #include "recipes/cooking/step_splitter.h"
 #include "recipes/cooking/timer_detection.h"

@@ -78,7 +78,7 @@ const CommandRegistration qrCommand(
             } else if (arg == QLatin1String("--scale") && i + 1 < context.args.size()) {
                 bool ok = false;
                 scale = context.args.at(++i).toDouble(&ok);
-                if (!ok || scale <= 0 || scale > 32) {
+                if (!ok || !(scale > 0) || scale > 32) { // !(> 0) also refuses NaN
                     printError(QStringLiteral("--scale takes a number above 0, up to 32"));
                     return 2;
                 }

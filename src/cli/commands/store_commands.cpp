@@ -3,9 +3,9 @@
 // credential file (mode 0600).
 #include "cli/command.h"
 #include "store/credentials.h"
-#include "store/database.h"
 #include "store/mnemonic.h"
 #include "store/schema.h"
+#include "store/sqlite/database.h"
 #include "store/store_worker.h"
 
 #include <cmath>
@@ -114,6 +114,12 @@ const CommandRegistration ownerCommand(
         "owner [--show-phrase]           {\"ownerId\": ..., \"phrase\": ... only when asked}"),
     [](const CommandContext& context) {
         const bool showPhrase = context.args.contains(QStringLiteral("--show-phrase"));
+        // Anything else is a mistake (a misplaced --profile would otherwise print the
+        // phrase of the default profile).
+        if (context.args.size() != (showPhrase ? 1 : 0)) {
+            printError(QStringLiteral("usage: owner [--show-phrase]"));
+            return 2;
+        }
         return guarded([&] {
             auto worker = openStore(context);
             Json out{{"ownerId", worker->owner().id.toStdString()}};

@@ -3,10 +3,11 @@
 // Without --token the relay token stored in the profile's credential file is used.
 #include "cli/command.h"
 #include "store/credentials.h"
-#include "store/result.h"
+#include "store/sqlite/result.h"
 #include "store/store_worker.h"
+#include "store/sync/protocol/sync_error.h"
+#include "store/sync/relay_address.h"
 #include "store/sync/relay_transport.h"
-#include "store/sync/sync_error.h"
 #include "store/sync/sync_session.h"
 
 #include <QDir>

@@ -68,7 +68,7 @@ void FrameController::detectSyncLink(const QString& fragment, const QString& que
             return;
         self->m_asking = false;
         if (!yes) {
-            self->m_router->navigate(QStringLiteral("/recipes"));
+            self->m_router->navigate(self->m_router->home());
             return;
         }
         if (self->m_restore && self->m_restore(candidate))

@@ -1,5 +1,6 @@
 #include "frame/core/router.h"
 
+#include "frame/core/feature_registry.h"
 #include "frame/core/navigation_memory.h"
 
 #include <QDateTime>
@@ -27,20 +28,17 @@ Location Location::parse(const QString& address)
     return location;
 }
 
-const QStringList& Router::routePaths()
-{
-    static const QStringList paths{QStringLiteral("/recipes"),   QStringLiteral("/groceries"),
-                                   QStringLiteral("/mealplans"), QStringLiteral("/menus"),
-                                   QStringLiteral("/magazines"), QStringLiteral("/settings"),
-                                   QStringLiteral("/import")};
-    return paths;
-}
-
-Router::Router(PreferenceAccess prefs, Clock clock, QObject* parent)
-    : QObject(parent), m_prefs(std::move(prefs)), m_clock(std::move(clock))
+Router::Router(const FeatureRegistry& features, PreferenceAccess prefs, Clock clock,
+               QObject* parent)
+    : QObject(parent), m_features(features), m_prefs(std::move(prefs)), m_clock(std::move(clock))
 {
     if (!m_clock)
         m_clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+}
+
+QString Router::home() const
+{
+    return m_features.home();
 }
 
 const Location& Router::current() const
@@ -95,19 +93,18 @@ void Router::setQueryValue(const QString& key, const QString& value)
 
 Location Router::resolve(Location location) const
 {
-    if (location.path == QLatin1String("/sync"))
-        return Location{QStringLiteral("/settings"), location.query, location.fragment};
-    if (routePaths().contains(location.path))
-        return location;
-    // Fallback route: the remembered page, or the library. A remembered address that would
-    // itself fall back (an old or damaged record) goes to the library, so this never loops.
+    const QString route = m_features.route(location.path);
+    if (!route.isEmpty())
+        return Location{route, location.query, location.fragment};
+    // Fallback route: the remembered page, or the home page. A remembered address that would
+    // itself fall back (an old or damaged record) goes home, so this never loops.
     const QString remembered = rememberedNavigation(m_prefs, m_clock());
     if (!remembered.isEmpty()) {
         const Location target = Location::parse(remembered);
-        if (routePaths().contains(target.path) || target.path == QLatin1String("/sync"))
+        if (!m_features.route(target.path).isEmpty())
             return resolve(target);
     }
-    return Location{QStringLiteral("/recipes"), {}, {}};
+    return Location{home(), {}, {}};
 }
 
 void Router::settle(Location requested, bool replace)

@@ -1,6 +1,7 @@
 #pragma once
 // The route of the interface: a path, a query and a fragment, with a history of entries.
-// Redirects ("/sync", unknown paths) replace the current entry instead of adding one.
+// The paths that show a page and the redirects come from the features' registrations;
+// redirects (a registered one, unknown paths) replace the current entry instead of adding one.
 #include "frame/core/preference_access.h"
 
 #include <QObject>
@@ -25,6 +26,8 @@ struct Location {
     bool operator==(const Location&) const = default;
 };
 
+class FeatureRegistry;
+
 class Router : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString path READ path NOTIFY locationChanged)
@@ -35,9 +38,12 @@ class Router : public QObject {
 public:
     using Clock = std::function<std::int64_t()>; // milliseconds since the Unix epoch
 
-    explicit Router(PreferenceAccess prefs, Clock clock = {}, QObject* parent = nullptr);
+    // `features` gives the routes; it outlives the router.
+    Router(const FeatureRegistry& features, PreferenceAccess prefs, Clock clock = {},
+           QObject* parent = nullptr);
 
-    static const QStringList& routePaths(); // the paths that show a page
+    // Where unknown addresses without a remembered page go.
+    QString home() const;
 
     QString path() const { return current().path; }
     QString query() const { return current().query; }
@@ -67,6 +73,7 @@ private:
     void settle(Location location, bool replace);
     Location resolve(Location location) const;
 
+    const FeatureRegistry& m_features;
     PreferenceAccess m_prefs;
     Clock m_clock;
     QList<Location> m_entries;

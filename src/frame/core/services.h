@@ -1,7 +1,13 @@
 #pragma once
 // What the feature pages need from the application. app::Interface fills one Services record
-// and hands it to its QML engine; objects that QML creates (page models, editors, image
-// providers) find it through servicesOf(). Pointers stay null until a store is attached.
+// and hangs an EngineServices object carrying it on its QML engine; objects that QML creates
+// (page models, editors, image providers) find it through servicesOf(), QML through the
+// typed singleton "Services" of Pantrel.Frame. Pointers stay null until a store is attached.
+#include "frame/core/feature_registry.h"
+#include "frame/core/frame_controller.h"
+#include "frame/core/router.h"
+#include "frame/core/toast_model.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -27,9 +33,6 @@ class GroceryStore;
 
 namespace pantrel::frame {
 
-class Router;
-class ToastModel;
-class FrameController;
 struct PreferenceAccess;
 
 struct PickedImage {
@@ -70,14 +73,41 @@ struct Services {
     std::function<void()> restartApplication;
 };
 
-inline constexpr const char* kServicesProperty = "pantrelServices";
+// The services of one QML engine, a child of that engine. Its owner keeps `services` and
+// `features` alive as long as the engine.
+class EngineServices : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(pantrel::frame::Router* router READ router CONSTANT)
+    Q_PROPERTY(pantrel::frame::ToastModel* toasts READ toasts CONSTANT)
+    Q_PROPERTY(pantrel::frame::FrameController* frame READ frame CONSTANT)
+    Q_PROPERTY(pantrel::frame::FeatureRegistry* features READ features CONSTANT)
+
+public:
+    EngineServices(Services& services, FeatureRegistry& features, QObject* engine);
+
+    // The object hung on `engine` (a QQmlEngine); null when it has none.
+    static EngineServices* of(const QObject* engine)
+    {
+        return engine ? engine->findChild<EngineServices*>(QString(), Qt::FindDirectChildrenOnly)
+                      : nullptr;
+    }
+
+    Services& services() const { return m_services; }
+    FeatureRegistry* features() const { return &m_features; }
+    Router* router() const { return m_services.router; }
+    ToastModel* toasts() const { return m_services.toasts; }
+    FrameController* frame() const { return m_services.frame; }
+
+private:
+    Services& m_services;
+    FeatureRegistry& m_features;
+};
 
 // The services of a QML engine (pass qmlEngine(object)); null when it has none.
 inline Services* servicesOf(const QObject* engine)
 {
-    if (!engine)
-        return nullptr;
-    return reinterpret_cast<Services*>(engine->property(kServicesProperty).value<quintptr>());
+    EngineServices* found = EngineServices::of(engine);
+    return found ? &found->services() : nullptr;
 }
 
 } // namespace pantrel::frame

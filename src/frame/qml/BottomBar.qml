@@ -2,8 +2,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pantrel.Ui
 import Pantrel.App
+import Pantrel.Frame
 
-// The compact layout's navigation: four equal entries along the bottom edge.
+// The compact layout's navigation: equal entries along the bottom edge, the pages the features
+// list here and "More" for the rest.
 Rectangle {
     id: root
     signal moreRequested()
@@ -18,19 +20,20 @@ Rectangle {
     Row {
         anchors.fill: parent
         Repeater {
-            model: [
-                { label: "Recipes", target: "/recipes", icon: "book-open" },
-                { label: "Groceries", target: "/groceries", icon: "shopping-cart" },
-                { label: "Plans", target: "/mealplans", icon: "calendar" },
-                { label: "More", target: "", icon: "ellipsis" }
-            ]
+            id: repeater
+            model: {
+                const entries = Array.from(Features.bottomBar)
+                if (Features.more.length > 0)
+                    entries.push({ path: "", label: qsTr("More"), icon: "ellipsis" })
+                return entries
+            }
             delegate: Item {
                 id: entry
                 required property var modelData
-                readonly property bool active: modelData.target !== ""
-                    ? Router.path === modelData.target
-                    : (Router.path === "/menus" || Router.path === "/magazines")
-                width: root.width / 4
+                readonly property bool active: modelData.path !== ""
+                    ? Router.path === modelData.path
+                    : Features.more.some(page => page.lightsMore && page.path === Router.path)
+                width: root.width / repeater.count
                 height: root.height
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
@@ -39,12 +42,12 @@ Rectangle {
                 Keys.onSpacePressed: choose()
 
                 function choose() {
-                    if (modelData.target === "")
+                    if (modelData.path === "")
                         root.moreRequested()
-                    else if (Router.path === modelData.target)
+                    else if (Router.path === modelData.path)
                         Frame.requestScrollToTop()
                     else
-                        Router.navigate(modelData.target)
+                        Router.navigate(modelData.path)
                 }
 
                 Column {

@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pantrel.Ui
 import Pantrel.App
+import Pantrel.Frame
 
-// The "More" sheet of the compact layout: Menus, Magazines and Settings.
+// The "More" sheet of the compact layout: the pages the features list there.
 Sheet {
     id: root
     sheetEdge: "bottom"
@@ -15,15 +16,11 @@ Sheet {
         columns: 3
         spacing: Theme.space(3)
         Repeater {
-            model: [
-                { label: "Menus", target: "/menus", icon: "utensils-crossed" },
-                { label: "Magazines", target: "/magazines", icon: "newspaper" },
-                { label: "Settings", target: "/settings", icon: "settings" }
-            ]
+            model: Features.more
             delegate: Rectangle {
                 id: tile
                 required property var modelData
-                readonly property bool current: Router.path === modelData.target
+                readonly property bool current: Router.path === modelData.path
                 width: (root.sheetContentWidth - 2 * Theme.space(3)) / 3
                 height: 96
                 radius: Theme.radius
@@ -34,7 +31,7 @@ Sheet {
                 Keys.onReturnPressed: choose()
                 Keys.onSpacePressed: choose()
                 function choose() {
-                    Router.navigate(modelData.target)
+                    Router.navigate(modelData.path)
                     root.close()
                 }
                 Column {

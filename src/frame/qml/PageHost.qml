@@ -1,108 +1,59 @@
 import QtQuick
 import Pantrel.Ui
 import Pantrel.App
-import Pantrel.Library
-import Pantrel.Import
-import Pantrel.Settings
-import Pantrel.Groceries
-import Pantrel.MealPlans
-import Pantrel.Menus
-import Pantrel.Magazines
+import Pantrel.Frame
 
-// Shows the page of the current route inside a page-level error panel.
+// Shows the page the features registered for the current route inside a page-level error
+// panel, and the components they draw over every page. A page takes `topInset` and may
+// declare `signal failed(string message)` to show the panel.
 Item {
     id: root
     property real topInset: 0
     signal ready()
 
-    readonly property var titles: ({
-        "/recipes": "Recipes", "/groceries": "Groceries", "/mealplans": "Meal Plans",
-        "/menus": "Menus", "/magazines": "Magazines", "/settings": "Settings", "/import": "Import"
-    })
+    function showPage() {
+        // The inset is there before the page completes: views place their start by it.
+        boundary.setSource(Features.pageUrl(Router.path), { topInset: root.topInset })
+    }
+
+    Component.onCompleted: {
+        // Children of this item, so that they are found where the page's objects are.
+        const overlays = Features.overlays
+        for (let i = 0; i < overlays.length; ++i) {
+            const url = overlays[i]
+            const overlay = Qt.createComponent(url)
+            if (overlay.status === Component.Ready)
+                overlay.createObject(root)
+            else
+                console.warn("Overlay", url, "failed to load:", overlay.errorString())
+        }
+        showPage()
+    }
+    Connections {
+        target: Router
+        function onLocationChanged() { root.showPage() }
+    }
 
     ErrorBoundary {
         id: boundary
         objectName: "pageBoundary"
         anchors.fill: parent
         level: "page"
-        onGoHome: Frame.reloadInterface("/recipes")
-        sourceComponent: Router.path === "/recipes" ? libraryPage
-                       : Router.path === "/import" ? importPage
-                       : Router.path === "/settings" ? settingsPage
-                       : Router.path === "/groceries" ? groceriesPage
-                       : Router.path === "/mealplans" ? mealPlansPage
-                       : Router.path === "/menus" ? menusPage
-                       : Router.path === "/magazines" ? magazinesPage : placeholderPage
-    }
-
-    // The import dialogs, opened from any page through Frame.openImportDialog().
-    ImportDialogs {
-        objectName: "importDialogs"
-    }
-
-    Component {
-        id: libraryPage
-        LibraryPage {
-            topInset: root.topInset
-            Component.onCompleted: root.ready()
+        onGoHome: Frame.reloadInterface(Features.home)
+        onContentItemChanged: {
+            const page = contentItem
+            if (!page)
+                return
+            if (page.failed)
+                page.failed.connect(boundary.fail)
+            root.ready()
         }
     }
 
-    Component {
-        id: importPage
-        ImportPage {
-            topInset: root.topInset
-            Component.onCompleted: root.ready()
-        }
-    }
-
-    Component {
-        id: settingsPage
-        SettingsPage {
-            topInset: root.topInset
-            Component.onCompleted: root.ready()
-        }
-    }
-
-    Component {
-        id: groceriesPage
-        GroceriesPage {
-            topInset: root.topInset
-            onFailed: message => boundary.fail(message)
-            Component.onCompleted: root.ready()
-        }
-    }
-
-    Component {
-        id: menusPage
-        MenusPage {
-            topInset: root.topInset
-            Component.onCompleted: root.ready()
-        }
-    }
-
-    Component {
-        id: magazinesPage
-        MagazinesPage {
-            topInset: root.topInset
-            Component.onCompleted: root.ready()
-        }
-    }
-
-    Component {
-        id: mealPlansPage
-        MealPlansPage {
-            topInset: root.topInset
-            Component.onCompleted: root.ready()
-        }
-    }
-
-    Component {
-        id: placeholderPage
-        PlaceholderPage {
-            name: root.titles[Router.path] || ""
-            topInset: root.topInset
-            Component.onCompleted: root.ready()
-        }
+    Binding {
+        target: boundary.contentItem
+        property: "topInset"
+        value: root.topInset
+        when: boundary.contentItem !== null
     }
 }

@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pantrel.Ui
 import Pantrel.App
+import Pantrel.Frame
 
-// The wide layout's navigation: title, the pages, and (later) categories.
+// The wide layout's navigation: title, the pages the features list here, and categories.
 Rectangle {
     id: root
     color: Theme.sidebar
@@ -46,21 +47,14 @@ Rectangle {
             spacing: 2
             Accessible.role: Accessible.List
             Repeater {
-                model: [
-                    { label: "Recipes", target: "/recipes", icon: "book-open" },
-                    { label: "Groceries", target: "/groceries", icon: "shopping-cart" },
-                    { label: "Meal Plans", target: "/mealplans", icon: "calendar" },
-                    { label: "Menus", target: "/menus", icon: "utensils-crossed" },
-                    { label: "Magazines", target: "/magazines", icon: "newspaper" },
-                    { label: "Settings", target: "/settings", icon: "settings" }
-                ]
+                model: Features.sidebar
                 delegate: NavEntry {
                     required property var modelData
                     width: parent.width
                     label: modelData.label
                     iconName: modelData.icon
-                    active: Router.path === modelData.target
-                    onActivated: Router.navigate(modelData.target)
+                    active: Router.path === modelData.path
+                    onActivated: Router.navigate(modelData.path)
                 }
             }
         }

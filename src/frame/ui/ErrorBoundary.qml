@@ -1,7 +1,8 @@
 import QtQuick
 
-// Draws `sourceComponent`; when it fails to load, or when code inside calls fail(), shows
-// the error panel of its level instead. "Try Again" draws the content afresh.
+// Draws `sourceComponent` (or a file given to setSource); when it fails to load, or when code
+// inside calls fail(), shows the error panel of its level instead. "Try Again" draws the
+// content afresh.
 Item {
     id: root
     property string level: "page"
@@ -9,6 +10,13 @@ Item {
     property bool failed: false
     readonly property Item contentItem: loader.item
     signal goHome()
+
+    // Draws the component in `url` instead, its properties set before it completes; the
+    // address already drawn keeps its item.
+    function setSource(url: url, properties: var) {
+        if (loader.source.toString() !== url.toString())
+            loader.setSource(url, properties)
+    }
 
     function fail(message: string) {
         console.warn("ErrorBoundary caught an error:", message)

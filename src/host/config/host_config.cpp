@@ -1,6 +1,6 @@
-#include "config/host_config.h"
+#include "host/config/host_config.h"
 
-#include "updater/minisign.h"
+#include "host/updater/minisign.h"
 
 #include <QUrl>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "deeplink/open_event_filter.h"
+#include "host/deeplink/open_event_filter.h"
 
-#include "deeplink/deep_link_service.h"
+#include "host/deeplink/deep_link_service.h"
 
 #include <QCoreApplication>
 #include <QFileOpenEvent>

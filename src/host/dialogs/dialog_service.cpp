@@ -1,7 +1,7 @@
-#include "dialogs/dialog_service.h"
+#include "host/dialogs/dialog_service.h"
 
-#include "files/file_scope.h"
-#include "files/picker_rules.h"
+#include "host/files/file_scope.h"
+#include "host/files/picker_rules.h"
 
 #include <QApplication>
 #include <QDir>

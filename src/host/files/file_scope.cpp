@@ -1,4 +1,4 @@
-#include "files/file_scope.h"
+#include "host/files/file_scope.h"
 
 #include <QDir>
 #include <QFile>

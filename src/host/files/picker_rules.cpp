@@ -1,4 +1,4 @@
-#include "files/picker_rules.h"
+#include "host/files/picker_rules.h"
 
 namespace pantrel::host {
 

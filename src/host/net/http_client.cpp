@@ -1,4 +1,4 @@
-#include "net/http_client.h"
+#include "host/net/http_client.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

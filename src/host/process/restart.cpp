@@ -1,4 +1,4 @@
-#include "process/restart.h"
+#include "host/process/restart.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "updater/install.h"
+#include "host/updater/install.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "updater/minisign.h"
+#include "host/updater/minisign.h"
 
 #include <QFile>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "updater/semver.h"
+#include "host/updater/semver.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "updater/update_controller.h"
+#include "host/updater/update_controller.h"
 
-#include "updater/updater.h"
+#include "host/updater/updater.h"
 
 #include <QPointer>
 #include <QTimer>

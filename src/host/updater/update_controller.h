@@ -1,7 +1,7 @@
 #pragma once
 // The state behind the update banner: "idle", "checking", "available", "downloading",
 // "ready" or "error". The first check runs a few seconds after start, then one every hour.
-#include "updater/update_feed.h"
+#include "host/updater/update_feed.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "updater/update_feed.h"
+#include "host/updater/update_feed.h"
 
-#include "updater/semver.h"
+#include "host/updater/semver.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>

@@ -1,10 +1,10 @@
-#include "updater/updater.h"
+#include "host/updater/updater.h"
 
-#include "config/host_config.h"
-#include "net/http_client.h"
-#include "process/restart.h"
-#include "updater/install.h"
-#include "updater/minisign.h"
+#include "host/config/host_config.h"
+#include "host/net/http_client.h"
+#include "host/process/restart.h"
+#include "host/updater/install.h"
+#include "host/updater/minisign.h"
 
 #include <QCoreApplication>
 #include <memory>

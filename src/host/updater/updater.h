@@ -2,7 +2,7 @@
 // The self-updater: asks the feed for a newer version, downloads its package with progress
 // events, verifies the minisign signature and only then replaces the installed executable.
 // A failure at any step leaves the installed version as it was.
-#include "updater/update_feed.h"
+#include "host/updater/update_feed.h"
 
 #include <QObject>
 #include <QString>

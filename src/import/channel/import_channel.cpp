@@ -111,7 +111,7 @@ QStringList allowedOrigins(const QString& preference)
 }
 
 ImportChannel::ImportChannel(QStringList allowedOrigins, QObject* parent)
-    : QObject(parent), origins_(std::move(allowedOrigins))
+    : QObject(parent), m_origins(std::move(allowedOrigins))
 {
 }
 
@@ -122,25 +122,25 @@ ImportChannel::~ImportChannel()
 
 bool ImportChannel::open(quint16 port)
 {
-    if (server_)
+    if (m_server)
         return true;
-    server_ = new QWebSocketServer(QStringLiteral("Pantrel import"),
-                                   QWebSocketServer::NonSecureMode, this);
-    server_->setMaxPendingConnections(kImportChannelClients);
-    server_->setHandshakeTimeout(std::chrono::milliseconds(3000));
-    connect(server_, &QWebSocketServer::originAuthenticationRequired, this,
+    m_server = new QWebSocketServer(QStringLiteral("Pantrel import"),
+                                    QWebSocketServer::NonSecureMode, this);
+    m_server->setMaxPendingConnections(kImportChannelClients);
+    m_server->setHandshakeTimeout(std::chrono::milliseconds(3000));
+    connect(m_server, &QWebSocketServer::originAuthenticationRequired, this,
             [this](QWebSocketCorsAuthenticator* auth) {
                 QString origin = auth->origin();
                 while (origin.endsWith(u'/'))
                     origin.chop(1);
-                auth->setAllowed(!origin.isEmpty() && origins_.contains(origin));
+                auth->setAllowed(!origin.isEmpty() && m_origins.contains(origin));
             });
-    connect(server_, &QWebSocketServer::newConnection, this, &ImportChannel::onConnection);
-    if (!server_->listen(QHostAddress::LocalHost, port)) {
+    connect(m_server, &QWebSocketServer::newConnection, this, &ImportChannel::onConnection);
+    if (!m_server->listen(QHostAddress::LocalHost, port)) {
         qWarning().noquote() << "[import] the companion channel cannot listen on port" << port
-                             << ":" << server_->errorString();
-        delete server_;
-        server_ = nullptr;
+                             << ":" << m_server->errorString();
+        delete m_server;
+        m_server = nullptr;
         return false;
     }
     return true;
@@ -148,33 +148,33 @@ bool ImportChannel::open(quint16 port)
 
 void ImportChannel::close()
 {
-    for (QWebSocket* client : std::as_const(clients_)) {
+    for (QWebSocket* client : std::as_const(m_clients)) {
         client->disconnect(this);
         client->abort();
         client->deleteLater();
     }
-    clients_.clear();
-    if (server_) {
-        server_->close();
-        server_->deleteLater();
-        server_ = nullptr;
+    m_clients.clear();
+    if (m_server) {
+        m_server->close();
+        m_server->deleteLater();
+        m_server = nullptr;
     }
 }
 
 bool ImportChannel::isOpen() const
 {
-    return server_ && server_->isListening();
+    return m_server && m_server->isListening();
 }
 
 quint16 ImportChannel::port() const
 {
-    return server_ ? server_->serverPort() : 0;
+    return m_server ? m_server->serverPort() : 0;
 }
 
 void ImportChannel::onConnection()
 {
-    while (QWebSocket* socket = server_ ? server_->nextPendingConnection() : nullptr) {
-        if (clients_.size() >= kImportChannelClients) {
+    while (QWebSocket* socket = m_server ? m_server->nextPendingConnection() : nullptr) {
+        if (m_clients.size() >= kImportChannelClients) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -182,14 +182,14 @@ void ImportChannel::onConnection()
         socket->setParent(this);
         socket->setMaxAllowedIncomingMessageSize(kImportMessageCap);
         socket->setMaxAllowedIncomingFrameSize(kImportMessageCap);
-        clients_.append(socket);
+        m_clients.append(socket);
         connect(socket, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
             const QByteArray bytes = text.toUtf8();
             if (auto incoming = parseImportMessage(bytes))
                 emit recipeReceived(*incoming);
         });
         connect(socket, &QWebSocket::disconnected, this, [this, socket] {
-            clients_.removeOne(socket);
+            m_clients.removeOne(socket);
             socket->deleteLater();
         });
     }
@@ -200,7 +200,7 @@ void ImportChannel::announceReady()
     static const QString ready =
         QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("type"), kReadyType}})
                               .toJson(QJsonDocument::Compact));
-    for (QWebSocket* client : std::as_const(clients_))
+    for (QWebSocket* client : std::as_const(m_clients))
         client->sendTextMessage(ready);
 }
 

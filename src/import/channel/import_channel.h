@@ -59,9 +59,9 @@ signals:
 private:
     void onConnection();
 
-    QStringList origins_;
-    QWebSocketServer* server_ = nullptr;
-    QList<QWebSocket*> clients_;
+    QStringList m_origins;
+    QWebSocketServer* m_server = nullptr;
+    QList<QWebSocket*> m_clients;
 };
 
 } // namespace pantrel::import

@@ -1,7 +1,7 @@
 #include "import/engine/archive_import.h"
 
+#include "base/background_thread.h"
 #include "import/engine/insert_recipe.h"
-#include "host/process/background_thread.h"
 #include "store/store.h"
 
 #include <QElapsedTimer>
@@ -93,48 +93,48 @@ void importArchiveFile(store::Store& store, const QString& fileName, QByteArray 
 
 ArchiveImport::ArchiveImport(store::Store& store, ImportOptions options,
                              ProgressCallback onProgress, ResultCallback finished, QObject* parent)
-    : QObject(parent), store_(store), options_(options), onProgress_(std::move(onProgress)),
-      finished_(std::move(finished))
+    : QObject(parent), m_store(store), m_options(options), m_onProgress(std::move(onProgress)),
+      m_finished(std::move(finished))
 {
-    pool_.setMaxThreadCount(preparingThreads());
-    connect(&reader_, &PaprikaReaderThread::message, this, &ArchiveImport::onMessage);
+    m_pool.setMaxThreadCount(preparingThreads());
+    connect(&m_reader, &PaprikaReaderThread::message, this, &ArchiveImport::onMessage);
 }
 
 ArchiveImport::~ArchiveImport()
 {
     // Recipes not yet begun are skipped; the pool then waits for the ones under way.
-    cancelled_->store(true);
-    reader_.stop();
+    m_cancelled->store(true);
+    m_reader.stop();
 }
 
 void ArchiveImport::start(const QString& fileName, const QString& provider, QByteArray bytes)
 {
-    reader_.start({QStringLiteral("extract_buffer"), std::move(bytes), fileName, provider},
-                  kRecipesInFlight);
+    m_reader.start({QStringLiteral("extract_buffer"), std::move(bytes), fileName, provider},
+                   kRecipesInFlight);
 }
 
 void ArchiveImport::onMessage(const ReaderMessage& message)
 {
-    if (finished_flag_)
+    if (m_isFinished)
         return;
     if (message.type == QLatin1String("progress")) {
-        if (onProgress_)
-            onProgress_(message.progress);
+        if (m_onProgress)
+            m_onProgress(message.progress);
     } else if (message.type == QLatin1String("batch")) {
         for (const ArchiveRecipe& recipe : message.recipes)
-            queue_.push_back(
-                {nextSequence_++, recipe.title.value_or(QString()), recipe, false, nullptr});
+            m_queue.push_back(
+                {m_nextSequence++, recipe.title.value_or(QString()), recipe, false, nullptr});
         prepareAhead();
-        if (!draining_)
+        if (!m_draining)
             drain();
     } else if (message.type == QLatin1String("complete")) {
-        total_ = message.totalRecipes;
-        readerDone_ = true;
-        if (queue_.empty() && !draining_)
+        m_total = message.totalRecipes;
+        m_readerDone = true;
+        if (m_queue.empty() && !m_draining)
             finish();
     } else if (message.type == QLatin1String("error")) {
-        ++result_.failed;
-        result_.errors << message.message;
+        ++m_result.failed;
+        m_result.errors << message.message;
         finish();
     }
 }
@@ -143,14 +143,14 @@ void ArchiveImport::onMessage(const ReaderMessage& message)
 // them ready; the pool runs them first come, first served.
 void ArchiveImport::prepareAhead()
 {
-    while (started_ < int(queue_.size()) && started_ < kPreparedAhead) {
-        Pending& pending = queue_[size_t(started_)];
-        ++started_;
-        ++unanswered_;
+    while (m_started < int(m_queue.size()) && m_started < kPreparedAhead) {
+        Pending& pending = m_queue[size_t(m_started)];
+        ++m_started;
+        ++m_unanswered;
         pending.preparing = true;
-        pool_.start([this, sequence = pending.sequence, recipe = std::move(pending.recipe),
-                     options = options_, cancelled = cancelled_] {
-            host::yieldToTheInterface();
+        m_pool.start([this, sequence = pending.sequence, recipe = std::move(pending.recipe),
+                      options = m_options, cancelled = m_cancelled] {
+            base::yieldToTheInterface();
             std::shared_ptr<const PreparedArchiveRecipe> prepared;
             if (!cancelled->load()) {
                 try {
@@ -174,32 +174,32 @@ void ArchiveImport::prepareAhead()
 void ArchiveImport::onPrepared(quint64 sequence,
                                std::shared_ptr<const PreparedArchiveRecipe> prepared)
 {
-    --unanswered_;
-    if (finished_flag_) {
-        if (unanswered_ == 0)
+    --m_unanswered;
+    if (m_isFinished) {
+        if (m_unanswered == 0)
             deleteLater();
         return;
     }
-    if (queue_.empty() || sequence < queue_.front().sequence)
+    if (m_queue.empty() || sequence < m_queue.front().sequence)
         return;
-    Pending& pending = queue_[size_t(sequence - queue_.front().sequence)];
+    Pending& pending = m_queue[size_t(sequence - m_queue.front().sequence)];
     pending.prepared = std::move(prepared);
-    if (waitingForFront_ && queue_.front().prepared) {
-        waitingForFront_ = false;
+    if (m_waitingForFront && m_queue.front().prepared) {
+        m_waitingForFront = false;
         drain();
     }
 }
 
 void ArchiveImport::report(const QString& currentRecipe)
 {
-    if (!onProgress_)
+    if (!m_onProgress)
         return;
     ImportProgress progress;
     progress.phase = QStringLiteral("inserting");
-    progress.total = total_;
-    progress.inserted = result_.imported + result_.failed;
+    progress.total = m_total;
+    progress.inserted = m_result.imported + m_result.failed;
     progress.currentRecipe = currentRecipe;
-    onProgress_(progress);
+    m_onProgress(progress);
 }
 
 // Writes prepared recipes in queue order until the slice's time is used up, then lets the
@@ -208,54 +208,54 @@ void ArchiveImport::report(const QString& currentRecipe)
 // leaves one half-written.
 void ArchiveImport::drain()
 {
-    draining_ = true;
+    m_draining = true;
     QElapsedTimer slice;
     slice.start();
-    while (!queue_.empty()) {
-        if (!queue_.front().prepared) {
-            waitingForFront_ = true;
+    while (!m_queue.empty()) {
+        if (!m_queue.front().prepared) {
+            m_waitingForFront = true;
             return;
         }
         if (slice.elapsed() >= kSliceMs) {
             whenIdle(this, [this] {
-                if (!finished_flag_)
+                if (!m_isFinished)
                     drain();
             });
             return;
         }
-        const Pending pending = std::move(queue_.front());
-        queue_.pop_front();
-        --started_;
+        const Pending pending = std::move(m_queue.front());
+        m_queue.pop_front();
+        --m_started;
         prepareAhead();
-        if ((result_.imported + result_.failed) % 3 == 0)
+        if ((m_result.imported + m_result.failed) % 3 == 0)
             report(pending.title);
-        if (writeArchiveRecipe(store_, *pending.prepared)) {
-            ++result_.imported;
+        if (writeArchiveRecipe(m_store, *pending.prepared)) {
+            ++m_result.imported;
         } else {
-            ++result_.failed;
-            result_.errors << QStringLiteral("Failed to import: ") + pending.title;
+            ++m_result.failed;
+            m_result.errors << QStringLiteral("Failed to import: ") + pending.title;
         }
-        reader_.release(1);
+        m_reader.release(1);
     }
     report(QString());
-    draining_ = false;
-    if (readerDone_)
+    m_draining = false;
+    if (m_readerDone)
         finish();
 }
 
 void ArchiveImport::finish()
 {
-    if (finished_flag_)
+    if (m_isFinished)
         return;
-    finished_flag_ = true;
-    cancelled_->store(true);
-    queue_.clear();
-    reader_.stop();
-    result_.success = result_.failed == 0;
-    const ImportResult result = result_;
-    auto finished = std::move(finished_);
+    m_isFinished = true;
+    m_cancelled->store(true);
+    m_queue.clear();
+    m_reader.stop();
+    m_result.success = m_result.failed == 0;
+    const ImportResult result = m_result;
+    auto finished = std::move(m_finished);
     // Preparing threads still at work report back here; the import goes once they have.
-    if (unanswered_ == 0)
+    if (m_unanswered == 0)
         deleteLater();
     finished(result);
 }

@@ -3,9 +3,9 @@
 // markup, photo compressed) on a small pool of preparing threads, and the prepared recipes
 // written here in short time slices with idle waits between, in archive order; progress
 // along the way, one result at the end.
+#include "formats/paprika/import_progress.h"
+#include "formats/paprika/paprika_reader.h"
 #include "import/engine/import_options.h"
-#include "import/paprika/import_progress.h"
-#include "import/paprika/paprika_reader.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -77,24 +77,24 @@ private:
     void finish();
     void report(const QString& currentRecipe);
 
-    store::Store& store_;
-    ImportOptions options_;
-    ProgressCallback onProgress_;
-    ResultCallback finished_;
-    PaprikaReaderThread reader_;
-    std::deque<Pending> queue_;
-    quint64 nextSequence_ = 0;
-    int started_ = 0;    // queued recipes handed to the pool (always the first ones)
-    int unanswered_ = 0; // handed to the pool and not yet back
-    ImportResult result_;
-    int total_ = 0;
-    bool readerDone_ = false;
-    bool draining_ = false;
-    bool waitingForFront_ = false; // the drain paused until the first recipe is prepared
-    bool finished_flag_ = false;
-    std::shared_ptr<std::atomic_bool> cancelled_ = std::make_shared<std::atomic_bool>(false);
+    store::Store& m_store;
+    ImportOptions m_options;
+    ProgressCallback m_onProgress;
+    ResultCallback m_finished;
+    PaprikaReaderThread m_reader;
+    std::deque<Pending> m_queue;
+    quint64 m_nextSequence = 0;
+    int m_started = 0;    // queued recipes handed to the pool (always the first ones)
+    int m_unanswered = 0; // handed to the pool and not yet back
+    ImportResult m_result;
+    int m_total = 0;
+    bool m_readerDone = false;
+    bool m_draining = false;
+    bool m_waitingForFront = false; // the drain paused until the first recipe is prepared
+    bool m_isFinished = false;
+    std::shared_ptr<std::atomic_bool> m_cancelled = std::make_shared<std::atomic_bool>(false);
     // Last, so it goes first: its threads are joined while everything they report to exists.
-    QThreadPool pool_;
+    QThreadPool m_pool;
 };
 
 } // namespace pantrel::import

@@ -1,8 +1,8 @@
 #pragma once
 // Turning an imported record into recipes, ingredients, recipeTags and images rows.
+#include "formats/paprika/archive_recipe.h"
 #include "import/engine/import_options.h"
 #include "import/extract/extracted_recipe.h"
-#include "import/paprika/archive_recipe.h"
 #include "store/schema.h"
 
 #include <QObject>

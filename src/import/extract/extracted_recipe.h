@@ -18,7 +18,7 @@ struct ExtractedRecipe {
     QStringList ingredients;
     QString instructions; // method markup
     QStringList categories;
-    double rating = 0; // 0 to 10 scale, not clamped
+    double rating = 0;                // 0 to 10 scale, not clamped
     std::optional<QString> nutrition; // schema.org nutrition as one short text
 
     // A page that gives its name or description as a list: extraction passes it on, and

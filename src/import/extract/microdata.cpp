@@ -14,15 +14,15 @@ namespace {
 class Scope {
 public:
     Scope(const html::Document& doc, int root)
-        : doc_(doc), begin_(root + 1), end_(doc.subtreeEnd(root))
+        : m_doc(doc), m_begin(root + 1), m_end(doc.subtreeEnd(root))
     {
     }
 
     std::vector<int> withProperty(const char* property) const
     {
         std::vector<int> found;
-        for (int e = begin_; e < end_; ++e) {
-            if (doc_.attribute(e, "itemprop") == QLatin1String(property))
+        for (int e = m_begin; e < m_end; ++e) {
+            if (m_doc.attribute(e, "itemprop") == QLatin1String(property))
                 found.push_back(e);
         }
         return found;
@@ -30,8 +30,8 @@ public:
 
     int first(const char* property) const
     {
-        for (int e = begin_; e < end_; ++e) {
-            if (doc_.attribute(e, "itemprop") == QLatin1String(property))
+        for (int e = m_begin; e < m_end; ++e) {
+            if (m_doc.attribute(e, "itemprop") == QLatin1String(property))
                 return e;
         }
         return -1;
@@ -42,22 +42,22 @@ public:
         const int e = first(property);
         if (e < 0)
             return std::nullopt;
-        if (auto content = doc_.attribute(e, "content"); content && !content->isEmpty())
+        if (auto content = m_doc.attribute(e, "content"); content && !content->isEmpty())
             return *content;
-        if (auto datetime = doc_.attribute(e, "datetime"); datetime && !datetime->isEmpty())
+        if (auto datetime = m_doc.attribute(e, "datetime"); datetime && !datetime->isEmpty())
             return *datetime;
-        if (auto src = doc_.attribute(e, "src"); src && !src->isEmpty())
+        if (auto src = m_doc.attribute(e, "src"); src && !src->isEmpty())
             return *src;
-        return html::trimmed(doc_.textContent(e));
+        return html::trimmed(m_doc.textContent(e));
     }
 
     QStringList multiple(const char* property) const
     {
         QStringList values;
         for (int e : withProperty(property)) {
-            const auto content = doc_.attribute(e, "content");
+            const auto content = m_doc.attribute(e, "content");
             const QString value =
-                content && !content->isEmpty() ? *content : html::trimmed(doc_.textContent(e));
+                content && !content->isEmpty() ? *content : html::trimmed(m_doc.textContent(e));
             if (!value.isEmpty())
                 values << value;
         }
@@ -65,9 +65,9 @@ public:
     }
 
 private:
-    const html::Document& doc_;
-    int begin_;
-    int end_;
+    const html::Document& m_doc;
+    int m_begin;
+    int m_end;
 };
 
 QStringList distinct(const QStringList& values)

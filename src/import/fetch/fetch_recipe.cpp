@@ -1,8 +1,8 @@
 #include "import/fetch/fetch_recipe.h"
 
+#include "host/net/http_client.h"
 #include "import/extract/extract.h"
 #include "import/html/page_encoding.h"
-#include "net/http_client.h"
 
 #include <QTimer>
 #include <QUrl>

@@ -132,24 +132,24 @@ struct Document::Output {
     ~Output() { allocations.freeAll(); }
 };
 
-Document::Document(const QByteArray& utf8, Mode mode) : output_(std::make_unique<Output>())
+Document::Document(const QByteArray& utf8, Mode mode) : m_output(std::make_unique<Output>())
 {
-    GumboOptions& options = output_->options;
+    GumboOptions& options = m_output->options;
     if (mode == Mode::Fragment)
         options.fragment_context = GUMBO_TAG_DIV;
     options.allocator = allocate;
     options.deallocator = deallocate;
-    options.userdata = &output_->allocations;
+    options.userdata = &m_output->allocations;
     options.max_errors = 0; // parse errors are never read; gumbo copies its stack into each
-    output_->allocations.budget = kParseBudgetBase + kParseBudgetPerByte * size_t(utf8.size());
-    refused_ = estimatedNestingDepth(utf8) > kMaxNestingDepth;
-    if (!refused_) {
-        output_->output = parseWithinBudget(&options, &output_->allocations, utf8.constData(),
-                                            size_t(utf8.size()));
-        refused_ = !output_->output;
+    m_output->allocations.budget = kParseBudgetBase + kParseBudgetPerByte * size_t(utf8.size());
+    m_refused = estimatedNestingDepth(utf8) > kMaxNestingDepth;
+    if (!m_refused) {
+        m_output->output = parseWithinBudget(&options, &m_output->allocations, utf8.constData(),
+                                             size_t(utf8.size()));
+        m_refused = !m_output->output;
     }
-    if (refused_)
-        output_->output = gumbo_parse_with_options(&options, "", 0);
+    if (m_refused)
+        m_output->output = gumbo_parse_with_options(&options, "", 0);
     index();
 }
 
@@ -161,7 +161,7 @@ Document::~Document() = default;
 
 const GumboInternalNode* Document::root() const
 {
-    return output_->output->document;
+    return m_output->output->document;
 }
 
 void Document::index()
@@ -171,29 +171,29 @@ void Document::index()
     struct Frame {
         const GumboNode* node;
         unsigned next;
-        int element; // index in elements_, -1 for the document
+        int element; // index in m_elements, -1 for the document
     };
-    std::vector<Frame> stack{{output_->output->document, 0, -1}};
+    std::vector<Frame> stack{{m_output->output->document, 0, -1}};
     while (!stack.empty()) {
         Frame& top = stack.back();
         const GumboVector* children = childrenOf(top.node);
         if (!children || top.next >= children->length) {
             if (top.element >= 0)
-                elements_[size_t(top.element)].end = int(elements_.size());
+                m_elements[size_t(top.element)].end = int(m_elements.size());
             stack.pop_back();
             continue;
         }
         const auto* child = static_cast<const GumboNode*>(children->data[top.next++]);
         if (isElement(child)) {
-            elements_.push_back({child, 0});
-            stack.push_back({child, 0, int(elements_.size()) - 1});
+            m_elements.push_back({child, 0});
+            stack.push_back({child, 0, int(m_elements.size()) - 1});
         }
     }
 }
 
 QString Document::tagName(int element) const
 {
-    const GumboNode* node = elements_[size_t(element)].node;
+    const GumboNode* node = m_elements[size_t(element)].node;
     if (node->v.element.tag == GUMBO_TAG_UNKNOWN) {
         GumboStringPiece piece = node->v.element.original_tag;
         gumbo_tag_from_original_text(&piece);
@@ -204,13 +204,13 @@ QString Document::tagName(int element) const
 
 bool Document::is(int element, const char* tag) const
 {
-    return elements_[size_t(element)].node->v.element.tag == gumbo_tag_enum(tag);
+    return m_elements[size_t(element)].node->v.element.tag == gumbo_tag_enum(tag);
 }
 
 std::optional<QString> Document::attribute(int element, const char* name) const
 {
     const GumboAttribute* attr =
-        gumbo_get_attribute(&elements_[size_t(element)].node->v.element.attributes, name);
+        gumbo_get_attribute(&m_elements[size_t(element)].node->v.element.attributes, name);
     if (!attr)
         return std::nullopt;
     return QString::fromUtf8(attr->value);
@@ -218,7 +218,7 @@ std::optional<QString> Document::attribute(int element, const char* name) const
 
 QString Document::textContent(int element) const
 {
-    return html::textContent(elements_[size_t(element)].node);
+    return html::textContent(m_elements[size_t(element)].node);
 }
 
 int estimatedNestingDepth(const QByteArray& utf8)

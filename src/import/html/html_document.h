@@ -24,12 +24,12 @@ public:
     // True when parsing the text was refused (the document is then empty): it nests
     // elements so deeply that the parser's time grows with the square of the depth, or its
     // parsed form would outgrow a memory budget of a few times the text's size.
-    bool refused() const { return refused_; }
+    bool refused() const { return m_refused; }
 
     // All elements in document order; an element's descendants are the indices
     // (index, end(index)) of this list.
-    int elementCount() const { return int(elements_.size()); }
-    int subtreeEnd(int element) const { return elements_[size_t(element)].end; }
+    int elementCount() const { return int(m_elements.size()); }
+    int subtreeEnd(int element) const { return m_elements[size_t(element)].end; }
 
     QString tagName(int element) const; // lower case, "" for unknown tags
     bool is(int element, const char* tag) const;
@@ -38,7 +38,7 @@ public:
     QString textContent(int element) const;
 
     // Raw access for serialisers that walk the node tree themselves.
-    const GumboInternalNode* node(int element) const { return elements_[size_t(element)].node; }
+    const GumboInternalNode* node(int element) const { return m_elements[size_t(element)].node; }
     const GumboInternalNode* root() const;
 
 private:
@@ -49,9 +49,9 @@ private:
     void index();
 
     struct Output;
-    std::unique_ptr<Output> output_;
-    std::vector<Element> elements_;
-    bool refused_ = false;
+    std::unique_ptr<Output> m_output;
+    std::vector<Element> m_elements;
+    bool m_refused = false;
 };
 
 // Parsing is refused above this estimated nesting depth; real pages stay below a few

@@ -56,33 +56,33 @@ FileImportModel::FileImportModel(QObject* parent) : QObject(parent)
 
 FileImportModel::~FileImportModel()
 {
-    *alive_ = false;
+    *m_alive = false;
 }
 
 frame::Services* FileImportModel::services()
 {
-    if (!services_)
-        services_ = frame::servicesOf(qmlEngine(this));
-    return services_;
+    if (!m_services)
+        m_services = frame::servicesOf(qmlEngine(this));
+    return m_services;
 }
 
 void FileImportModel::setState(const QString& state)
 {
-    if (state_ == state)
+    if (m_state == state)
         return;
-    state_ = state;
+    m_state = state;
     emit stateChanged();
 }
 
 void FileImportModel::browse()
 {
     frame::Services* s = services();
-    if (!s || !s->pickFile || state_ != QStringLiteral("idle"))
+    if (!s || !s->pickFile || m_state != QStringLiteral("idle"))
         return;
     QStringList endings;
     for (const ImportProvider& provider : importProviders())
         endings << provider.endings;
-    std::weak_ptr<bool> alive = alive_;
+    std::weak_ptr<bool> alive = m_alive;
     s->pickFile(endings, QStringLiteral("Import Recipes"),
                 [this, alive](const std::optional<frame::PickedImage>& file) {
                     if (alive.expired() || !*alive.lock() || !file)
@@ -94,7 +94,7 @@ void FileImportModel::browse()
 
 void FileImportModel::dropFile(const QUrl& url)
 {
-    if (state_ != QStringLiteral("idle"))
+    if (m_state != QStringLiteral("idle"))
         return;
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
     const QString name = QFileInfo(path).fileName();
@@ -112,48 +112,48 @@ void FileImportModel::dropFile(const QUrl& url)
         error = file.errorString();
     else
         bytes = file.readAll();
-    fileName_ = name;
-    bytes_ = bytes;
-    readError_ = error;
+    m_fileName = name;
+    m_bytes = bytes;
+    m_readError = error;
     emit fileChanged();
 }
 
 bool FileImportModel::chooseFile(const QString& name, const QByteArray& bytes)
 {
-    if (state_ != QStringLiteral("idle"))
+    if (m_state != QStringLiteral("idle"))
         return false;
     if (!providerForFile(name)) {
         emit unsupportedFile(QStringLiteral("Unsupported file type. Supported formats: ") +
                              supportedFormatsText());
         return false;
     }
-    fileName_ = name;
-    bytes_ = bytes;
-    readError_.clear();
+    m_fileName = name;
+    m_bytes = bytes;
+    m_readError.clear();
     emit fileChanged();
     return true;
 }
 
 void FileImportModel::clearFile()
 {
-    if (state_ != QStringLiteral("idle") || fileName_.isEmpty())
+    if (m_state != QStringLiteral("idle") || m_fileName.isEmpty())
         return;
-    fileName_.clear();
-    bytes_.clear();
-    readError_.clear();
+    m_fileName.clear();
+    m_bytes.clear();
+    m_readError.clear();
     emit fileChanged();
 }
 
 void FileImportModel::startImport()
 {
     frame::Services* s = services();
-    if (state_ != QStringLiteral("idle") || fileName_.isEmpty() || !s || !s->store)
+    if (m_state != QStringLiteral("idle") || m_fileName.isEmpty() || !s || !s->store)
         return;
     showProgress({QStringLiteral("extracting"), 0, 0, std::nullopt, 0, QString()});
     setState(QStringLiteral("importing"));
-    if (!readError_.isEmpty()) {
+    if (!m_readError.isEmpty()) {
         ImportResult result;
-        result.errors << QStringLiteral("Failed to read file: ") + readError_;
+        result.errors << QStringLiteral("Failed to read file: ") + m_readError;
         showResult(result);
         return;
     }
@@ -165,9 +165,9 @@ void FileImportModel::startImport()
             const QString value = prefs->read(key);
             return value.isNull() ? std::nullopt : std::optional<QString>(value);
         });
-    std::weak_ptr<bool> alive = alive_;
+    std::weak_ptr<bool> alive = m_alive;
     importArchiveFile(
-        *s->store, fileName_, bytes_, options,
+        *s->store, m_fileName, m_bytes, options,
         [this, alive](const ImportProgress& progress) {
             if (!alive.expired() && *alive.lock())
                 showProgress(progress);
@@ -180,32 +180,32 @@ void FileImportModel::startImport()
 
 void FileImportModel::showProgress(const ImportProgress& progress)
 {
-    progress_ = progressView(progress);
+    m_progress = progressView(progress);
     emit progressChanged();
 }
 
 void FileImportModel::showResult(const ImportResult& result)
 {
-    result_ = result;
-    errorBox_ = errorBox(result.errors);
+    m_result = result;
+    m_errorBox = errorBox(result.errors);
     emit resultChanged();
     setState(QStringLiteral("complete"));
 }
 
 void FileImportModel::importMore()
 {
-    if (state_ != QStringLiteral("complete"))
+    if (m_state != QStringLiteral("complete"))
         return;
     setState(QStringLiteral("idle"));
-    fileName_.clear();
-    bytes_.clear();
-    readError_.clear();
+    m_fileName.clear();
+    m_bytes.clear();
+    m_readError.clear();
     emit fileChanged();
 }
 
 void FileImportModel::reset()
 {
-    if (state_ == QStringLiteral("importing"))
+    if (m_state == QStringLiteral("importing"))
         return;
     importMore();
     clearFile();

@@ -58,20 +58,20 @@ public:
     explicit FileImportModel(QObject* parent = nullptr);
     ~FileImportModel() override;
 
-    QString state() const { return state_; }
-    bool hasFile() const { return !fileName_.isEmpty(); }
-    QString fileName() const { return fileName_; }
-    QString fileSize() const { return megabytesText(bytes_.size()); }
+    QString state() const { return m_state; }
+    bool hasFile() const { return !m_fileName.isEmpty(); }
+    QString fileName() const { return m_fileName; }
+    QString fileSize() const { return megabytesText(m_bytes.size()); }
     QString supportedFormats() const { return supportedFormatsText(); }
-    QString progressTitle() const { return progress_.title; }
-    QString progressCount() const { return progress_.count; }
-    QString progressDetail() const { return progress_.detail; }
-    double progressFraction() const { return progress_.fraction; }
-    bool success() const { return result_.success; }
-    int imported() const { return result_.imported; }
-    int failed() const { return result_.failed; }
-    QStringList errorLines() const { return errorBox_.lines; }
-    int moreErrors() const { return errorBox_.more; }
+    QString progressTitle() const { return m_progress.title; }
+    QString progressCount() const { return m_progress.count; }
+    QString progressDetail() const { return m_progress.detail; }
+    double progressFraction() const { return m_progress.fraction; }
+    bool success() const { return m_result.success; }
+    int imported() const { return m_result.imported; }
+    int failed() const { return m_result.failed; }
+    QStringList errorLines() const { return m_errorBox.lines; }
+    int moreErrors() const { return m_errorBox.more; }
 
     // Opens the host's file dialog ("Import Recipes", the supported endings).
     Q_INVOKABLE void browse();
@@ -99,16 +99,16 @@ private:
     void showProgress(const ImportProgress& progress);
     void showResult(const ImportResult& result);
 
-    frame::Services* services_ = nullptr;
-    QString state_ = QStringLiteral("idle");
-    QString fileName_;
-    QByteArray bytes_;
-    QString readError_; // a dropped file that could not be read
-    ProgressView progress_;
-    ImportResult result_;
-    ErrorBox errorBox_;
+    frame::Services* m_services = nullptr;
+    QString m_state = QStringLiteral("idle");
+    QString m_fileName;
+    QByteArray m_bytes;
+    QString m_readError; // a dropped file that could not be read
+    ProgressView m_progress;
+    ImportResult m_result;
+    ErrorBox m_errorBox;
     // The running import reports here only while this dialog is the one that started it.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace pantrel::import

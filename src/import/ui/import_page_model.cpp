@@ -12,50 +12,56 @@ namespace pantrel::import {
 
 ImportPageModel::ImportPageModel(QObject* parent) : QObject(parent)
 {
-    announceTimer_.setInterval(kAnnounceMs);
-    connect(&announceTimer_, &QTimer::timeout, this, [this] {
-        if (received_) {
-            announceTimer_.stop();
+    m_announceTimer.setInterval(kAnnounceMs);
+    connect(&m_announceTimer, &QTimer::timeout, this, [this] {
+        if (m_received) {
+            m_announceTimer.stop();
             return;
         }
-        ++announcements_;
-        if (channel_)
-            channel_->announceReady();
+        ++m_announcements;
+        if (m_channel)
+            m_channel->announceReady();
     });
-    timeout_.setSingleShot(true);
+    m_timeout.setSingleShot(true);
     // A coarse timer may fire up to 5% early; the message must not come before five seconds.
-    timeout_.setTimerType(Qt::PreciseTimer);
-    timeout_.setInterval(kTimeoutMs);
-    connect(&timeout_, &QTimer::timeout, this, [this] {
-        if (!received_ && state_ == QStringLiteral("loading"))
+    m_timeout.setTimerType(Qt::PreciseTimer);
+    m_timeout.setInterval(kTimeoutMs);
+    connect(&m_timeout, &QTimer::timeout, this, [this] {
+        if (!m_received && m_state == QStringLiteral("loading"))
             showError(QString::fromUtf8(kNoRecipe));
     });
 }
 
 ImportPageModel::~ImportPageModel()
 {
-    *alive_ = false;
+    *m_alive = false;
+}
+
+void ImportPageModel::setIntervals(int announceMs, int timeoutMs)
+{
+    m_announceTimer.setInterval(announceMs);
+    m_timeout.setInterval(timeoutMs);
 }
 
 frame::Services* ImportPageModel::services()
 {
-    if (!services_)
-        services_ = frame::servicesOf(qmlEngine(this));
-    return services_;
+    if (!m_services)
+        m_services = frame::servicesOf(qmlEngine(this));
+    return m_services;
 }
 
 void ImportPageModel::setUrl(const QString& url)
 {
-    if (started_ || url_ == url)
+    if (m_started || m_url == url)
         return;
-    url_ = url;
+    m_url = url;
     emit urlChanged();
 }
 
 void ImportPageModel::componentComplete()
 {
-    started_ = true;
-    if (!url_.isEmpty())
+    m_started = true;
+    if (!m_url.isEmpty())
         startFetch();
     else
         startHandshake();
@@ -65,18 +71,18 @@ void ImportPageModel::startFetch()
 {
     frame::Services* s = services();
     if (!s || !s->http) {
-        showError(QStringLiteral("Could not extract a recipe from ") + url_);
+        showError(QStringLiteral("Could not extract a recipe from ") + m_url);
         return;
     }
-    std::weak_ptr<bool> alive = alive_;
-    fetchRecipeFromUrl(*s->http, url_, [this, alive](std::optional<ExtractedRecipe> recipe) {
+    std::weak_ptr<bool> alive = m_alive;
+    fetchRecipeFromUrl(*s->http, m_url, [this, alive](std::optional<ExtractedRecipe> recipe) {
         if (alive.expired())
             return;
         if (!recipe) {
-            showError(QStringLiteral("Could not extract a recipe from ") + url_);
+            showError(QStringLiteral("Could not extract a recipe from ") + m_url);
             return;
         }
-        storeRecipe(*recipe, url_);
+        storeRecipe(*recipe, m_url);
     });
 }
 
@@ -86,28 +92,28 @@ void ImportPageModel::startHandshake()
     const QString origins = s && s->prefs && s->prefs->read
                                 ? s->prefs->read(QString::fromLatin1(kImportOriginsKey))
                                 : QString();
-    channel_ = std::make_unique<ImportChannel>(allowedOrigins(origins));
+    m_channel = std::make_unique<ImportChannel>(allowedOrigins(origins));
     // Without a companion (or with the port taken) the page simply times out.
-    channel_->open(s ? s->importChannelPort : kImportChannelPort);
-    connect(channel_.get(), &ImportChannel::recipeReceived, this,
+    m_channel->open(s ? s->importChannelPort : kImportChannelPort);
+    connect(m_channel.get(), &ImportChannel::recipeReceived, this,
             [this](const IncomingRecipe& incoming) {
                 storeRecipe(incoming.recipe, incoming.sourceUrl);
             });
     emit channelChanged();
-    ++announcements_;
-    channel_->announceReady();
-    announceTimer_.start();
-    timeout_.start();
+    ++m_announcements;
+    m_channel->announceReady();
+    m_announceTimer.start();
+    m_timeout.start();
 }
 
 void ImportPageModel::storeRecipe(const ExtractedRecipe& recipe,
                                   const std::optional<QString>& sourceUrl)
 {
-    if (received_)
+    if (m_received)
         return;
-    received_ = true;
-    announceTimer_.stop();
-    timeout_.stop();
+    m_received = true;
+    m_announceTimer.stop();
+    m_timeout.stop();
     frame::Services* s = services();
     const std::optional<QString> id = s ? storeWebRecipe(*s, recipe, sourceUrl) : std::nullopt;
     if (!id) {
@@ -123,8 +129,8 @@ void ImportPageModel::storeRecipe(const ExtractedRecipe& recipe,
 
 void ImportPageModel::showError(const QString& message)
 {
-    state_ = QStringLiteral("error");
-    message_ = message;
+    m_state = QStringLiteral("error");
+    m_message = message;
     emit stateChanged();
 }
 

@@ -40,14 +40,20 @@ public:
     void classBegin() override {}
     void componentComplete() override;
 
-    QString url() const { return url_; }
+    QString url() const { return m_url; }
     void setUrl(const QString& url);
-    QString state() const { return state_; }
-    QString message() const { return message_; }
-    int channelPort() const { return channel_ ? channel_->port() : 0; }
+    QString state() const { return m_state; }
+    QString message() const { return m_message; }
+    int channelPort() const { return m_channel ? m_channel->port() : 0; }
 
     // How many times readiness was announced (tests watch the announcements go on).
-    int announcements() const { return announcements_; }
+    int announcements() const { return m_announcements; }
+
+    // The announcement's period and the wait for a companion (kAnnounceMs, kTimeoutMs);
+    // tests shorten them. A running timer starts over with its new period.
+    int announceInterval() const { return m_announceTimer.interval(); }
+    int timeoutInterval() const { return m_timeout.interval(); }
+    void setIntervals(int announceMs, int timeoutMs);
 
 signals:
     void urlChanged();
@@ -61,17 +67,17 @@ private:
     void storeRecipe(const ExtractedRecipe& recipe, const std::optional<QString>& sourceUrl);
     void showError(const QString& message);
 
-    frame::Services* services_ = nullptr;
-    QString url_;
-    QString state_ = QStringLiteral("loading");
-    QString message_;
-    bool started_ = false;
-    bool received_ = false;
-    int announcements_ = 0;
-    std::unique_ptr<ImportChannel> channel_;
-    QTimer announceTimer_;
-    QTimer timeout_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    frame::Services* m_services = nullptr;
+    QString m_url;
+    QString m_state = QStringLiteral("loading");
+    QString m_message;
+    bool m_started = false;
+    bool m_received = false;
+    int m_announcements = 0;
+    std::unique_ptr<ImportChannel> m_channel;
+    QTimer m_announceTimer;
+    QTimer m_timeout;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace pantrel::import

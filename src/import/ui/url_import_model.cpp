@@ -27,34 +27,34 @@ UrlImportModel::UrlImportModel(QObject* parent) : QObject(parent)
 
 UrlImportModel::~UrlImportModel()
 {
-    ++*generation_; // a fetch that ends later finds nobody to tell
+    ++*m_generation; // a fetch that ends later finds nobody to tell
 }
 
 frame::Services* UrlImportModel::services()
 {
-    if (!services_)
-        services_ = frame::servicesOf(qmlEngine(this));
-    return services_;
+    if (!m_services)
+        m_services = frame::servicesOf(qmlEngine(this));
+    return m_services;
 }
 
 void UrlImportModel::setAddress(const QString& address)
 {
-    if (address_ == address)
+    if (m_address == address)
         return;
-    address_ = address;
+    m_address = address;
     emit addressChanged();
 }
 
 void UrlImportModel::start()
 {
     frame::Services* s = services();
-    if (state_ != QStringLiteral("idle") || !isValid() || !s || !s->store || !s->http)
+    if (m_state != QStringLiteral("idle") || !isValid() || !s || !s->store || !s->http)
         return;
-    const QString address = address_.trimmed();
-    state_ = QStringLiteral("fetching");
+    const QString address = m_address.trimmed();
+    m_state = QStringLiteral("fetching");
     emit stateChanged();
-    const int generation = ++*generation_;
-    std::weak_ptr<int> current = generation_;
+    const int generation = ++*m_generation;
+    std::weak_ptr<int> current = m_generation;
     fetchRecipeFromUrl(
         *s->http, address,
         [this, s, current, generation, address](std::optional<ExtractedRecipe> recipe) {
@@ -76,16 +76,16 @@ void UrlImportModel::start()
 void UrlImportModel::finish(const QString& state, const QString& title, const QString& id,
                             const QString& message)
 {
-    state_ = state;
-    title_ = title;
-    recipeId_ = id;
-    message_ = message;
+    m_state = state;
+    m_title = title;
+    m_recipeId = id;
+    m_message = message;
     emit stateChanged();
 }
 
 void UrlImportModel::reset()
 {
-    if (state_ == QStringLiteral("fetching"))
+    if (m_state == QStringLiteral("fetching"))
         return;
     finish(QStringLiteral("idle"), {}, {}, {});
     setAddress(QString());
@@ -94,9 +94,9 @@ void UrlImportModel::reset()
 void UrlImportModel::openRecipe()
 {
     frame::Services* s = services();
-    if (state_ != QStringLiteral("success") || !s || !s->router)
+    if (m_state != QStringLiteral("success") || !s || !s->router)
         return;
-    s->router->navigate(QStringLiteral("/recipes?recipeId=") + recipeId_, true);
+    s->router->navigate(QStringLiteral("/recipes?recipeId=") + m_recipeId, true);
 }
 
 } // namespace pantrel::import

@@ -34,13 +34,13 @@ public:
     explicit UrlImportModel(QObject* parent = nullptr);
     ~UrlImportModel() override;
 
-    QString state() const { return state_; }
-    QString address() const { return address_; }
+    QString state() const { return m_state; }
+    QString address() const { return m_address; }
     void setAddress(const QString& address);
-    bool isValid() const { return isImportableAddress(address_); }
-    QString title() const { return title_; }
-    QString recipeId() const { return recipeId_; }
-    QString message() const { return message_; }
+    bool isValid() const { return isImportableAddress(m_address); }
+    QString title() const { return m_title; }
+    QString recipeId() const { return m_recipeId; }
+    QString message() const { return m_message; }
 
     // Starts when the address is valid and nothing runs.
     Q_INVOKABLE void start();
@@ -58,13 +58,13 @@ private:
     void finish(const QString& state, const QString& title, const QString& id,
                 const QString& message);
 
-    frame::Services* services_ = nullptr;
-    QString state_ = QStringLiteral("idle");
-    QString address_;
-    QString title_;
-    QString recipeId_;
-    QString message_;
-    std::shared_ptr<int> generation_ = std::make_shared<int>(0);
+    frame::Services* m_services = nullptr;
+    QString m_state = QStringLiteral("idle");
+    QString m_address;
+    QString m_title;
+    QString m_recipeId;
+    QString m_message;
+    std::shared_ptr<int> m_generation = std::make_shared<int>(0);
 };
 
 } // namespace pantrel::import

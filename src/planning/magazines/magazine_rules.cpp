@@ -249,8 +249,8 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
     // Facts of each recipe, redone only for recipes whose fields changed. Summaries read again
     // from the catalogue share their texts with the ones kept here, so most comparisons end
     // at the shared data.
-    ++generation_;
-    bool reordered = recipes.size() != order_.size();
+    ++m_generation;
+    bool reordered = recipes.size() != m_order.size();
     bool changed = false;
     std::vector<const Facts*> order;
     order.reserve(recipes.size());
@@ -262,7 +262,7 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
         return a.has_value() == b.has_value() && (!a || a->isSharedWith(*b) || *a == *b);
     };
     for (const RecipeSummary& r : recipes) {
-        auto [it, inserted] = facts_.try_emplace(r.id);
+        auto [it, inserted] = m_facts.try_emplace(r.id);
         Facts& f = it->second;
         if (inserted || !sameText(f.title, r.title) || !sameList(f.tags, r.tags) ||
             !sameList(f.ingredients, r.ingredients) || !sameTime(f.prepTime, r.prepTime) ||
@@ -278,37 +278,37 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
             f.seasons = seasonMask(f.text);
             f.quickMinutes = magazineMinutes(r, true);
             f.longMinutes = magazineMinutes(r, false);
-            f.changedAt = generation_;
+            f.changedAt = m_generation;
             changed = true;
         }
         if (f.rating != r.rating) {
             f.rating = r.rating;
-            f.changedAt = generation_;
+            f.changedAt = m_generation;
             changed = true;
         }
         // The same recipe at the same place as last time (old pointers are only compared).
-        reordered = reordered || order_[order.size()] != &f;
-        f.seen = generation_;
+        reordered = reordered || m_order[order.size()] != &f;
+        f.seen = m_generation;
         order.push_back(&f);
     }
     // Recipes that left the catalogue are forgotten (the others' facts stay where they are).
-    if (facts_.size() > recipes.size())
-        std::erase_if(facts_,
-                      [this](const auto& entry) { return entry.second.seen != generation_; });
-    order_ = std::move(order);
+    if (m_facts.size() > recipes.size())
+        std::erase_if(m_facts,
+                      [this](const auto& entry) { return entry.second.seen != m_generation; });
+    m_order = std::move(order);
     if (reordered)
-        ++orderVersion_;
+        ++m_orderVersion;
     if (changed || reordered)
-        ++catalogueVersion_;
+        ++m_catalogueVersion;
     // Contents of magazines that were not asked for since the last computation are gone.
-    smart_.removeIf([this](const QHash<QString, SmartContents>::iterator& it) {
-        return it->asked + 1 < generation_;
+    m_smart.removeIf([this](const QHash<QString, SmartContents>::iterator& it) {
+        return it->asked + 1 < m_generation;
     });
 
     std::vector<AutomaticMagazine> out;
     if (recipes.size() < std::size_t(kMinimumRecipes))
         return out;
-    const std::vector<const Facts*>& facts = order_;
+    const std::vector<const Facts*>& facts = m_order;
 
     auto keep = [&out](QString name, QString description, QStringList ids) {
         if (ids.size() >= kMinimumRecipes)
@@ -354,7 +354,7 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
 
     // Tag magazines: tags exactly as written, seasonal keywords left out.
     {
-        QStringList order;
+        QStringList tagOrder;
         QHash<QString, QStringList> groups;
         for (const RecipeSummary& r : recipes) {
             for (const QString& tag : r.tags) {
@@ -362,7 +362,7 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
                     continue;
                 auto it = groups.find(tag);
                 if (it == groups.end()) {
-                    order.append(tag);
+                    tagOrder.append(tag);
                     it = groups.insert(tag, {});
                 }
                 if (it->isEmpty() || it->constLast() != r.id) // a tag given twice counts once
@@ -370,7 +370,7 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
             }
         }
         QStringList kept;
-        for (const QString& tag : order)
+        for (const QString& tag : tagOrder)
             if (groups.value(tag).size() >= kMinimumRecipes)
                 kept.append(tag);
         std::stable_sort(kept.begin(), kept.end(), [&groups](const QString& a, const QString& b) {
@@ -416,41 +416,41 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
 QStringList AutomaticMagazineCache::smartRecipeIds(const QString& key,
                                                    const SmartCriteria& criteria)
 {
-    SmartContents& kept = smart_[key];
+    SmartContents& kept = m_smart[key];
     const bool known = kept.asked != 0 && kept.criteria == criteria;
-    kept.asked = generation_;
-    if (known && kept.catalogueVersion == catalogueVersion_)
+    kept.asked = m_generation;
+    if (known && kept.catalogueVersion == m_catalogueVersion)
         return kept.ids;
     const Matcher matcher(criteria);
-    if (known && kept.orderVersion == orderVersion_ && kept.matches.size() == order_.size()) {
+    if (known && kept.orderVersion == m_orderVersion && kept.matches.size() == m_order.size()) {
         // The same recipes in the same order: only those changed since are matched again.
         bool flipped = false;
-        for (std::size_t i = 0; i < order_.size(); ++i) {
-            if (order_[i]->changedAt <= kept.computedAt)
+        for (std::size_t i = 0; i < m_order.size(); ++i) {
+            if (m_order[i]->changedAt <= kept.computedAt)
                 continue;
-            const char match = matcher.matches(*order_[i]);
+            const char match = matcher.matches(*m_order[i]);
             flipped = flipped || match != kept.matches[i];
             kept.matches[i] = match;
         }
         if (flipped) {
             kept.ids.clear();
-            for (std::size_t i = 0; i < order_.size(); ++i)
+            for (std::size_t i = 0; i < m_order.size(); ++i)
                 if (kept.matches[i])
-                    kept.ids.append(order_[i]->id);
+                    kept.ids.append(m_order[i]->id);
         }
     } else {
         kept.criteria = criteria;
-        kept.matches.assign(order_.size(), 0);
+        kept.matches.assign(m_order.size(), 0);
         kept.ids.clear();
-        for (std::size_t i = 0; i < order_.size(); ++i) {
-            kept.matches[i] = matcher.matches(*order_[i]);
+        for (std::size_t i = 0; i < m_order.size(); ++i) {
+            kept.matches[i] = matcher.matches(*m_order[i]);
             if (kept.matches[i])
-                kept.ids.append(order_[i]->id);
+                kept.ids.append(m_order[i]->id);
         }
     }
-    kept.catalogueVersion = catalogueVersion_;
-    kept.orderVersion = orderVersion_;
-    kept.computedAt = generation_;
+    kept.catalogueVersion = m_catalogueVersion;
+    kept.orderVersion = m_orderVersion;
+    kept.computedAt = m_generation;
     return kept.ids;
 }
 
@@ -486,9 +486,9 @@ bool AutomaticMagazineCache::Matcher::matches(const Facts& f) const
 
 bool AutomaticMagazineCache::isSeasonalTag(const QString& tag)
 {
-    auto it = seasonalTags_.constFind(tag);
-    if (it == seasonalTags_.cend())
-        it = seasonalTags_.insert(tag, isSeasonKeyword(tag.toLower()));
+    auto it = m_seasonalTags.constFind(tag);
+    if (it == m_seasonalTags.cend())
+        it = m_seasonalTags.insert(tag, isSeasonKeyword(tag.toLower()));
     return *it;
 }
 

@@ -84,7 +84,7 @@ public:
     QStringList smartRecipeIds(const QString& key, const SmartCriteria& criteria);
 
     // Times the catalogue was found changed (contents depend on it); starts at 0.
-    quint64 catalogueVersion() const { return catalogueVersion_; }
+    quint64 catalogueVersion() const { return m_catalogueVersion; }
 
 private:
     struct Facts {
@@ -116,7 +116,7 @@ private:
         quint64 orderVersion = 0;
         quint64 computedAt = 0;    // the computation whose recipes they were worked out over
         quint64 asked = 0;         // the computation after which they were last asked for
-        std::vector<char> matches; // per recipe of order_
+        std::vector<char> matches; // per recipe of m_order
         QStringList ids;
     };
     struct TextHash {
@@ -124,14 +124,14 @@ private:
     };
     bool isSeasonalTag(const QString& tag);
 
-    // Node-based, so the pointers in order_ stay valid while other recipes come and go.
-    std::unordered_map<QString, Facts, TextHash> facts_;
-    std::vector<const Facts*> order_;   // the last compute's recipes, catalogue order
-    QHash<QString, bool> seasonalTags_; // tag as written -> its lower case is a keyword
-    QHash<QString, SmartContents> smart_;
-    quint64 generation_ = 0;
-    quint64 catalogueVersion_ = 0;
-    quint64 orderVersion_ = 0; // times the recipes or their order changed
+    // Node-based, so the pointers in m_order stay valid while other recipes come and go.
+    std::unordered_map<QString, Facts, TextHash> m_facts;
+    std::vector<const Facts*> m_order;   // the last compute's recipes, catalogue order
+    QHash<QString, bool> m_seasonalTags; // tag as written -> its lower case is a keyword
+    QHash<QString, SmartContents> m_smart;
+    quint64 m_generation = 0;
+    quint64 m_catalogueVersion = 0;
+    quint64 m_orderVersion = 0; // times the recipes or their order changed
 };
 
 enum class CollageLayout {

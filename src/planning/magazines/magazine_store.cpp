@@ -1,6 +1,7 @@
 #include "planning/magazines/magazine_store.h"
 
 #include "recipes/catalogue/catalogue.h"
+#include "recipes/query/live_recipe.h"
 #include "store/store.h"
 
 #include <QDebug>
@@ -20,41 +21,41 @@ std::optional<QString> optionalText(const store::Value& v)
 
 MagazineStore::MagazineStore(store::Store& store, const recipes::RecipeCatalogue& catalogue,
                              QObject* parent)
-    : QObject(parent), store_(store), catalogue_(catalogue)
+    : QObject(parent), m_store(store), m_catalogue(catalogue)
 {
-    auto magazines = store_.createQuery(
+    auto magazines = m_store.createQuery(
         QStringLiteral("SELECT id, name, description, isSmart, smartCriteria FROM collections "
                        "WHERE isDeleted IS NOT 1 AND name IS NOT NULL "
                        "ORDER BY createdAt DESC, creation_stamp('collections', id) DESC, id DESC"));
-    auto items = store_.createQuery(
+    auto items = m_store.createQuery(
         QStringLiteral("SELECT i.collectionId, i.recipeId FROM collectionItems i "
-                       "WHERE i.isDeleted IS NOT 1 AND EXISTS (SELECT 1 FROM recipes r "
-                       "WHERE r.id = i.recipeId AND r.isDeleted IS NOT 1)"));
+                       "WHERE i.isDeleted IS NOT 1 AND %1")
+            .arg(recipes::isLiveRecipe(u"i.recipeId")));
     if (!magazines || !items) {
         qWarning() << "[magazines] cannot create their queries";
         return;
     }
-    magazinesKey_ = magazines.value();
-    itemsKey_ = items.value();
-    unsubscribeMagazines_ = store_.subscribeQuery(magazinesKey_, [this] { onMagazines(); });
-    unsubscribeItems_ = store_.subscribeQuery(itemsKey_, [this] { onItems(); });
+    m_magazinesKey = magazines.value();
+    m_itemsKey = items.value();
+    m_unsubscribeMagazines = m_store.subscribeQuery(m_magazinesKey, [this] { onMagazines(); });
+    m_unsubscribeItems = m_store.subscribeQuery(m_itemsKey, [this] { onItems(); });
     // Listeners hear of changes only; the first answer (perhaps no rows) comes here.
-    store_.loadQuery(magazinesKey_, [this](const store::QueryRows&) {
-        if (!magazinesLoaded_)
+    m_store.loadQuery(m_magazinesKey, [this](const store::QueryRows&) {
+        if (!m_magazinesLoaded)
             onMagazines();
     });
-    store_.loadQuery(itemsKey_, [this](const store::QueryRows&) {
-        if (!itemsLoaded_)
+    m_store.loadQuery(m_itemsKey, [this](const store::QueryRows&) {
+        if (!m_itemsLoaded)
             onItems();
     });
 }
 
 MagazineStore::~MagazineStore()
 {
-    if (unsubscribeMagazines_)
-        unsubscribeMagazines_();
-    if (unsubscribeItems_)
-        unsubscribeItems_();
+    if (m_unsubscribeMagazines)
+        m_unsubscribeMagazines();
+    if (m_unsubscribeItems)
+        m_unsubscribeItems();
 }
 
 void MagazineStore::markLoaded(bool& flag)
@@ -69,7 +70,7 @@ void MagazineStore::markLoaded(bool& flag)
 void MagazineStore::onMagazines()
 {
     std::vector<StoredMagazine> magazines;
-    for (const store::Row& row : store_.getQueryRows(magazinesKey_).rows) {
+    for (const store::Row& row : m_store.getQueryRows(m_magazinesKey).rows) {
         if (row.size() < 5)
             continue;
         StoredMagazine m;
@@ -82,14 +83,14 @@ void MagazineStore::onMagazines()
             m.criteria = criteriaFromJson(optionalText(row[4]).value_or(QString()));
         magazines.push_back(std::move(m));
     }
-    magazines_ = std::move(magazines);
-    markLoaded(magazinesLoaded_);
+    m_magazines = std::move(magazines);
+    markLoaded(m_magazinesLoaded);
 }
 
 void MagazineStore::onItems()
 {
     QHash<QString, QStringList> items;
-    for (const store::Row& row : store_.getQueryRows(itemsKey_).rows) {
+    for (const store::Row& row : m_store.getQueryRows(m_itemsKey).rows) {
         if (row.size() < 2)
             continue;
         const auto magazine = optionalText(row[0]);
@@ -97,25 +98,25 @@ void MagazineStore::onItems()
         if (magazine && recipe)
             items[*magazine].append(*recipe);
     }
-    items_ = std::move(items);
-    markLoaded(itemsLoaded_);
+    m_items = std::move(items);
+    markLoaded(m_itemsLoaded);
 }
 
 QStringList MagazineStore::smartMagazineRecipes(const SmartCriteria& criteria) const
 {
-    return smartMagazineRecipeIds(catalogue_.allSummaries(), criteria);
+    return smartMagazineRecipeIds(m_catalogue.allSummaries(), criteria);
 }
 
 QStringList MagazineStore::manualMagazineRecipes(const QString& magazineId) const
 {
-    return manualMagazineRecipes(magazineId, catalogue_.allSummaries());
+    return manualMagazineRecipes(magazineId, m_catalogue.allSummaries());
 }
 
 QStringList
 MagazineStore::manualMagazineRecipes(const QString& magazineId,
                                      const std::vector<recipes::RecipeSummary>& recipes) const
 {
-    const QStringList items = items_.value(magazineId);
+    const QStringList items = m_items.value(magazineId);
     const QSet<QString> wanted(items.cbegin(), items.cend());
     QStringList ids;
     if (wanted.isEmpty())
@@ -128,7 +129,7 @@ MagazineStore::manualMagazineRecipes(const QString& magazineId,
 
 int MagazineStore::manualItemCount(const QString& magazineId) const
 {
-    return int(items_.value(magazineId).size());
+    return int(m_items.value(magazineId).size());
 }
 
 std::optional<QString> MagazineStore::createSmartMagazine(const QString& name,
@@ -149,7 +150,7 @@ std::optional<QString> MagazineStore::createSmartMagazine(const QString& name,
                                {QStringLiteral("coverImageId"), store::Value()},
                                {QStringLiteral("isSmart"), 1.0},
                                {QStringLiteral("smartCriteria"), criteriaToJson(criteria)}};
-    auto result = store_.insert(QStringLiteral("collections"), values);
+    auto result = m_store.insert(QStringLiteral("collections"), values);
     if (!result) {
         qWarning().noquote() << "[magazines] create refused:" << result.error().toString();
         return refuse(result.error().message);
@@ -159,26 +160,26 @@ std::optional<QString> MagazineStore::createSmartMagazine(const QString& name,
 
 void MagazineStore::deleteMagazine(const QString& id)
 {
-    auto result = store_.update(QStringLiteral("collections"),
-                                {{QStringLiteral("id"), id}, {QStringLiteral("isDeleted"), 1.0}});
+    auto result = m_store.update(QStringLiteral("collections"),
+                                 {{QStringLiteral("id"), id}, {QStringLiteral("isDeleted"), 1.0}});
     if (!result)
         qWarning().noquote() << "[magazines] delete refused:" << result.error().toString();
 }
 
 std::vector<AutomaticMagazine> MagazineStore::automaticMagazines()
 {
-    return automaticMagazines(catalogue_.allSummaries());
+    return automaticMagazines(m_catalogue.allSummaries());
 }
 
 std::vector<AutomaticMagazine>
 MagazineStore::automaticMagazines(const std::vector<recipes::RecipeSummary>& recipes)
 {
-    return cache_.compute(recipes);
+    return m_cache.compute(recipes);
 }
 
 QStringList MagazineStore::cachedSmartMagazineRecipes(const StoredMagazine& magazine)
 {
-    return cache_.smartRecipeIds(magazine.id, magazine.criteria);
+    return m_cache.smartRecipeIds(magazine.id, magazine.criteria);
 }
 
 } // namespace pantrel::planning

@@ -36,10 +36,10 @@ public:
     ~MagazineStore() override;
 
     // Both live queries (magazines, manual items) have answered once.
-    bool isLoaded() const { return magazinesLoaded_ && itemsLoaded_; }
+    bool isLoaded() const { return m_magazinesLoaded && m_itemsLoaded; }
 
     // Non-deleted magazines, newest first.
-    const std::vector<StoredMagazine>& storedMagazines() const { return magazines_; }
+    const std::vector<StoredMagazine>& storedMagazines() const { return m_magazines; }
 
     // Contents from the catalogue's recipes (allSummaries, catalogue order). The overloads
     // taking `recipes` let one refresh read the catalogue once for every magazine.
@@ -47,7 +47,7 @@ public:
     QStringList manualMagazineRecipes(const QString& magazineId) const;
     QStringList manualMagazineRecipes(const QString& magazineId,
                                       const std::vector<recipes::RecipeSummary>& recipes) const;
-    // The manual magazine's items whose recipe is not deleted.
+    // The manual magazine's items whose recipe is live (recipes/query).
     int manualItemCount(const QString& magazineId) const;
 
     // Inserts a smart magazine; nothing (and the reason, when asked) for a name that is empty
@@ -75,17 +75,17 @@ private:
     void onItems();
     void markLoaded(bool& flag);
 
-    store::Store& store_;
-    const recipes::RecipeCatalogue& catalogue_;
-    store::QueryKey magazinesKey_;
-    store::QueryKey itemsKey_;
-    std::function<void()> unsubscribeMagazines_;
-    std::function<void()> unsubscribeItems_;
-    std::vector<StoredMagazine> magazines_;
-    QHash<QString, QStringList> items_; // magazine id -> recipe ids (live recipes only)
-    bool magazinesLoaded_ = false;
-    bool itemsLoaded_ = false;
-    AutomaticMagazineCache cache_;
+    store::Store& m_store;
+    const recipes::RecipeCatalogue& m_catalogue;
+    store::QueryKey m_magazinesKey;
+    store::QueryKey m_itemsKey;
+    std::function<void()> m_unsubscribeMagazines;
+    std::function<void()> m_unsubscribeItems;
+    std::vector<StoredMagazine> m_magazines;
+    QHash<QString, QStringList> m_items; // magazine id -> recipe ids (live recipes only)
+    bool m_magazinesLoaded = false;
+    bool m_itemsLoaded = false;
+    AutomaticMagazineCache m_cache;
 };
 
 } // namespace pantrel::planning

@@ -1,6 +1,7 @@
 #include "planning/mealplans/meal_plan_store.h"
 
 #include "planning/mealplans/meal_calendar.h"
+#include "recipes/query/live_recipe.h"
 #include "store/ids.h"
 #include "store/store.h"
 
@@ -166,10 +167,10 @@ void removeMeal(store::Store& store, const QString& itemId)
 QString mealsInRangeSql()
 {
     return QStringLiteral(
-        "SELECT i.id, i.recipeId, r.title, i.date, i.mealType FROM mealPlanItems i "
-        "JOIN recipes r ON r.id = i.recipeId "
-        "WHERE i.isDeleted IS NOT 1 AND r.isDeleted IS NOT 1 AND i.date >= ?1 AND i.date <= ?2 "
-        "ORDER BY i.date, i.mealType, i.createdAt, i.id");
+               "SELECT i.id, i.recipeId, r.title, i.date, i.mealType FROM mealPlanItems i %1 "
+               "WHERE i.isDeleted IS NOT 1 AND i.date >= ?1 AND i.date <= ?2 "
+               "ORDER BY i.date, i.mealType, i.createdAt, i.id")
+        .arg(recipes::joinScheduledRecipe(u"i.recipeId"));
 }
 
 MealsByDate mealsFromRows(const store::QueryRows& rows)
@@ -192,44 +193,44 @@ MealsByDate mealsFromRows(const store::QueryRows& rows)
     return meals;
 }
 
-MealsInRange::MealsInRange(store::Store& store, QObject* parent) : QObject(parent), store_(store)
+MealsInRange::MealsInRange(store::Store& store, QObject* parent) : QObject(parent), m_store(store)
 {
 }
 
 MealsInRange::~MealsInRange()
 {
-    if (unsubscribe_)
-        unsubscribe_();
+    if (m_unsubscribe)
+        m_unsubscribe();
     // Nobody else reads it: the store need not run it after every change.
-    if (storeAlive_ && !key_.isEmpty())
-        storeAlive_->releaseQuery(key_);
+    if (m_storeAlive && !m_key.isEmpty())
+        m_storeAlive->releaseQuery(m_key);
 }
 
 void MealsInRange::setRange(const QString& first, const QString& last)
 {
-    if (first == first_ && last == last_ && unsubscribe_)
+    if (first == m_first && last == m_last && m_unsubscribe)
         return;
-    first_ = first;
-    last_ = last;
-    if (unsubscribe_) {
-        unsubscribe_();
-        unsubscribe_ = {};
-        store_.releaseQuery(key_);
+    m_first = first;
+    m_last = last;
+    if (m_unsubscribe) {
+        m_unsubscribe();
+        m_unsubscribe = {};
+        m_store.releaseQuery(m_key);
     }
-    loaded_ = false;
-    const bool hadMeals = !meals_.isEmpty();
-    meals_.clear();
-    const auto key = store_.createQuery(mealsInRangeSql(), {Value(first), Value(last)});
+    m_loaded = false;
+    const bool hadMeals = !m_meals.isEmpty();
+    m_meals.clear();
+    const auto key = m_store.createQuery(mealsInRangeSql(), {Value(first), Value(last)});
     if (!key) {
         qWarning().noquote() << "[mealplans] query refused:" << key.error().toString();
         return;
     }
-    key_ = key.value();
-    unsubscribe_ = store_.subscribeQuery(key_, [this] { refresh(); });
+    m_key = key.value();
+    m_unsubscribe = m_store.subscribeQuery(m_key, [this] { refresh(); });
     // Rows another reader already holds are not announced to a new listener: ask for them.
     QPointer<MealsInRange> self(this);
-    store_.loadQuery(key_, [self, k = key_](const store::QueryRows&) {
-        if (self && self->key_ == k)
+    m_store.loadQuery(m_key, [self, k = m_key](const store::QueryRows&) {
+        if (self && self->m_key == k)
             self->refresh();
     });
     if (hadMeals)
@@ -238,8 +239,8 @@ void MealsInRange::setRange(const QString& first, const QString& last)
 
 void MealsInRange::refresh()
 {
-    meals_ = mealsFromRows(store_.getQueryRows(key_));
-    loaded_ = true;
+    m_meals = mealsFromRows(m_store.getQueryRows(m_key));
+    m_loaded = true;
     emit changed();
 }
 
@@ -252,9 +253,9 @@ void scheduledRecipesInRange(store::Store& store, const QString& first, const QS
             "  FROM ingredients g WHERE g.recipeId = i.recipeId AND g.isDeleted IS NOT 1 "
             "  AND g.item IS NOT NULL AND g.item <> '' "
             "  ORDER BY g.createdAt, creation_stamp('ingredients', g.id), g.id)) AS lines "
-            "FROM mealPlanItems i JOIN recipes r ON r.id = i.recipeId "
-            "WHERE i.isDeleted IS NOT 1 AND r.isDeleted IS NOT 1 AND i.date >= ?1 "
-            "AND i.date <= ?2 ORDER BY i.date, i.mealType, i.createdAt, i.id"),
+            "FROM mealPlanItems i %1 WHERE i.isDeleted IS NOT 1 AND i.date >= ?1 "
+            "AND i.date <= ?2 ORDER BY i.date, i.mealType, i.createdAt, i.id")
+            .arg(recipes::joinScheduledRecipe(u"i.recipeId")),
         {Value(first), Value(last)});
     if (!key) {
         qWarning().noquote() << "[mealplans] query refused:" << key.error().toString();

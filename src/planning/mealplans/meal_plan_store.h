@@ -1,7 +1,8 @@
 #pragma once
 // Store operations of the meal plan: one `mealPlans` row per calendar month (found by its
 // first day) and one `mealPlanItems` row per scheduled recipe. Reads join items with their
-// recipes, so a meal whose recipe was deleted is never returned.
+// live recipes (recipes/query), so a meal whose recipe was deleted, or has no title yet, is
+// never returned.
 #include "store/query.h"
 
 #include <QDate>
@@ -36,7 +37,7 @@ inline const QString kUnknownMealRecipe = QStringLiteral("Unknown Recipe");
 struct ScheduledMeal {
     QString id;
     QString recipeId;
-    QString recipeName; // the recipe's title, or "Unknown Recipe"
+    QString recipeName; // the recipe's title; "Unknown Recipe" guards a row without one
     QString mealType;
     QString date;
     bool operator==(const ScheduledMeal&) const = default;
@@ -82,25 +83,25 @@ public:
 
     // Switches to another range (no-op when unchanged); the meals stay empty until loaded.
     void setRange(const QString& first, const QString& last);
-    const QString& first() const { return first_; }
-    const QString& last() const { return last_; }
-    bool isLoaded() const { return loaded_; }
-    const MealsByDate& meals() const { return meals_; }
-    QList<ScheduledMeal> mealsOn(const QString& date) const { return meals_.value(date); }
+    const QString& first() const { return m_first; }
+    const QString& last() const { return m_last; }
+    bool isLoaded() const { return m_loaded; }
+    const MealsByDate& meals() const { return m_meals; }
+    QList<ScheduledMeal> mealsOn(const QString& date) const { return m_meals.value(date); }
 
 signals:
     void changed();
 
 private:
     void refresh();
-    store::Store& store_;
-    QPointer<store::Store> storeAlive_;
-    QString first_;
-    QString last_;
-    store::QueryKey key_;
-    std::function<void()> unsubscribe_;
-    MealsByDate meals_;
-    bool loaded_ = false;
+    store::Store& m_store;
+    QPointer<store::Store> m_storeAlive;
+    QString m_first;
+    QString m_last;
+    store::QueryKey m_key;
+    std::function<void()> m_unsubscribe;
+    MealsByDate m_meals;
+    bool m_loaded = false;
 };
 
 // Every live item with first <= date <= last whose recipe is live, in date order (then meal

@@ -1,6 +1,7 @@
 #include "planning/menus/menu_store.h"
 
 #include "recipes/catalogue/catalogue.h"
+#include "recipes/query/live_recipe.h"
 #include "store/store.h"
 
 #include <QDateTime>
@@ -23,9 +24,11 @@ QString text(const store::Value& v)
     return optionalText(v).value_or(QString());
 }
 
-// Items of deleted recipes are not listed; the item counts follow the same rule.
-constexpr const char* kLiveItem = "i.isDeleted IS NOT 1 AND EXISTS (SELECT 1 FROM recipes r "
-                                  "WHERE r.id = i.recipeId AND r.isDeleted IS NOT 1)";
+// Only items of live recipes are listed; the item counts follow the same rule.
+QString liveItem()
+{
+    return QStringLiteral("i.isDeleted IS NOT 1 AND ") + recipes::isLiveRecipe(u"i.recipeId");
+}
 
 } // namespace
 
@@ -60,24 +63,24 @@ std::vector<CourseItems> groupByCourse(std::vector<MenuItem> items)
     return out;
 }
 
-MenuStore::MenuStore(store::Store& store, QObject* parent) : QObject(parent), store_(store)
+MenuStore::MenuStore(store::Store& store, QObject* parent) : QObject(parent), m_store(store)
 {
-    auto query = store_.createQuery(
+    auto query = m_store.createQuery(
         QStringLiteral("SELECT m.id, m.name, m.occasion, "
                        "(SELECT count(*) FROM menuItems i WHERE i.menuId = m.id AND %1) "
                        "FROM menus m WHERE m.isDeleted IS NOT 1 AND m.name IS NOT NULL "
                        "ORDER BY m.createdAt DESC, creation_stamp('menus', m.id) DESC, m.id DESC")
-            .arg(QLatin1StringView(kLiveItem)));
+            .arg(liveItem()));
     if (!query) {
         qWarning().noquote() << "[menus] cannot create the menus query:"
                              << query.error().toString();
         return;
     }
-    menusKey_ = query.value();
-    unsubscribe_ = store_.subscribeQuery(menusKey_, [this] { onMenus(); });
-    store_.loadQuery(menusKey_, [this](const store::QueryRows&) {
-        if (!loaded_) {
-            loaded_ = true;
+    m_menusKey = query.value();
+    m_unsubscribe = m_store.subscribeQuery(m_menusKey, [this] { onMenus(); });
+    m_store.loadQuery(m_menusKey, [this](const store::QueryRows&) {
+        if (!m_loaded) {
+            m_loaded = true;
             onMenus();
         }
     });
@@ -85,22 +88,22 @@ MenuStore::MenuStore(store::Store& store, QObject* parent) : QObject(parent), st
 
 MenuStore::~MenuStore()
 {
-    if (unsubscribe_)
-        unsubscribe_();
+    if (m_unsubscribe)
+        m_unsubscribe();
 }
 
 void MenuStore::onMenus()
 {
     std::vector<MenuSummary> menus;
-    for (const store::Row& row : store_.getQueryRows(menusKey_).rows) {
+    for (const store::Row& row : m_store.getQueryRows(m_menusKey).rows) {
         if (row.size() < 4)
             continue;
         const double* count = std::get_if<double>(&row[3]);
         menus.push_back(
             {text(row[0]), text(row[1]), optionalText(row[2]), count ? int(*count) : 0});
     }
-    loaded_ = true;
-    menus_ = std::move(menus);
+    m_loaded = true;
+    m_menus = std::move(menus);
     emit menusChanged();
 }
 
@@ -114,7 +117,7 @@ store::Result<QString> MenuStore::createMenu(const QString& name, const QString&
                                {QStringLiteral("date"), store::Value()},
                                {QStringLiteral("servings"), store::Value()},
                                {QStringLiteral("notes"), store::Value()}};
-    auto result = store_.insert(QStringLiteral("menus"), values);
+    auto result = m_store.insert(QStringLiteral("menus"), values);
     if (!result) {
         if (result.error().type == u"ValidationError")
             return result.error();
@@ -126,8 +129,8 @@ store::Result<QString> MenuStore::createMenu(const QString& name, const QString&
 
 void MenuStore::deleteMenu(const QString& id)
 {
-    auto result = store_.update(QStringLiteral("menus"),
-                                {{QStringLiteral("id"), id}, {QStringLiteral("isDeleted"), 1.0}});
+    auto result = m_store.update(QStringLiteral("menus"),
+                                 {{QStringLiteral("id"), id}, {QStringLiteral("isDeleted"), 1.0}});
     if (!result)
         qWarning().noquote() << "[menus] delete refused:" << result.error().toString();
 }
@@ -136,66 +139,66 @@ store::Result<QString> MenuStore::addMenuItem(const QString& menuId, const QStri
                                               const QString& course)
 {
     // Two items added within one millisecond still keep the order they were added in.
-    const qint64 now = std::max(QDateTime::currentMSecsSinceEpoch(), lastSortOrder_ + 1);
+    const qint64 now = std::max(QDateTime::currentMSecsSinceEpoch(), m_lastSortOrder + 1);
     const store::Values values{{QStringLiteral("menuId"), menuId},
                                {QStringLiteral("recipeId"), recipeId},
                                {QStringLiteral("course"), course},
                                {QStringLiteral("servings"), store::Value()},
                                {QStringLiteral("notes"), store::Value()},
                                {QStringLiteral("sortOrder"), QString::number(now)}};
-    auto result = store_.insert(QStringLiteral("menuItems"), values);
+    auto result = m_store.insert(QStringLiteral("menuItems"), values);
     if (!result) {
         qWarning().noquote() << "[menus] add refused:" << result.error().toString();
         return store::StoreError{QStringLiteral("MenuError"),
                                  QStringLiteral("Failed to add menu item")};
     }
-    lastSortOrder_ = now;
+    m_lastSortOrder = now;
     return result.value();
 }
 
 void MenuStore::removeMenuItem(const QString& itemId)
 {
-    auto result = store_.update(QStringLiteral("menuItems"), {{QStringLiteral("id"), itemId},
-                                                              {QStringLiteral("isDeleted"), 1.0}});
+    auto result = m_store.update(QStringLiteral("menuItems"), {{QStringLiteral("id"), itemId},
+                                                               {QStringLiteral("isDeleted"), 1.0}});
     if (!result)
         qWarning().noquote() << "[menus] remove refused:" << result.error().toString();
 }
 
 MenuItemsQuery::MenuItemsQuery(store::Store& store, const QString& menuId, QObject* parent)
-    : QObject(parent), store_(store), menuId_(menuId)
+    : QObject(parent), m_store(store), m_menuId(menuId)
 {
-    auto query = store_.createQuery(
+    auto query = m_store.createQuery(
         QStringLiteral(
             "SELECT i.id, i.recipeId, r.title, "
             "(SELECT g.id FROM images g WHERE g.relation = 'recipes' AND g.relationId = r.id "
             "AND g.isDeleted IS NOT 1 LIMIT 1), i.course, i.sortOrder "
-            "FROM menuItems i JOIN recipes r ON r.id = i.recipeId "
-            "WHERE i.menuId = ? AND i.isDeleted IS NOT 1 AND r.isDeleted IS NOT 1 "
-            "ORDER BY i.sortOrder, i.id"),
+            "FROM menuItems i %1 WHERE i.menuId = ? AND i.isDeleted IS NOT 1 "
+            "ORDER BY i.sortOrder, i.id")
+            .arg(recipes::joinLiveRecipe(u"i.recipeId")),
         {store::Value(menuId)});
     if (!query) {
         qWarning().noquote() << "[menus] cannot create the items query:"
                              << query.error().toString();
         return;
     }
-    key_ = query.value();
-    unsubscribe_ = store_.subscribeQuery(key_, [this] { onRows(); });
-    store_.loadQuery(key_, [this](const store::QueryRows&) {
-        if (!loaded_)
+    m_key = query.value();
+    m_unsubscribe = m_store.subscribeQuery(m_key, [this] { onRows(); });
+    m_store.loadQuery(m_key, [this](const store::QueryRows&) {
+        if (!m_loaded)
             onRows();
     });
 }
 
 MenuItemsQuery::~MenuItemsQuery()
 {
-    if (unsubscribe_)
-        unsubscribe_();
+    if (m_unsubscribe)
+        m_unsubscribe();
 }
 
 void MenuItemsQuery::onRows()
 {
     std::vector<MenuItem> items;
-    for (const store::Row& row : store_.getQueryRows(key_).rows) {
+    for (const store::Row& row : m_store.getQueryRows(m_key).rows) {
         if (row.size() < 6)
             continue;
         items.push_back({text(row[0]), text(row[1]), text(row[2]), optionalText(row[3]),
@@ -204,8 +207,8 @@ void MenuItemsQuery::onRows()
     std::stable_sort(items.begin(), items.end(), [](const MenuItem& a, const MenuItem& b) {
         return a.sortOrder < b.sortOrder;
     });
-    loaded_ = true;
-    items_ = std::move(items);
+    m_loaded = true;
+    m_items = std::move(items);
     emit itemsChanged();
 }
 
@@ -213,7 +216,7 @@ std::vector<GroceryEntry>
 MenuItemsQuery::groceryEntries(const recipes::RecipeCatalogue& catalogue) const
 {
     std::vector<GroceryEntry> out;
-    for (const MenuItem& item : items_) {
+    for (const MenuItem& item : m_items) {
         const recipes::RecipeSummary* summary = catalogue.getSummary(item.recipeId);
         if (!summary)
             continue;

@@ -2,7 +2,7 @@
 // Menus over the store: creating and deleting menus, placing recipes in courses, the live
 // list of menus and the live items of one menu gathered by course.
 #include "store/query.h"
-#include "store/result.h"
+#include "store/sqlite/result.h"
 
 #include <QObject>
 #include <QStringList>
@@ -26,7 +26,7 @@ struct MenuSummary {
     QString id;
     QString name;
     std::optional<QString> occasion;
-    int itemCount = 0; // non-deleted items whose recipe is not deleted
+    int itemCount = 0; // non-deleted items whose recipe is live (recipes/query)
     bool operator==(const MenuSummary&) const = default;
 };
 
@@ -71,8 +71,8 @@ public:
     void removeMenuItem(const QString& itemId);
 
     // Newest first.
-    const std::vector<MenuSummary>& menus() const { return menus_; }
-    bool isLoaded() const { return loaded_; }
+    const std::vector<MenuSummary>& menus() const { return m_menus; }
+    bool isLoaded() const { return m_loaded; }
 
 signals:
     void menusChanged();
@@ -80,12 +80,12 @@ signals:
 private:
     void onMenus();
 
-    store::Store& store_;
-    store::QueryKey menusKey_;
-    std::function<void()> unsubscribe_;
-    std::vector<MenuSummary> menus_;
-    bool loaded_ = false;
-    qint64 lastSortOrder_ = 0;
+    store::Store& m_store;
+    store::QueryKey m_menusKey;
+    std::function<void()> m_unsubscribe;
+    std::vector<MenuSummary> m_menus;
+    bool m_loaded = false;
+    qint64 m_lastSortOrder = 0;
 };
 
 // The live items of one menu (menuItemsByCourse).
@@ -95,11 +95,11 @@ public:
     MenuItemsQuery(store::Store& store, const QString& menuId, QObject* parent = nullptr);
     ~MenuItemsQuery() override;
 
-    const QString& menuId() const { return menuId_; }
-    bool isLoaded() const { return loaded_; }
+    const QString& menuId() const { return m_menuId; }
+    bool isLoaded() const { return m_loaded; }
     // Listed items in sortOrder order (every course, known or not).
-    const std::vector<MenuItem>& items() const { return items_; }
-    std::vector<CourseItems> byCourse() const { return groupByCourse(items_); }
+    const std::vector<MenuItem>& items() const { return m_items; }
+    std::vector<CourseItems> byCourse() const { return groupByCourse(m_items); }
     // One entry per item, with the recipe's ingredient lines from the catalogue (lines with
     // text only); items whose recipe the catalogue does not hold are skipped.
     std::vector<GroceryEntry> groceryEntries(const recipes::RecipeCatalogue& catalogue) const;
@@ -110,12 +110,12 @@ signals:
 private:
     void onRows();
 
-    store::Store& store_;
-    QString menuId_;
-    store::QueryKey key_;
-    std::function<void()> unsubscribe_;
-    std::vector<MenuItem> items_;
-    bool loaded_ = false;
+    store::Store& m_store;
+    QString m_menuId;
+    store::QueryKey m_key;
+    std::function<void()> m_unsubscribe;
+    std::vector<MenuItem> m_items;
+    bool m_loaded = false;
 };
 
 } // namespace pantrel::planning

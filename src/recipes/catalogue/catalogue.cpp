@@ -1,6 +1,6 @@
 #include "recipes/catalogue/catalogue.h"
 
-#include "host/process/background_thread.h"
+#include "base/background_thread.h"
 
 #include <QCollator>
 #include <QSet>
@@ -157,14 +157,14 @@ CatalogueLoad prepareCatalogueLoad(std::vector<CatalogueEntry> entries)
     return load;
 }
 
-RecipeCatalogue::RecipeCatalogue(QObject* parent) : QObject(parent), collator_(titleCollator())
+RecipeCatalogue::RecipeCatalogue(QObject* parent) : QObject(parent), m_collator(titleCollator())
 {
-    indexThread_.setMaxThreadCount(1);
+    m_indexThread.setMaxThreadCount(1);
 }
 
 RecipeCatalogue::~RecipeCatalogue()
 {
-    indexThread_.waitForDone();
+    m_indexThread.waitForDone();
 }
 
 void RecipeCatalogue::setLiveRecipes(std::vector<CatalogueEntry> entries)
@@ -174,46 +174,46 @@ void RecipeCatalogue::setLiveRecipes(std::vector<CatalogueEntry> entries)
 
 void RecipeCatalogue::setLiveRecipes(CatalogueLoad load)
 {
-    staleIds_.reserve(staleIds_.size() + std::size_t(load.idsByTitle.size()));
-    if (!fullyLoaded_) {
+    m_staleIds.reserve(m_staleIds.size() + std::size_t(load.idsByTitle.size()));
+    if (!m_fullyLoaded) {
         // Nothing is indexed before the first full load (preloaded recipes never are): all
         // of it goes in, and nothing needs taking out.
-        fullyLoaded_ = true;
-        staleIds_.insert(staleIds_.end(), load.idsByTitle.cbegin(), load.idsByTitle.cend());
+        m_fullyLoaded = true;
+        m_staleIds.insert(m_staleIds.end(), load.idsByTitle.cbegin(), load.idsByTitle.cend());
         take(std::move(load));
         return;
     }
     for (const QString& id : std::as_const(load.idsByTitle)) {
-        const auto existing = entries_.constFind(id);
-        if (existing == entries_.constEnd() ||
+        const auto existing = m_entries.constFind(id);
+        if (existing == m_entries.constEnd() ||
             !sameIndexedText(existing.value(), *load.entries.constFind(id)))
-            staleIds_.push_back(id);
+            m_staleIds.push_back(id);
     }
-    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) {
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         if (!load.entries.contains(it.key()))
-            staleIds_.push_back(it.key());
+            m_staleIds.push_back(it.key());
     }
     take(std::move(load));
 }
 
 void RecipeCatalogue::preloadRecipes(CatalogueLoad load)
 {
-    if (!fullyLoaded_)
+    if (!m_fullyLoaded)
         take(std::move(load));
 }
 
 void RecipeCatalogue::shareMethods(std::vector<std::pair<QString, QString>> methods)
 {
     for (auto& [id, method] : methods) {
-        const auto it = entries_.find(id);
-        if (it != entries_.end() && it->summary.method == method)
+        const auto it = m_entries.find(id);
+        if (it != m_entries.end() && it->summary.method == method)
             std::swap(it->summary.method, method);
     }
     // The replaced texts are freed on the worker, as take() frees a replaced table, and
     // handed back: they were made on another thread, which would keep their memory.
-    indexThread_.start([old = std::move(methods)]() mutable {
+    m_indexThread.start([old = std::move(methods)]() mutable {
         old.clear();
-        host::handBackFreedMemory();
+        base::handBackFreedMemory();
     });
 }
 
@@ -221,13 +221,13 @@ void RecipeCatalogue::take(CatalogueLoad&& load)
 {
     // The replaced table goes to the worker to be freed: ten thousand entries take a few
     // milliseconds to destroy.
-    indexThread_.start(
-        [old = std::exchange(entries_, std::move(load.entries))]() mutable { old.clear(); });
-    titleKeys_ = std::move(load.titleKeys);
-    titleRanks_ = std::move(load.titleRanks);
-    idsByTitle_ = std::move(load.idsByTitle);
-    tags_ = std::move(load.tags);
-    tagCounts_ = std::move(load.tagCounts);
+    m_indexThread.start(
+        [old = std::exchange(m_entries, std::move(load.entries))]() mutable { old.clear(); });
+    m_titleKeys = std::move(load.titleKeys);
+    m_titleRanks = std::move(load.titleRanks);
+    m_idsByTitle = std::move(load.idsByTitle);
+    m_tags = std::move(load.tags);
+    m_tagCounts = std::move(load.tagCounts);
     applyIndexOps();
     emit changed();
 }
@@ -239,12 +239,12 @@ void RecipeCatalogue::removeRecipes(const QStringList& ids)
 
 qsizetype RecipeCatalogue::titlePosition(const QString& title, const QString& id) const
 {
-    // The first place in idsByTitle_ (catalogue order) not before (title, id).
+    // The first place in m_idsByTitle (catalogue order) not before (title, id).
     qsizetype low = 0;
-    qsizetype high = idsByTitle_.size();
+    qsizetype high = m_idsByTitle.size();
     while (low < high) {
         const qsizetype mid = low + (high - low) / 2;
-        const QString& other = idsByTitle_[mid];
+        const QString& other = m_idsByTitle[mid];
         if (titleOrderLess(entryOf(other).summary.title, other, title, id))
             low = mid + 1;
         else
@@ -256,37 +256,37 @@ qsizetype RecipeCatalogue::titlePosition(const QString& title, const QString& id
 void RecipeCatalogue::unlist(const RecipeSummary& summary)
 {
     const QString& id = summary.id;
-    const TitleKey probe{collator_.sortKey(summary.title), id};
-    const auto key = std::lower_bound(titleKeys_.begin(), titleKeys_.end(), probe, titleKeyLess);
-    if (key != titleKeys_.end() && key->id == id)
-        titleKeys_.erase(key);
-    titleRanks_.remove(id);
-    // Called while entries_ still holds the summary, so the search meets it under its title.
+    const TitleKey probe{m_collator.sortKey(summary.title), id};
+    const auto key = std::lower_bound(m_titleKeys.begin(), m_titleKeys.end(), probe, titleKeyLess);
+    if (key != m_titleKeys.end() && key->id == id)
+        m_titleKeys.erase(key);
+    m_titleRanks.remove(id);
+    // Called while m_entries still holds the summary, so the search meets it under its title.
     const qsizetype byTitle = titlePosition(summary.title, id);
-    if (byTitle < idsByTitle_.size() && idsByTitle_[byTitle] == id)
-        idsByTitle_.remove(byTitle);
+    if (byTitle < m_idsByTitle.size() && m_idsByTitle[byTitle] == id)
+        m_idsByTitle.remove(byTitle);
     for (const QString& tag : summary.tags) {
-        const auto count = tagCounts_.find(tag);
-        if (count == tagCounts_.end() || --*count > 0)
+        const auto count = m_tagCounts.find(tag);
+        if (count == m_tagCounts.end() || --*count > 0)
             continue;
-        tagCounts_.erase(count);
-        const auto listed = std::lower_bound(tags_.begin(), tags_.end(), tag);
-        if (listed != tags_.end() && *listed == tag)
-            tags_.erase(listed);
+        m_tagCounts.erase(count);
+        const auto listed = std::lower_bound(m_tags.begin(), m_tags.end(), tag);
+        if (listed != m_tags.end() && *listed == tag)
+            m_tags.erase(listed);
     }
 }
 
 void RecipeCatalogue::list(const RecipeSummary& summary)
 {
     const QString& id = summary.id;
-    TitleKey key{collator_.sortKey(summary.title), id};
-    const auto at = std::lower_bound(titleKeys_.begin(), titleKeys_.end(), key, titleKeyLess);
-    titleKeys_.insert(at, std::move(key));
-    // Called before entries_ holds the summary: the search compares only with the others.
-    idsByTitle_.insert(titlePosition(summary.title, id), id);
+    TitleKey key{m_collator.sortKey(summary.title), id};
+    const auto at = std::lower_bound(m_titleKeys.begin(), m_titleKeys.end(), key, titleKeyLess);
+    m_titleKeys.insert(at, std::move(key));
+    // Called before m_entries holds the summary: the search compares only with the others.
+    m_idsByTitle.insert(titlePosition(summary.title, id), id);
     for (const QString& tag : summary.tags) {
-        if (tagCounts_[tag]++ == 0)
-            tags_.insert(std::lower_bound(tags_.begin(), tags_.end(), tag), tag);
+        if (m_tagCounts[tag]++ == 0)
+            m_tags.insert(std::lower_bound(m_tags.begin(), m_tags.end(), tag), tag);
     }
 }
 
@@ -294,26 +294,26 @@ void RecipeCatalogue::patchRecipes(std::vector<CatalogueEntry> upserts, const QS
 {
     bool any = false;
     for (const QString& id : removed) {
-        const auto it = entries_.find(id);
-        if (it == entries_.end())
+        const auto it = m_entries.find(id);
+        if (it == m_entries.end())
             continue;
         unlist(it->summary);
-        entries_.erase(it);
-        if (fullyLoaded_)
-            staleIds_.push_back(id);
+        m_entries.erase(it);
+        if (m_fullyLoaded)
+            m_staleIds.push_back(id);
         any = true;
     }
     for (CatalogueEntry& entry : upserts) {
         const QString id = entry.summary.id;
-        const auto it = entries_.find(id);
-        if (it != entries_.end() && *it == entry)
+        const auto it = m_entries.find(id);
+        if (it != m_entries.end() && *it == entry)
             continue;
-        if (it != entries_.end())
+        if (it != m_entries.end())
             unlist(it->summary);
         list(entry.summary);
-        if (fullyLoaded_ && (it == entries_.end() || !sameIndexedText(*it, entry)))
-            staleIds_.push_back(id);
-        entries_.insert(id, std::move(entry));
+        if (m_fullyLoaded && (it == m_entries.end() || !sameIndexedText(*it, entry)))
+            m_staleIds.push_back(id);
+        m_entries.insert(id, std::move(entry));
         any = true;
     }
     if (any) {
@@ -325,13 +325,13 @@ void RecipeCatalogue::patchRecipes(std::vector<CatalogueEntry> upserts, const QS
 
 void RecipeCatalogue::rebuildTitleRanks()
 {
-    titleRanks_.clear();
-    titleRanks_.reserve(qsizetype(titleKeys_.size()));
+    m_titleRanks.clear();
+    m_titleRanks.reserve(qsizetype(m_titleKeys.size()));
     int rank = 0;
-    for (std::size_t i = 0; i < titleKeys_.size(); ++i) {
-        if (i > 0 && titleKeys_[i - 1].key.compare(titleKeys_[i].key) != 0)
+    for (std::size_t i = 0; i < m_titleKeys.size(); ++i) {
+        if (i > 0 && m_titleKeys[i - 1].key.compare(m_titleKeys[i].key) != 0)
             rank = int(i);
-        titleRanks_.insert(titleKeys_[i].id, rank);
+        m_titleRanks.insert(m_titleKeys[i].id, rank);
     }
 }
 
@@ -345,8 +345,8 @@ constexpr std::size_t kForegroundIndexOps = 200;
 
 void RecipeCatalogue::applyIndexOps()
 {
-    // While a job runs, its result replaces index_: later changes wait for it.
-    if (indexJobRunning_ || staleIds_.empty())
+    // While a job runs, its result replaces m_index: later changes wait for it.
+    if (m_indexJobRunning || m_staleIds.empty())
         return;
     // Documents come from the entries as they are when applied: a recipe changed twice is
     // indexed once, in its latest form, and one that left is dropped.
@@ -360,27 +360,27 @@ void RecipeCatalogue::applyIndexOps()
                 index.remove(id);
         }
     };
-    if (!backgroundIndexing_ || staleIds_.size() <= kForegroundIndexOps) {
-        apply(index_, entries_, staleIds_);
-        staleIds_.clear();
+    if (!m_backgroundIndexing || m_staleIds.size() <= kForegroundIndexOps) {
+        apply(m_index, m_entries, m_staleIds);
+        m_staleIds.clear();
         return;
     }
     // The job works on its own copy of the index and a shared (copy-on-write) copy of the
-    // entries; searches keep using index_ until the new one lands.
+    // entries; searches keep using m_index until the new one lands.
     struct Job {
         SearchIndex index;
         QHash<QString, CatalogueEntry> entries;
         std::vector<QString> ids;
     };
-    auto job = std::make_shared<Job>(Job{index_, entries_, std::move(staleIds_)});
-    staleIds_.clear();
-    indexJobRunning_ = true;
-    indexThread_.start([this, job, apply] {
+    auto job = std::make_shared<Job>(Job{m_index, m_entries, std::move(m_staleIds)});
+    m_staleIds.clear();
+    m_indexJobRunning = true;
+    m_indexThread.start([this, job, apply] {
         apply(job->index, job->entries, job->ids);
         job->entries.clear();
         job->ids.clear();
         job->index.prepareSearch();
-        host::handBackFreedMemory();
+        base::handBackFreedMemory();
         QMetaObject::invokeMethod(
             this, [this, job] { finishIndexJob(std::move(job->index)); }, Qt::QueuedConnection);
     });
@@ -388,8 +388,8 @@ void RecipeCatalogue::applyIndexOps()
 
 void RecipeCatalogue::finishIndexJob(SearchIndex&& index)
 {
-    index_ = std::move(index);
-    indexJobRunning_ = false;
+    m_index = std::move(index);
+    m_indexJobRunning = false;
     applyIndexOps();
     emit indexChanged();
 }
@@ -397,22 +397,22 @@ void RecipeCatalogue::finishIndexJob(SearchIndex&& index)
 std::vector<RecipeSummary> RecipeCatalogue::allSummaries() const
 {
     std::vector<RecipeSummary> out;
-    out.reserve(std::size_t(idsByTitle_.size()));
-    for (const QString& id : idsByTitle_)
+    out.reserve(std::size_t(m_idsByTitle.size()));
+    for (const QString& id : m_idsByTitle)
         out.push_back(entryOf(id).summary);
     return out;
 }
 
 std::optional<int> RecipeCatalogue::titleRank(const QString& id) const
 {
-    const auto it = titleRanks_.constFind(id);
-    return it == titleRanks_.constEnd() ? std::nullopt : std::optional<int>(*it);
+    const auto it = m_titleRanks.constFind(id);
+    return it == m_titleRanks.constEnd() ? std::nullopt : std::optional<int>(*it);
 }
 
 const RecipeSummary* RecipeCatalogue::getSummary(const QString& id) const
 {
-    const auto it = entries_.constFind(id);
-    return it == entries_.constEnd() ? nullptr : &it.value().summary;
+    const auto it = m_entries.constFind(id);
+    return it == m_entries.constEnd() ? nullptr : &it.value().summary;
 }
 
 std::vector<ScoredSummary> RecipeCatalogue::searchRecipes(const SearchOptions& options) const
@@ -425,10 +425,10 @@ std::vector<ScoredSummary> RecipeCatalogue::searchRecipes(const SearchOptions& o
     };
     std::vector<Candidate> found;
     if (options.query.trimmed().isEmpty()) {
-        for (const QString& id : idsByTitle_)
+        for (const QString& id : m_idsByTitle)
             found.push_back({&entryOf(id).summary, std::nullopt});
     } else {
-        for (const SearchHit& hit : index_.search(options.query, options.suggest)) {
+        for (const SearchHit& hit : m_index.search(options.query, options.suggest)) {
             if (const RecipeSummary* s = getSummary(hit.id))
                 found.push_back({s, hit.score});
         }
@@ -458,14 +458,14 @@ Suggestions RecipeCatalogue::suggestRecipes(const QString& text, int count) cons
     Suggestions out;
     if (text.trimmed().isEmpty())
         return out;
-    for (const QString& id : idsByTitle_) {
+    for (const QString& id : m_idsByTitle) {
         if (out.titles.size() >= count)
             break;
         const QString& title = entryOf(id).summary.title;
         if (title.contains(text, Qt::CaseInsensitive))
             out.titles.append(title);
     }
-    for (const QString& tag : tags_) {
+    for (const QString& tag : m_tags) {
         if (out.tags.size() >= count)
             break;
         if (tag.contains(text, Qt::CaseInsensitive))
@@ -490,9 +490,9 @@ QStringList RecipeCatalogue::librarySearch(const QString& query,
         return false;
     };
     if (!query.trimmed().isEmpty()) {
-        for (const SearchHit& hit : index_.search(query, false)) {
+        for (const SearchHit& hit : m_index.search(query, false)) {
             // An index still catching up may name recipes that have left the catalogue.
-            if (!entries_.contains(hit.id))
+            if (!m_entries.contains(hit.id))
                 continue;
             if (!selectedTags.isEmpty() && !hasSelectedTag(hit.id))
                 continue;
@@ -502,7 +502,7 @@ QStringList RecipeCatalogue::librarySearch(const QString& query,
     }
     // Blank query: each selected tag in the order selected, a recipe at its first place.
     for (const QString& tag : selectedTags) {
-        for (const QString& id : idsByTitle_) {
+        for (const QString& id : m_idsByTitle) {
             if (!seen.contains(id) && entryOf(id).summary.tags.contains(tag)) {
                 seen.insert(id);
                 ids.append(id);

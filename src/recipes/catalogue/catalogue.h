@@ -75,27 +75,27 @@ public:
     // Methods (id, method) equal to those held take their place, and nothing else changes
     // (nothing is emitted): methods read from the store's rows share those rows' memory.
     void shareMethods(std::vector<std::pair<QString, QString>> methods);
-    bool hasFullLoad() const { return fullyLoaded_; }
+    bool hasFullLoad() const { return m_fullyLoaded; }
 
     // Large index updates (the first load, a big sync) then run on a worker thread so the
     // GUI thread never waits for them; until one lands, searches answer from the index as
     // it was, and indexChanged follows. Off by default: tools and tests expect the index to
     // be current when a call returns.
-    void setBackgroundIndexing(bool on) { backgroundIndexing_ = on; }
+    void setBackgroundIndexing(bool on) { m_backgroundIndexing = on; }
     // True while index updates wait for or run on the worker.
-    bool isIndexing() const { return indexJobRunning_ || !staleIds_.empty(); }
+    bool isIndexing() const { return m_indexJobRunning || !m_staleIds.empty(); }
 
     // In catalogue order: by title as the store orders texts, equal titles by id
     // (titleOrderLess), as the live recipes query with `ORDER BY title, id` would list them.
     // Whole loads, patches and loads from the snapshot all keep it.
     std::vector<RecipeSummary> allSummaries() const;
     const RecipeSummary* getSummary(const QString& id) const;
-    const QStringList& allTags() const { return tags_; }
+    const QStringList& allTags() const { return m_tags; }
     std::vector<ScoredSummary> searchRecipes(const SearchOptions& options) const;
     // Titles in catalogue order.
     Suggestions suggestRecipes(const QString& text, int count = 5) const;
     // The ids in catalogue order.
-    const QStringList& recipeIdsByTitle() const { return idsByTitle_; }
+    const QStringList& recipeIdsByTitle() const { return m_idsByTitle; }
     // The recipe's place in the library's alphabetical order (titleCollator); recipes with
     // equal titles share it. Absent for a recipe the catalogue does not hold.
     std::optional<int> titleRank(const QString& id) const;
@@ -105,9 +105,9 @@ public:
     // recipes carrying one of `selectedTags` exactly when any are given.
     QStringList librarySearch(const QString& query, const QStringList& selectedTags) const;
 
-    const SearchIndex& index() const { return index_; }
+    const SearchIndex& index() const { return m_index; }
     // The entries by id (a shared copy: cheap, and readable on another thread).
-    QHash<QString, CatalogueEntry> entries() const { return entries_; }
+    QHash<QString, CatalogueEntry> entries() const { return m_entries; }
 
 signals:
     // Emitted once after every change of the live recipes.
@@ -118,31 +118,31 @@ signals:
 private:
     void take(CatalogueLoad&& load);
     void rebuildTitleRanks();
-    // Take a recipe out of (unlist: while entries_ still holds it) or put it into (list:
-    // before entries_ holds it) the orders and tags kept beside the entries; entries_ and
+    // Take a recipe out of (unlist: while m_entries still holds it) or put it into (list:
+    // before m_entries holds it) the orders and tags kept beside the entries; m_entries and
     // the index are the caller's.
     void unlist(const RecipeSummary& summary);
     void list(const RecipeSummary& summary);
     qsizetype titlePosition(const QString& title, const QString& id) const;
     void applyIndexOps();
     void finishIndexJob(SearchIndex&& index);
-    const CatalogueEntry& entryOf(const QString& id) const { return *entries_.constFind(id); }
+    const CatalogueEntry& entryOf(const QString& id) const { return *m_entries.constFind(id); }
 
-    QHash<QString, CatalogueEntry> entries_;
-    QHash<QString, int> titleRanks_;
-    std::vector<TitleKey> titleKeys_; // alphabetical order, as titleRanks_ counts it
-    QCollator collator_;
-    QStringList idsByTitle_; // catalogue order
-    QStringList tags_;
-    QHash<QString, int> tagCounts_;
-    SearchIndex index_;
-    // Recipes whose index documents must be redone from entries_ (or dropped, when gone).
-    std::vector<QString> staleIds_;
-    bool fullyLoaded_ = false; // had a setLiveRecipes: the index follows the entries
-    bool backgroundIndexing_ = false;
-    bool indexJobRunning_ = false;
+    QHash<QString, CatalogueEntry> m_entries;
+    QHash<QString, int> m_titleRanks;
+    std::vector<TitleKey> m_titleKeys; // alphabetical order, as m_titleRanks counts it
+    QCollator m_collator;
+    QStringList m_idsByTitle; // catalogue order
+    QStringList m_tags;
+    QHash<QString, int> m_tagCounts;
+    SearchIndex m_index;
+    // Recipes whose index documents must be redone from m_entries (or dropped, when gone).
+    std::vector<QString> m_staleIds;
+    bool m_fullyLoaded = false; // had a setLiveRecipes: the index follows the entries
+    bool m_backgroundIndexing = false;
+    bool m_indexJobRunning = false;
     // Last member: destroyed first, waiting for a running index job.
-    QThreadPool indexThread_;
+    QThreadPool m_indexThread;
 };
 
 // Title comparison of the library ("alphabetical"): English collation.

@@ -1,7 +1,8 @@
 #include "recipes/catalogue/catalogue_feed.h"
 
-#include "host/process/background_thread.h"
+#include "base/background_thread.h"
 #include "recipes/catalogue/catalogue_snapshot.h"
+#include "recipes/query/live_recipe.h"
 #include "store/store.h"
 
 #include <QDebug>
@@ -92,8 +93,6 @@ QString imageListsSql(bool narrowed)
                           QStringLiteral("x.sortOrder, "), narrowed);
 }
 
-const QString kLiveRecipe = QStringLiteral("r.isDeleted IS NOT 1 AND r.title IS NOT NULL");
-
 // The live recipes query, whole or narrowed to the recipes whose ids ?1 lists (a JSON array).
 QString recipesSql(bool narrowed)
 {
@@ -124,7 +123,7 @@ QString recipesSql(bool narrowed)
              orderedListSql(QStringLiteral("tagLists"), QStringLiteral("recipeTags"),
                             QStringLiteral("recipeId"), QStringLiteral("tag"),
                             QStringLiteral("x.tag IS NOT NULL"), QString(), narrowed),
-             imageListsSql(narrowed), kLiveRecipe, from);
+             imageListsSql(narrowed), liveRecipeCondition(), from);
 }
 
 // The recipes a changed row of a child table belongs to: every parent its history names,
@@ -200,7 +199,7 @@ QString libraryCardsSql()
                "NULL AS method, NULL AS url, '[]' AS ingredients, '[]' AS tags, "
                "coalesce(i.items, '[]') AS images "
                "FROM recipes r LEFT JOIN imageLists i ON i.parent = r.id WHERE %3")
-        .arg(stampsSql(QStringLiteral("'images'")), imageListsSql(false), kLiveRecipe);
+        .arg(stampsSql(QStringLiteral("'images'")), imageListsSql(false), liveRecipeCondition());
 }
 
 QString deletedRecipesSql()
@@ -295,85 +294,85 @@ std::optional<CataloguePatch> diffEntries(const store::QueryRows& rows,
 
 CatalogueFeed::CatalogueFeed(store::Store& store, RecipeCatalogue& catalogue, QObject* parent,
                              int keyedRefreshLimit, QString databaseFolder)
-    : QObject(parent), store_(store), catalogue_(catalogue),
-      databaseFolder_(std::move(databaseFolder))
+    : QObject(parent), m_store(store), m_catalogue(catalogue),
+      m_databaseFolder(std::move(databaseFolder))
 {
-    parser_.setMaxThreadCount(1);
-    snapshots_.setMaxThreadCount(1);
-    snapshotTimer_.setSingleShot(true);
-    snapshotTimer_.setInterval(kSnapshotQuietMs);
-    connect(&snapshotTimer_, &QTimer::timeout, this, &CatalogueFeed::saveSnapshot);
-    auto cards = store_.createQuery(libraryCardsSql());
-    auto recipes = store_.createQuery(liveRecipesSql());
-    auto deleted = store_.createQuery(deletedRecipesSql());
+    m_parser.setMaxThreadCount(1);
+    m_snapshots.setMaxThreadCount(1);
+    m_snapshotTimer.setSingleShot(true);
+    m_snapshotTimer.setInterval(kSnapshotQuietMs);
+    connect(&m_snapshotTimer, &QTimer::timeout, this, &CatalogueFeed::saveSnapshot);
+    auto cards = m_store.createQuery(libraryCardsSql());
+    auto recipes = m_store.createQuery(liveRecipesSql());
+    auto deleted = m_store.createQuery(deletedRecipesSql());
     if (!cards || !recipes || !deleted) {
         qWarning() << "[catalogue] cannot create its queries";
         return;
     }
-    cardsKey_ = cards.value();
-    recipesKey_ = recipes.value();
-    deletedKey_ = deleted.value();
+    m_cardsKey = cards.value();
+    m_recipesKey = recipes.value();
+    m_deletedKey = deleted.value();
     if (keyedRefreshLimit > 0 &&
-        (!store_.setKeyedRefresh(recipesKey_, liveRecipesRefresh(keyedRefreshLimit)) ||
-         !store_.setKeyedRefresh(deletedKey_, deletedRecipesRefresh(keyedRefreshLimit))))
+        (!m_store.setKeyedRefresh(m_recipesKey, liveRecipesRefresh(keyedRefreshLimit)) ||
+         !m_store.setKeyedRefresh(m_deletedKey, deletedRecipesRefresh(keyedRefreshLimit))))
         qWarning() << "[catalogue] its queries cannot be refreshed by key";
-    connect(&store_, &store::Store::queryPatched, this, &CatalogueFeed::onRecipesPatched);
-    if (databaseFolder_.isEmpty()) {
+    connect(&m_store, &store::Store::queryPatched, this, &CatalogueFeed::onRecipesPatched);
+    if (m_databaseFolder.isEmpty()) {
         loadCards();
     } else {
-        connect(&store_, &store::Store::reloadRequested, this, &CatalogueFeed::forgetSnapshot);
+        connect(&m_store, &store::Store::reloadRequested, this, &CatalogueFeed::forgetSnapshot);
         readSnapshot();
     }
 }
 
 void CatalogueFeed::loadCards()
 {
-    if (cardsRequested_)
+    if (m_cardsRequested)
         return;
-    cardsRequested_ = true;
+    m_cardsRequested = true;
     // The cards go first. The full query follows once they are shown (see parse), so that
     // the store's worker reads the first screen's pictures before the full query keeps it
     // busy for a second or more.
-    store_.loadQuery(cardsKey_,
-                     [this, guard = QPointer<CatalogueFeed>(this)](const store::QueryRows& rows) {
-                         if (!guard)
-                             return;
-                         store_.releaseQuery(cardsKey_);
-                         if (rows.rows.isEmpty())
-                             subscribe();
-                         else
-                             parse(rows, false);
-                     });
+    m_store.loadQuery(m_cardsKey,
+                      [this, guard = QPointer<CatalogueFeed>(this)](const store::QueryRows& rows) {
+                          if (!guard)
+                              return;
+                          m_store.releaseQuery(m_cardsKey);
+                          if (rows.rows.isEmpty())
+                              subscribe();
+                          else
+                              parse(rows, false);
+                      });
 }
 
 void CatalogueFeed::subscribe()
 {
-    if (unsubscribeRecipes_)
+    if (m_unsubscribeRecipes)
         return;
     // The rows come through queryPatched (onRecipesPatched): the patches say what changed.
-    unsubscribeRecipes_ = store_.subscribeQuery(recipesKey_, [] {});
-    unsubscribeDeleted_ = store_.subscribeQuery(deletedKey_, [this] { onDeleted(); });
+    m_unsubscribeRecipes = m_store.subscribeQuery(m_recipesKey, [] {});
+    m_unsubscribeDeleted = m_store.subscribeQuery(m_deletedKey, [this] { onDeleted(); });
     // Another feed over the same store may have loaded the query already: no patch comes
     // for rows that are there, so they are taken as they stand.
-    if (store_.isQueryLoaded(recipesKey_))
-        onRecipesPatched(recipesKey_,
+    if (m_store.isQueryLoaded(m_recipesKey))
+        onRecipesPatched(m_recipesKey,
                          {store::QueryPatch{store::QueryPatch::Kind::ReplaceAll, 0, {}}});
 }
 
 CatalogueFeed::~CatalogueFeed()
 {
-    snapshotCancel_->store(true);
-    if (unsubscribeRecipes_)
-        unsubscribeRecipes_();
-    if (unsubscribeDeleted_)
-        unsubscribeDeleted_();
+    m_snapshotCancel->store(true);
+    if (m_unsubscribeRecipes)
+        m_unsubscribeRecipes();
+    if (m_unsubscribeDeleted)
+        m_unsubscribeDeleted();
 }
 
 void CatalogueFeed::onRecipesPatched(const QString& key, const QList<store::QueryPatch>& patches)
 {
-    if (key != recipesKey_ || !unsubscribeRecipes_)
+    if (key != m_recipesKey || !m_unsubscribeRecipes)
         return;
-    const store::QueryRows& rows = store_.getQueryRows(recipesKey_);
+    const store::QueryRows& rows = m_store.getQueryRows(m_recipesKey);
     const int idColumn = rows.columnIndex(QStringLiteral("id"));
     auto idOf = [idColumn](const store::Row& row) {
         const QString* id = idColumn >= 0 ? textOf(row[size_t(idColumn)]) : nullptr;
@@ -384,11 +383,11 @@ void CatalogueFeed::onRecipesPatched(const QString& key, const QList<store::Quer
     });
     // A parse still running was made from rows without these patches, and it would undo
     // them when it lands: a new one from the current rows takes its place.
-    if (whole || parsesRunning_ > 0 || idColumn < 0) {
-        rowIds_.clear();
-        rowIds_.reserve(rows.rows.size());
+    if (whole || m_parsesRunning > 0 || idColumn < 0) {
+        m_rowIds.clear();
+        m_rowIds.reserve(rows.rows.size());
         for (const store::Row& row : rows.rows)
-            rowIds_.append(idOf(row));
+            m_rowIds.append(idOf(row));
         parse(rows, true);
         return;
     }
@@ -399,23 +398,23 @@ void CatalogueFeed::onRecipesPatched(const QString& key, const QList<store::Quer
     for (const store::QueryPatch& patch : patches) {
         switch (patch.kind) {
         case store::QueryPatch::Kind::ReplaceAt:
-            if (patch.index < 0 || patch.index >= rowIds_.size() || patch.rows.isEmpty())
+            if (patch.index < 0 || patch.index >= m_rowIds.size() || patch.rows.isEmpty())
                 break;
-            left.append(rowIds_[patch.index]);
-            rowIds_[patch.index] = idOf(patch.rows.front());
-            arrived.insert(rowIds_[patch.index]);
+            left.append(m_rowIds[patch.index]);
+            m_rowIds[patch.index] = idOf(patch.rows.front());
+            arrived.insert(m_rowIds[patch.index]);
             changed.rows.append(patch.rows.front());
             break;
         case store::QueryPatch::Kind::Append:
             for (const store::Row& row : patch.rows) {
-                rowIds_.append(idOf(row));
-                arrived.insert(rowIds_.back());
+                m_rowIds.append(idOf(row));
+                arrived.insert(m_rowIds.back());
                 changed.rows.append(row);
             }
             break;
         case store::QueryPatch::Kind::RemoveLast:
-            for (int i = 0; i < patch.index && !rowIds_.isEmpty(); ++i)
-                left.append(rowIds_.takeLast());
+            for (int i = 0; i < patch.index && !m_rowIds.isEmpty(); ++i)
+                left.append(m_rowIds.takeLast());
             break;
         case store::QueryPatch::Kind::ReplaceAll:
             break;
@@ -425,7 +424,7 @@ void CatalogueFeed::onRecipesPatched(const QString& key, const QList<store::Quer
     for (const QString& id : std::as_const(left))
         if (!arrived.contains(id))
             removed.append(id);
-    catalogue_.patchRecipes(entriesFromRows(changed), removed);
+    m_catalogue.patchRecipes(entriesFromRows(changed), removed);
     noteChanged();
 }
 
@@ -437,13 +436,13 @@ void CatalogueFeed::parse(const store::QueryRows& rows, bool full)
     // is first compared with it there, and only what differs is built and patched in: a
     // second copy of every entry would be built for nothing, and patched entries keep
     // their index documents.
-    const quint64 sequence = ++requested_;
-    ++parsesRunning_;
+    const quint64 sequence = ++m_requested;
+    ++m_parsesRunning;
     auto copy = std::make_shared<store::QueryRows>(rows);
-    auto held = full && catalogue_.hasFullLoad()
-                    ? std::make_shared<QHash<QString, CatalogueEntry>>(catalogue_.entries())
+    auto held = full && m_catalogue.hasFullLoad()
+                    ? std::make_shared<QHash<QString, CatalogueEntry>>(m_catalogue.entries())
                     : nullptr;
-    parser_.start([this, copy, held, sequence, full]() mutable {
+    m_parser.start([this, copy, held, sequence, full]() mutable {
         std::shared_ptr<CataloguePatch> patch;
         if (held) {
             if (auto diff = diffEntries(*copy, *held, std::size_t(kKeyedRefreshLimit)))
@@ -459,11 +458,11 @@ void CatalogueFeed::parse(const store::QueryRows& rows, bool full)
         QMetaObject::invokeMethod(
             this,
             [this, load, patch, sequence, full] {
-                --parsesRunning_;
-                if (sequence != requested_)
+                --m_parsesRunning;
+                if (sequence != m_requested)
                     return;
                 if (!full) {
-                    catalogue_.preloadRecipes(std::move(*load));
+                    m_catalogue.preloadRecipes(std::move(*load));
                     // Time for the cards just made to ask for their pictures.
                     QTimer::singleShot(kPicturesFirstMs, this, &CatalogueFeed::subscribe);
                     return;
@@ -471,12 +470,12 @@ void CatalogueFeed::parse(const store::QueryRows& rows, bool full)
                 if (patch) {
                     // Entries from a snapshot hold texts of their own, which the store's
                     // rows hold as well.
-                    catalogue_.shareMethods(std::move(patch->sameMethods));
-                    catalogue_.patchRecipes(std::move(patch->upserts), patch->removed);
+                    m_catalogue.shareMethods(std::move(patch->sameMethods));
+                    m_catalogue.patchRecipes(std::move(patch->upserts), patch->removed);
                 } else
-                    catalogue_.setLiveRecipes(std::move(*load));
-                const bool first = !loaded_;
-                loaded_ = true;
+                    m_catalogue.setLiveRecipes(std::move(*load));
+                const bool first = !m_loaded;
+                m_loaded = true;
                 noteChanged();
                 if (first)
                     emit loaded();
@@ -488,12 +487,12 @@ void CatalogueFeed::parse(const store::QueryRows& rows, bool full)
 void CatalogueFeed::onDeleted()
 {
     QStringList ids;
-    for (const store::Row& row : store_.getQueryRows(deletedKey_).rows) {
+    for (const store::Row& row : m_store.getQueryRows(m_deletedKey).rows) {
         if (!row.empty())
             if (const QString* id = textOf(row[0]))
                 ids.append(*id);
     }
-    catalogue_.removeRecipes(ids);
+    m_catalogue.removeRecipes(ids);
     noteChanged();
 }
 
@@ -502,7 +501,7 @@ void CatalogueFeed::readSnapshot()
     // On a thread of its own, and before anything else: a current snapshot stands in for
     // the cards' query as well (the live query still runs, and then changes only what
     // differs: nothing, normally). Without one the cards go first, as ever.
-    snapshots_.start([this, folder = databaseFolder_] {
+    m_snapshots.start([this, folder = m_databaseFolder] {
         SnapshotReader reader(folder);
         const bool current = reader.isCurrent();
         if (!current) {
@@ -519,11 +518,11 @@ void CatalogueFeed::readSnapshot()
                     loadCards();
                     return;
                 }
-                if (loaded_)
+                if (m_loaded)
                     return;
-                loadedFromSnapshot_ = true;
-                catalogue_.setLiveRecipes(std::move(*load));
-                loaded_ = true;
+                m_loadedFromSnapshot = true;
+                m_catalogue.setLiveRecipes(std::move(*load));
+                m_loaded = true;
                 emit loaded();
                 // As after the cards: the first screen's pictures, then the live query.
                 QTimer::singleShot(kPicturesFirstMs, this, &CatalogueFeed::subscribe);
@@ -534,27 +533,27 @@ void CatalogueFeed::readSnapshot()
 
 void CatalogueFeed::noteChanged()
 {
-    if (!databaseFolder_.isEmpty() && loaded_)
-        snapshotTimer_.start();
+    if (!m_databaseFolder.isEmpty() && m_loaded)
+        m_snapshotTimer.start();
 }
 
 void CatalogueFeed::saveSnapshot()
 {
-    if (snapshotSaving_) {
-        snapshotAgain_ = true;
+    if (m_snapshotSaving) {
+        m_snapshotAgain = true;
         return;
     }
-    snapshotSaving_ = true;
-    snapshots_.start([this, folder = databaseFolder_, cancel = snapshotCancel_] {
-        host::yieldToTheInterface();
+    m_snapshotSaving = true;
+    m_snapshots.start([this, folder = m_databaseFolder, cancel = m_snapshotCancel] {
+        base::yieldToTheInterface();
         const SnapshotWrite written = writeCatalogueSnapshot(folder, *cancel);
         QMetaObject::invokeMethod(
             this,
             [this, written] {
-                snapshotSaving_ = false;
-                if (snapshotAgain_) {
-                    snapshotAgain_ = false;
-                    snapshotTimer_.start();
+                m_snapshotSaving = false;
+                if (m_snapshotAgain) {
+                    m_snapshotAgain = false;
+                    m_snapshotTimer.start();
                 }
                 if (written == SnapshotWrite::Written || written == SnapshotWrite::AlreadyCurrent)
                     emit snapshotSaved();
@@ -567,10 +566,10 @@ void CatalogueFeed::forgetSnapshot()
 {
     // The store's data was reset or replaced: a snapshot being taken is of the data that
     // went, and the file must not outlive it. Removed after any running task, in order.
-    snapshotCancel_->store(true);
-    snapshotCancel_ = std::make_shared<std::atomic_bool>(false);
-    snapshotTimer_.stop();
-    snapshots_.start([folder = databaseFolder_] { removeCatalogueSnapshot(folder); });
+    m_snapshotCancel->store(true);
+    m_snapshotCancel = std::make_shared<std::atomic_bool>(false);
+    m_snapshotTimer.stop();
+    m_snapshots.start([folder = m_databaseFolder] { removeCatalogueSnapshot(folder); });
 }
 
 } // namespace pantrel::recipes

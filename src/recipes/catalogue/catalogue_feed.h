@@ -71,11 +71,11 @@ public:
                   int keyedRefreshLimit = kKeyedRefreshLimit, QString databaseFolder = {});
     ~CatalogueFeed() override;
 
-    bool isLoaded() const { return loaded_; }
+    bool isLoaded() const { return m_loaded; }
     // Whether the first whole library came from the snapshot rather than the live query.
-    bool loadedFromSnapshot() const { return loadedFromSnapshot_; }
+    bool loadedFromSnapshot() const { return m_loadedFromSnapshot; }
     // How long the library stays unchanged before the snapshot is taken again.
-    void setSnapshotQuietTime(int ms) { snapshotTimer_.setInterval(ms); }
+    void setSnapshotQuietTime(int ms) { m_snapshotTimer.setInterval(ms); }
 
 signals:
     void loaded();
@@ -93,32 +93,32 @@ private:
     void saveSnapshot();
     void forgetSnapshot();
 
-    store::Store& store_;
-    RecipeCatalogue& catalogue_;
-    store::QueryKey cardsKey_;
-    bool cardsRequested_ = false;
-    store::QueryKey recipesKey_;
-    store::QueryKey deletedKey_;
-    std::function<void()> unsubscribeRecipes_;
-    std::function<void()> unsubscribeDeleted_;
-    bool loaded_ = false;
-    quint64 requested_ = 0; // the newest parse asked for
-    int parsesRunning_ = 0;
+    store::Store& m_store;
+    RecipeCatalogue& m_catalogue;
+    store::QueryKey m_cardsKey;
+    bool m_cardsRequested = false;
+    store::QueryKey m_recipesKey;
+    store::QueryKey m_deletedKey;
+    std::function<void()> m_unsubscribeRecipes;
+    std::function<void()> m_unsubscribeDeleted;
+    bool m_loaded = false;
+    quint64 m_requested = 0; // the newest parse asked for
+    int m_parsesRunning = 0;
     // The recipe id of each row of the live query, as the store holds them: patches name
     // rows by place, and the id that sat there is the one that may have left.
-    QStringList rowIds_;
-    QString databaseFolder_;
-    bool loadedFromSnapshot_ = false;
-    QTimer snapshotTimer_;
-    bool snapshotSaving_ = false;
-    bool snapshotAgain_ = false;
+    QStringList m_rowIds;
+    QString m_databaseFolder;
+    bool m_loadedFromSnapshot = false;
+    QTimer m_snapshotTimer;
+    bool m_snapshotSaving = false;
+    bool m_snapshotAgain = false;
     // Set to stop a snapshot being taken (at shutdown, or when the store's data is replaced).
-    std::shared_ptr<std::atomic_bool> snapshotCancel_ = std::make_shared<std::atomic_bool>(false);
+    std::shared_ptr<std::atomic_bool> m_snapshotCancel = std::make_shared<std::atomic_bool>(false);
     // Reads and takes snapshots, one at a time and in order.
-    QThreadPool snapshots_;
+    QThreadPool m_snapshots;
     // One thread, so parses finish in the order they were asked for. Last member: destroyed
     // first, waiting for a running parse.
-    QThreadPool parser_;
+    QThreadPool m_parser;
 };
 
 } // namespace pantrel::recipes

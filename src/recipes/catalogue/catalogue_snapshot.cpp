@@ -1,12 +1,7 @@
 #include "recipes/catalogue/catalogue_snapshot.h"
 
 #include "recipes/catalogue/catalogue_feed.h"
-#include "store/database.h"
-#include "store/ids.h"
-#include "store/result.h"
-#include "store/store_functions.h"
-#include "store/store_worker.h"
-#include "store/timestamp_set.h"
+#include "store/store.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -14,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <sqlite3.h>
 
 namespace pantrel::recipes {
 namespace {
@@ -41,42 +35,10 @@ QByteArray queryDigest()
     return QCryptographicHash::hash(liveRecipesSql().toUtf8(), QCryptographicHash::Sha256);
 }
 
-// A read-only connection of the snapshot's own, with the functions the query calls.
-struct Connection {
-    std::unique_ptr<store::Database> db;
-    std::shared_ptr<QByteArray> owner = std::make_shared<QByteArray>();
-};
-
-// Opens the store's database and starts a read transaction on it, in which the owner, the
-// marker and the rows agree. Nothing when there is no store yet.
-std::optional<Connection> openStore(const QString& databaseFolder)
+SnapshotMarker markerOf(store::ReadTransaction& t)
 {
-    const QString path = QDir(databaseFolder).filePath(store::kDatabaseFileName);
-    if (!QFile::exists(path))
-        return std::nullopt;
-    Connection c;
-    c.db = std::make_unique<store::Database>(path, store::Database::Mode::ReadOnly);
-    // One pass over the data: a small page cache.
-    c.db->exec(QStringLiteral("PRAGMA cache_size = -2048"));
-    store::registerStoreFunctions(*c.db, [owner = c.owner] { return *owner; });
-    c.db->exec(QStringLiteral("BEGIN"));
-    auto st = c.db->prepare(QStringLiteral("SELECT appOwnerId FROM store_config"));
-    const auto bytes = st->step() ? store::idToBytes(st->text(0)) : std::nullopt;
-    if (!bytes)
-        return std::nullopt;
-    *c.owner = *bytes;
-    return c;
-}
-
-SnapshotMarker markerOf(Connection& c)
-{
-    store::TimestampSet changes(c.db->handle(), *c.owner);
-    SnapshotMarker marker;
-    marker.owner = *c.owner;
-    marker.changes = changes.count();
-    const store::Fingerprint fp = changes.fingerprint(0, marker.changes);
-    marker.fingerprint = QByteArray(reinterpret_cast<const char*>(fp.data()), qsizetype(fp.size()));
-    return marker;
+    const store::ChangeMarker changes = t.changes();
+    return SnapshotMarker{t.ownerIdBytes(), changes.count, changes.fingerprint};
 }
 
 void writeHeader(QDataStream& out, const SnapshotMarker& marker)
@@ -210,46 +172,46 @@ QString catalogueSnapshotPath(const QString& databaseFolder)
 }
 
 SnapshotReader::SnapshotReader(const QString& databaseFolder)
-    : path_(catalogueSnapshotPath(databaseFolder))
+    : m_path(catalogueSnapshotPath(databaseFolder))
 {
-    if (!QFile::exists(path_))
+    if (!QFile::exists(m_path))
         return;
     std::optional<SnapshotMarker> current;
     try {
-        if (auto c = openStore(databaseFolder))
-            current = markerOf(*c);
+        store::Store::readOnOwnConnection(
+            databaseFolder, nullptr, [&](store::ReadTransaction& t) { current = markerOf(t); });
     } catch (const store::StoreException& e) {
         // The store reports its own failures when it opens; the live query follows.
         qWarning().noquote() << "[catalogue] cannot check its snapshot:" << e.error().toString();
         return;
     }
-    auto file = std::make_unique<QFile>(path_);
+    auto file = std::make_unique<QFile>(m_path);
     if (file->open(QIODevice::ReadOnly)) {
         auto stream = std::make_unique<QDataStream>(file.get());
         stream->setVersion(kStreamVersion);
         const std::optional<SnapshotMarker> taken = readHeader(*stream);
         if (taken && current && *taken == *current) {
-            file_ = std::move(file);
-            stream_ = std::move(stream);
+            m_file = std::move(file);
+            m_stream = std::move(stream);
             return;
         }
         file->close();
     }
-    QFile::remove(path_);
+    QFile::remove(m_path);
 }
 
 SnapshotReader::~SnapshotReader() = default;
 
 std::optional<std::vector<CatalogueEntry>> SnapshotReader::readEntries()
 {
-    if (!stream_)
+    if (!m_stream)
         return std::nullopt;
-    auto entries = readEntriesFrom(*stream_);
-    stream_.reset();
-    file_.reset();
+    auto entries = readEntriesFrom(*m_stream);
+    m_stream.reset();
+    m_file.reset();
     if (!entries) {
         qWarning() << "[catalogue] its snapshot is damaged; the library loads from the store";
-        QFile::remove(path_);
+        QFile::remove(m_path);
     }
     return entries;
 }
@@ -258,59 +220,65 @@ SnapshotWrite writeCatalogueSnapshot(const QString& databaseFolder,
                                      const std::atomic_bool& cancelled)
 {
     const QString path = catalogueSnapshotPath(databaseFolder);
+    SnapshotWrite result = SnapshotWrite::Failed;
     try {
-        auto c = openStore(databaseFolder);
-        if (!c)
-            return SnapshotWrite::Failed;
-        const SnapshotMarker marker = markerOf(*c);
-        if (fileMarker(path) == marker)
-            return SnapshotWrite::AlreadyCurrent;
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return SnapshotWrite::Failed;
-        QDataStream out(&file);
-        out.setVersion(kStreamVersion);
-        writeHeader(out, marker);
-        // The query spends most of its time before its first row: SQLite checks now and
-        // then whether to give up.
-        sqlite3_progress_handler(
-            c->db->handle(), 10000,
-            [](void* flag) { return static_cast<std::atomic_bool*>(flag)->load() ? 1 : 0; },
-            const_cast<std::atomic_bool*>(&cancelled));
-        auto st = c->db->prepare(liveRecipesSql());
-        QStringList columns;
-        for (int i = 0; i < st->columnCount(); ++i)
-            columns << st->columnName(i);
-        const std::vector<int> fields = entryColumns(columns);
-        if (fields.empty())
-            return SnapshotWrite::Failed;
-        // The count goes first; its place is written again at the end.
-        const qint64 countAt = file.pos();
-        out << qint64(0);
-        qint64 count = 0;
-        store::Row row;
-        row.resize(std::size_t(columns.size()));
-        while (st->step()) {
-            if (cancelled.load(std::memory_order_relaxed)) {
-                file.cancelWriting();
-                return SnapshotWrite::Cancelled;
-            }
-            for (int i = 0; i < int(columns.size()); ++i)
-                row[std::size_t(i)] = st->value(i);
-            if (auto entry = entryFromRow(row, fields)) {
-                writeEntry(out, *entry);
-                ++count;
-            }
-        }
-        out << kDone;
-        if (!file.seek(countAt))
-            return SnapshotWrite::Failed;
-        out << count;
-        if (out.status() != QDataStream::Ok || !file.commit()) {
-            qWarning().noquote() << "[catalogue] cannot write its snapshot:" << file.errorString();
-            return SnapshotWrite::Failed;
-        }
-        return SnapshotWrite::Written;
+        // Marker and rows in one read transaction, so that they agree.
+        store::Store::readOnOwnConnection(
+            databaseFolder, &cancelled, [&](store::ReadTransaction& t) {
+                const SnapshotMarker marker = markerOf(t);
+                if (fileMarker(path) == marker) {
+                    result = SnapshotWrite::AlreadyCurrent;
+                    return;
+                }
+                QSaveFile file(path);
+                if (!file.open(QIODevice::WriteOnly))
+                    return;
+                QDataStream out(&file);
+                out.setVersion(kStreamVersion);
+                writeHeader(out, marker);
+                std::vector<int> fields;
+                qint64 countAt = -1;
+                qint64 count = 0;
+                t.forEachRow(
+                    liveRecipesSql(),
+                    [&](const QStringList& columns) {
+                        fields = entryColumns(columns);
+                        if (fields.empty())
+                            return false;
+                        // The count goes first; its place is written again at the end.
+                        countAt = file.pos();
+                        out << qint64(0);
+                        return true;
+                    },
+                    [&](const store::Row& row) {
+                        if (cancelled.load(std::memory_order_relaxed)) {
+                            result = SnapshotWrite::Cancelled;
+                            return false;
+                        }
+                        if (auto entry = entryFromRow(row, fields)) {
+                            writeEntry(out, *entry);
+                            ++count;
+                        }
+                        return true;
+                    });
+                if (fields.empty())
+                    return;
+                if (result == SnapshotWrite::Cancelled) {
+                    file.cancelWriting();
+                    return;
+                }
+                out << kDone;
+                if (!file.seek(countAt))
+                    return;
+                out << count;
+                if (out.status() != QDataStream::Ok || !file.commit()) {
+                    qWarning().noquote()
+                        << "[catalogue] cannot write its snapshot:" << file.errorString();
+                    return;
+                }
+                result = SnapshotWrite::Written;
+            });
+        return result;
     } catch (const store::StoreException& e) {
         if (cancelled.load())
             return SnapshotWrite::Cancelled;

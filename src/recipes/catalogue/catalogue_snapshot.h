@@ -3,8 +3,9 @@
 // library is whole (and searchable) at start without waiting for that query, which takes
 // seconds at ten thousand recipes. It is used only when it was taken at the state the store
 // is in: its marker is the owner and the count and fingerprint of the owner's change
-// timestamps, to which every stored change, local or from sync, adds one. Both sides open a
-// read-only connection of their own, so neither waits behind the store's worker or reader.
+// timestamps, to which every stored change, local or from sync, adds one. Both sides read
+// on a connection of their own (Store::readOnOwnConnection), so neither waits behind the
+// store's worker or reader.
 #include "recipes/catalogue/recipe_summary.h"
 
 #include <QByteArray>
@@ -31,15 +32,15 @@ public:
     SnapshotReader& operator=(const SnapshotReader&) = delete;
 
     // Taken at the store's current state: its entries are the live recipes query's.
-    bool isCurrent() const { return stream_ != nullptr; }
+    bool isCurrent() const { return m_stream != nullptr; }
     // The entries as taken; nothing (and the file removed) when the rest of the file cannot
     // be read.
     std::optional<std::vector<CatalogueEntry>> readEntries();
 
 private:
-    QString path_;
-    std::unique_ptr<QFile> file_;
-    std::unique_ptr<QDataStream> stream_;
+    QString m_path;
+    std::unique_ptr<QFile> m_file;
+    std::unique_ptr<QDataStream> m_stream;
 };
 
 enum class SnapshotWrite { Written, AlreadyCurrent, Cancelled, Failed };

@@ -5,28 +5,28 @@
 namespace pantrel::recipes {
 
 LibraryController::LibraryController(RecipeCatalogue& catalogue, QObject* parent)
-    : QObject(parent), catalogue_(catalogue)
+    : QObject(parent), m_catalogue(catalogue)
 {
-    searchTimer_.setSingleShot(true);
-    searchTimer_.setInterval(50);
-    connect(&searchTimer_, &QTimer::timeout, this, &LibraryController::runSearch);
-    ingredientTimer_.setSingleShot(true);
-    ingredientTimer_.setInterval(300);
-    connect(&ingredientTimer_, &QTimer::timeout, this, [this] {
-        applied_.ingredientSearch = filters_.ingredientSearch;
+    m_searchTimer.setSingleShot(true);
+    m_searchTimer.setInterval(50);
+    connect(&m_searchTimer, &QTimer::timeout, this, &LibraryController::runSearch);
+    m_ingredientTimer.setSingleShot(true);
+    m_ingredientTimer.setInterval(300);
+    connect(&m_ingredientTimer, &QTimer::timeout, this, [this] {
+        m_applied.ingredientSearch = m_filters.ingredientSearch;
         rebuild();
     });
     // The catalogue changing (an edit, an import, a deletion through sync) refreshes both
     // the search result and the shown list.
-    connect(&catalogue_, &RecipeCatalogue::changed, this, [this] {
-        if (searchResult_)
+    connect(&m_catalogue, &RecipeCatalogue::changed, this, [this] {
+        if (m_searchResult)
             runSearch();
         else
             rebuild();
     });
     // An index that caught up in the background may answer the current search differently.
-    connect(&catalogue_, &RecipeCatalogue::indexChanged, this, [this] {
-        if (searchResult_)
+    connect(&m_catalogue, &RecipeCatalogue::indexChanged, this, [this] {
+        if (m_searchResult)
             runSearch();
         else
             updateSearchPending();
@@ -36,53 +36,53 @@ LibraryController::LibraryController(RecipeCatalogue& catalogue, QObject* parent
 
 void LibraryController::setQuery(const QString& q)
 {
-    if (q == query_)
+    if (q == m_query)
         return;
-    query_ = q;
+    m_query = q;
     emit queryChanged();
     scheduleSearch();
 }
 
 void LibraryController::scheduleSearch()
 {
-    searchTimer_.start();
+    m_searchTimer.start();
 }
 
 void LibraryController::flushSearch()
 {
-    if (searchTimer_.isActive()) {
-        searchTimer_.stop();
+    if (m_searchTimer.isActive()) {
+        m_searchTimer.stop();
         runSearch();
     }
-    if (ingredientTimer_.isActive()) {
-        ingredientTimer_.stop();
-        applied_.ingredientSearch = filters_.ingredientSearch;
+    if (m_ingredientTimer.isActive()) {
+        m_ingredientTimer.stop();
+        m_applied.ingredientSearch = m_filters.ingredientSearch;
         rebuild();
     }
 }
 
 void LibraryController::runSearch()
 {
-    if (query_.trimmed().isEmpty() && filters_.selectedTags.isEmpty())
-        searchResult_.reset();
+    if (m_query.trimmed().isEmpty() && m_filters.selectedTags.isEmpty())
+        m_searchResult.reset();
     else
-        searchResult_ = catalogue_.librarySearch(query_, filters_.selectedTags);
+        m_searchResult = m_catalogue.librarySearch(m_query, m_filters.selectedTags);
     rebuild();
 }
 
 void LibraryController::rebuild()
 {
     ShownListInput in;
-    in.baseIds = searchResult_ ? *searchResult_ : catalogue_.recipeIdsByTitle();
-    if (!category_.isEmpty())
-        in.categoryRecipeIds = categoryRecipeIds_;
-    in.filters = filters_;
-    in.filters.ingredientSearch = applied_.ingredientSearch;
-    in.sortKey = sortKey_;
-    in.descending = descending_;
-    QStringList shown = buildShownList(in, catalogue_);
-    if (shown != shown_) {
-        shown_ = std::move(shown);
+    in.baseIds = m_searchResult ? *m_searchResult : m_catalogue.recipeIdsByTitle();
+    if (!m_category.isEmpty())
+        in.categoryRecipeIds = m_categoryRecipeIds;
+    in.filters = m_filters;
+    in.filters.ingredientSearch = m_applied.ingredientSearch;
+    in.sortKey = m_sortKey;
+    in.descending = m_descending;
+    QStringList shown = buildShownList(in, m_catalogue);
+    if (shown != m_shown) {
+        m_shown = std::move(shown);
         emit shownIdsChanged();
     }
     updateSearchPending();
@@ -90,66 +90,66 @@ void LibraryController::rebuild()
 
 void LibraryController::updateSearchPending()
 {
-    const bool searching = searchResult_.has_value() || !applied_.ingredientSearch.isEmpty();
-    const bool pending = searching && (!catalogue_.hasFullLoad() || catalogue_.isIndexing());
-    if (pending != searchPending_) {
-        searchPending_ = pending;
+    const bool searching = m_searchResult.has_value() || !m_applied.ingredientSearch.isEmpty();
+    const bool pending = searching && (!m_catalogue.hasFullLoad() || m_catalogue.isIndexing());
+    if (pending != m_searchPending) {
+        m_searchPending = pending;
         emit searchPendingChanged();
     }
 }
 
 void LibraryController::setHighRated(bool on)
 {
-    recipes::setHighRated(filters_, on);
+    recipes::setHighRated(m_filters, on);
     emit filtersChanged();
     rebuild();
 }
 
 void LibraryController::setQuickMeals(bool on)
 {
-    recipes::setQuickMeals(filters_, on);
+    recipes::setQuickMeals(m_filters, on);
     emit filtersChanged();
     rebuild();
 }
 
 void LibraryController::setMinRating(int rating)
 {
-    recipes::setMinRating(filters_, rating > 0 ? std::optional<int>(rating) : std::nullopt);
+    recipes::setMinRating(m_filters, rating > 0 ? std::optional<int>(rating) : std::nullopt);
     emit filtersChanged();
     rebuild();
 }
 
 void LibraryController::setMaxCookTime(int minutes)
 {
-    recipes::setMaxCookTime(filters_, minutes > 0 && minutes < 120 ? std::optional<int>(minutes)
-                                                                   : std::nullopt);
+    recipes::setMaxCookTime(m_filters, minutes > 0 && minutes < 120 ? std::optional<int>(minutes)
+                                                                    : std::nullopt);
     emit filtersChanged();
     rebuild();
 }
 
 void LibraryController::setIngredientSearch(const QString& text)
 {
-    if (text == filters_.ingredientSearch)
+    if (text == m_filters.ingredientSearch)
         return;
-    filters_.ingredientSearch = text;
+    m_filters.ingredientSearch = text;
     emit filtersChanged();
-    ingredientTimer_.start();
+    m_ingredientTimer.start();
 }
 
 void LibraryController::toggleTag(const QString& tag)
 {
-    if (!filters_.selectedTags.removeOne(tag))
-        filters_.selectedTags.append(tag);
+    if (!m_filters.selectedTags.removeOne(tag))
+        m_filters.selectedTags.append(tag);
     emit filtersChanged();
     scheduleSearch();
 }
 
 void LibraryController::clearAll()
 {
-    const bool hadTags = !filters_.selectedTags.isEmpty();
-    clearAllFilters(filters_);
-    applied_ = filters_;
-    ingredientTimer_.stop();
+    const bool hadTags = !m_filters.selectedTags.isEmpty();
+    clearAllFilters(m_filters);
+    m_applied = m_filters;
+    m_ingredientTimer.stop();
     emit filtersChanged();
     if (hadTags)
         runSearch();
@@ -159,11 +159,11 @@ void LibraryController::clearAll()
 
 void LibraryController::clearSearchAndQuickFilters()
 {
-    recipes::setHighRated(filters_, false);
-    recipes::setQuickMeals(filters_, false);
+    recipes::setHighRated(m_filters, false);
+    recipes::setQuickMeals(m_filters, false);
     emit filtersChanged();
-    if (!query_.isEmpty()) {
-        query_.clear();
+    if (!m_query.isEmpty()) {
+        m_query.clear();
         emit queryChanged();
     }
     runSearch();
@@ -171,8 +171,8 @@ void LibraryController::clearSearchAndQuickFilters()
 
 void LibraryController::clearFilters()
 {
-    if (!query_.isEmpty()) {
-        query_.clear();
+    if (!m_query.isEmpty()) {
+        m_query.clear();
         emit queryChanged();
     }
     clearAll();
@@ -181,7 +181,7 @@ void LibraryController::clearFilters()
 
 bool LibraryController::anyFilter() const
 {
-    return filters_.highRated || filters_.quickMeals || filters_.anyAdvanced();
+    return m_filters.highRated || m_filters.quickMeals || m_filters.anyAdvanced();
 }
 
 void LibraryController::setSortKey(const QString& key)
@@ -189,39 +189,39 @@ void LibraryController::setSortKey(const QString& key)
     const auto parsed = sortKeyFromText(key);
     if (!parsed)
         return;
-    sortKey_ = *parsed;
-    descending_ = defaultDescending(sortKey_);
+    m_sortKey = *parsed;
+    m_descending = defaultDescending(m_sortKey);
     emit sortChanged();
     rebuild();
 }
 
 void LibraryController::setDescending(bool d)
 {
-    if (d == descending_)
+    if (d == m_descending)
         return;
-    descending_ = d;
+    m_descending = d;
     emit sortChanged();
     rebuild();
 }
 
 void LibraryController::setCategory(const QString& id)
 {
-    if (id == category_)
+    if (id == m_category)
         return;
-    category_ = id;
+    m_category = id;
     emit categoryChanged();
     rebuild();
 }
 
 void LibraryController::setCategoryRecipeIds(const QStringList& ids)
 {
-    categoryRecipeIds_ = ids;
+    m_categoryRecipeIds = ids;
     rebuild();
 }
 
 QStringList LibraryController::suggestions(const QString& text) const
 {
-    return catalogue_.suggestRecipes(text, 5).titles;
+    return m_catalogue.suggestRecipes(text, 5).titles;
 }
 
 } // namespace pantrel::recipes

@@ -36,42 +36,42 @@ class LibraryController : public QObject {
 public:
     explicit LibraryController(RecipeCatalogue& catalogue, QObject* parent = nullptr);
 
-    QString query() const { return query_; }
+    QString query() const { return m_query; }
     void setQuery(const QString& q);
-    bool highRated() const { return filters_.highRated; }
+    bool highRated() const { return m_filters.highRated; }
     void setHighRated(bool on);
-    bool quickMeals() const { return filters_.quickMeals; }
+    bool quickMeals() const { return m_filters.quickMeals; }
     void setQuickMeals(bool on);
-    int minRating() const { return filters_.minRating.value_or(0); } // 0: any
+    int minRating() const { return m_filters.minRating.value_or(0); } // 0: any
     void setMinRating(int rating);
-    int maxCookTime() const { return filters_.maxCookTime.value_or(120); } // 120: any
+    int maxCookTime() const { return m_filters.maxCookTime.value_or(120); } // 120: any
     void setMaxCookTime(int minutes);
-    QString maxCookTimeText() const { return maxCookTimeLabel(filters_.maxCookTime); }
-    QString ingredientSearch() const { return filters_.ingredientSearch; }
+    QString maxCookTimeText() const { return maxCookTimeLabel(m_filters.maxCookTime); }
+    QString ingredientSearch() const { return m_filters.ingredientSearch; }
     // Applied after its own 300 ms quiet period.
     void setIngredientSearch(const QString& text);
-    QStringList selectedTags() const { return filters_.selectedTags; }
+    QStringList selectedTags() const { return m_filters.selectedTags; }
     Q_INVOKABLE void toggleTag(const QString& tag);
     Q_INVOKABLE void clearAll();                   // advanced and quick filters
     Q_INVOKABLE void clearSearchAndQuickFilters(); // the search bar's clear button
     Q_INVOKABLE void clearFilters();               // the empty state's "Clear Filters"
     bool anyFilter() const;
 
-    QString sortKeyName() const { return sortKeyText(sortKey_); }
+    QString sortKeyName() const { return sortKeyText(m_sortKey); }
     // Choosing a key also sets its natural direction.
     void setSortKey(const QString& key);
-    bool descending() const { return descending_; }
+    bool descending() const { return m_descending; }
     void setDescending(bool d);
-    Q_INVOKABLE void reverseDirection() { setDescending(!descending_); }
+    Q_INVOKABLE void reverseDirection() { setDescending(!m_descending); }
 
-    QString category() const { return category_; }
+    QString category() const { return m_category; }
     void setCategory(const QString& id);
     // Recipes linked to the chosen category (from the categories' live query).
     void setCategoryRecipeIds(const QStringList& ids);
 
-    QStringList shownIds() const { return shown_; }
-    int count() const { return int(shown_.size()); }
-    bool searchPending() const { return searchPending_; }
+    QStringList shownIds() const { return m_shown; }
+    int count() const { return int(m_shown.size()); }
+    bool searchPending() const { return m_searchPending; }
     Q_INVOKABLE QStringList suggestions(const QString& text) const;
 
     // Runs a pending search at once (tests, and the page when it opens).
@@ -91,19 +91,19 @@ private:
     void rebuild();
     void updateSearchPending();
 
-    RecipeCatalogue& catalogue_;
-    QString query_;
-    LibraryFilters filters_;
-    LibraryFilters applied_; // filters_ with the ingredient text as last applied
-    SortKey sortKey_ = SortKey::Alphabetical;
-    bool descending_ = false;
-    QString category_;
-    QStringList categoryRecipeIds_;
-    std::optional<QStringList> searchResult_; // none: no search (the ids by title)
-    QStringList shown_;
-    bool searchPending_ = false;
-    QTimer searchTimer_;
-    QTimer ingredientTimer_;
+    RecipeCatalogue& m_catalogue;
+    QString m_query;
+    LibraryFilters m_filters;
+    LibraryFilters m_applied; // m_filters with the ingredient text as last applied
+    SortKey m_sortKey = SortKey::Alphabetical;
+    bool m_descending = false;
+    QString m_category;
+    QStringList m_categoryRecipeIds;
+    std::optional<QStringList> m_searchResult; // none: no search (the ids by title)
+    QStringList m_shown;
+    bool m_searchPending = false;
+    QTimer m_searchTimer;
+    QTimer m_ingredientTimer;
 };
 
 } // namespace pantrel::recipes

@@ -15,14 +15,14 @@ constexpr int kMaxQueryWords = 32;
 
 std::uint32_t SearchIndex::wordId(std::u16string&& word)
 {
-    const auto found = wordIds_.find(word);
-    if (found != wordIds_.end())
+    const auto found = m_wordIds.find(word);
+    if (found != m_wordIds.end())
         return found->second;
-    const auto id = std::uint32_t(words_.size());
-    words_.push_back(word);
-    wordIds_.emplace(std::move(word), id);
-    postings_.emplace_back();
-    suffixDirty_ = true;
+    const auto id = std::uint32_t(m_words.size());
+    m_words.push_back(word);
+    m_wordIds.emplace(std::move(word), id);
+    m_postings.emplace_back();
+    m_suffixDirty = true;
     return id;
 }
 
@@ -31,7 +31,7 @@ void SearchIndex::addField(std::uint32_t slot, IndexField field, const QString& 
     std::vector<std::u16string> encoded = encodeWords(text);
     for (std::size_t i = 0; i < encoded.size(); ++i) {
         const auto pos = std::uint8_t(std::min<std::size_t>(i, kPositions - 1));
-        auto& list = postings_[wordId(std::move(encoded[i]))];
+        auto& list = m_postings[wordId(std::move(encoded[i]))];
         // One posting per word, document and field: keep the earliest position. Postings of
         // one document are appended together, so a repeat can only be at the end.
         bool merged = false;
@@ -50,9 +50,9 @@ void SearchIndex::addField(std::uint32_t slot, IndexField field, const QString& 
 void SearchIndex::setDocument(const QString& id, const IndexDocument& doc)
 {
     remove(id);
-    const auto slot = std::uint32_t(slotIds_.size());
-    slotIds_.push_back(id);
-    slotOf_.insert(id, slot);
+    const auto slot = std::uint32_t(m_slotIds.size());
+    m_slotIds.push_back(id);
+    m_slotOf.insert(id, slot);
     addField(slot, IndexField::Title, doc.title);
     addField(slot, IndexField::Method, htmlToIndexText(doc.method));
     addField(slot, IndexField::Url, doc.url);
@@ -67,76 +67,76 @@ void SearchIndex::setDocument(const QString& id, const IndexDocument& doc)
 
 void SearchIndex::remove(const QString& id)
 {
-    const auto found = slotOf_.constFind(id);
-    if (found == slotOf_.constEnd())
+    const auto found = m_slotOf.constFind(id);
+    if (found == m_slotOf.constEnd())
         return;
     // Postings of the old slot stay until the next compaction; searches skip dead slots.
-    slotIds_[found.value()].clear();
-    slotOf_.erase(found);
-    ++deadSlots_;
-    if (deadSlots_ > 1024 && deadSlots_ > std::size_t(slotOf_.size()))
+    m_slotIds[found.value()].clear();
+    m_slotOf.erase(found);
+    ++m_deadSlots;
+    if (m_deadSlots > 1024 && m_deadSlots > std::size_t(m_slotOf.size()))
         compact();
 }
 
 void SearchIndex::compact()
 {
-    std::vector<std::uint32_t> remap(slotIds_.size(), UINT32_MAX);
+    std::vector<std::uint32_t> remap(m_slotIds.size(), UINT32_MAX);
     std::vector<QString> ids;
-    ids.reserve(slotOf_.size());
-    for (std::size_t s = 0; s < slotIds_.size(); ++s) {
-        if (!slotIds_[s].isEmpty()) {
+    ids.reserve(m_slotOf.size());
+    for (std::size_t s = 0; s < m_slotIds.size(); ++s) {
+        if (!m_slotIds[s].isEmpty()) {
             remap[s] = std::uint32_t(ids.size());
-            slotOf_[slotIds_[s]] = remap[s];
-            ids.push_back(std::move(slotIds_[s]));
+            m_slotOf[m_slotIds[s]] = remap[s];
+            ids.push_back(std::move(m_slotIds[s]));
         }
     }
-    slotIds_ = std::move(ids);
-    deadSlots_ = 0;
+    m_slotIds = std::move(ids);
+    m_deadSlots = 0;
 
     std::vector<std::u16string> words;
     std::vector<std::vector<Posting>> postings;
-    wordIds_.clear();
-    for (std::size_t w = 0; w < words_.size(); ++w) {
+    m_wordIds.clear();
+    for (std::size_t w = 0; w < m_words.size(); ++w) {
         std::vector<Posting> kept;
-        for (const Posting& p : postings_[w]) {
+        for (const Posting& p : m_postings[w]) {
             if (remap[p.slot()] != UINT32_MAX)
                 kept.push_back(Posting(remap[p.slot()], p.field(), p.pos()));
         }
         if (kept.empty())
             continue;
-        wordIds_.emplace(words_[w], std::uint32_t(words.size()));
-        words.push_back(std::move(words_[w]));
+        m_wordIds.emplace(m_words[w], std::uint32_t(words.size()));
+        words.push_back(std::move(m_words[w]));
         postings.push_back(std::move(kept));
     }
-    words_ = std::move(words);
-    postings_ = std::move(postings);
-    suffixDirty_ = true;
+    m_words = std::move(words);
+    m_postings = std::move(postings);
+    m_suffixDirty = true;
 }
 
 void SearchIndex::ensureSuffixArray() const
 {
-    if (!suffixDirty_)
+    if (!m_suffixDirty)
         return;
-    text_.clear();
-    wordStarts_.clear();
-    wordStarts_.reserve(words_.size());
+    m_text.clear();
+    m_wordStarts.clear();
+    m_wordStarts.reserve(m_words.size());
     std::size_t total = 0;
-    for (const auto& w : words_)
+    for (const auto& w : m_words)
         total += w.size() + 1;
-    text_.reserve(total);
-    for (const auto& w : words_) {
-        wordStarts_.push_back(std::uint32_t(text_.size()));
-        text_.append(w);
-        text_.push_back(u'\0');
+    m_text.reserve(total);
+    for (const auto& w : m_words) {
+        m_wordStarts.push_back(std::uint32_t(m_text.size()));
+        m_text.append(w);
+        m_text.push_back(u'\0');
     }
-    suffixes_.clear();
-    suffixes_.reserve(total - words_.size());
-    for (std::uint32_t p = 0; p < text_.size(); ++p) {
-        if (text_[p] != u'\0')
-            suffixes_.push_back(p);
+    m_suffixes.clear();
+    m_suffixes.reserve(total - m_words.size());
+    for (std::uint32_t p = 0; p < m_text.size(); ++p) {
+        if (m_text[p] != u'\0')
+            m_suffixes.push_back(p);
     }
-    const char16_t* t = text_.c_str();
-    std::sort(suffixes_.begin(), suffixes_.end(), [t](std::uint32_t a, std::uint32_t b) {
+    const char16_t* t = m_text.c_str();
+    std::sort(m_suffixes.begin(), m_suffixes.end(), [t](std::uint32_t a, std::uint32_t b) {
         const char16_t* pa = t + a;
         const char16_t* pb = t + b;
         while (*pa != 0 && *pa == *pb) {
@@ -145,17 +145,17 @@ void SearchIndex::ensureSuffixArray() const
         }
         return *pa < *pb;
     });
-    suffixes_.shrink_to_fit();
-    wordSeen_.assign(words_.size(), 0);
-    seenStamp_ = 0;
-    suffixDirty_ = false;
+    m_suffixes.shrink_to_fit();
+    m_wordSeen.assign(m_words.size(), 0);
+    m_seenStamp = 0;
+    m_suffixDirty = false;
 }
 
 const std::vector<std::uint32_t>& SearchIndex::wordsContaining(std::u16string_view q) const
 {
     ensureSuffixArray();
-    scratchWords_.clear();
-    const char16_t* t = text_.c_str();
+    m_scratchWords.clear();
+    const char16_t* t = m_text.c_str();
     // Compares the suffix at p with q as a prefix: <0, 0 (q is a prefix of it) or >0.
     auto prefixCompare = [t, q](std::uint32_t p) {
         for (std::size_t i = 0; i < q.size(); ++i) {
@@ -165,23 +165,24 @@ const std::vector<std::uint32_t>& SearchIndex::wordsContaining(std::u16string_vi
         }
         return 0;
     };
-    const auto first = std::partition_point(suffixes_.begin(), suffixes_.end(),
+    const auto first = std::partition_point(m_suffixes.begin(), m_suffixes.end(),
                                             [&](std::uint32_t p) { return prefixCompare(p) < 0; });
-    const auto last = std::partition_point(first, suffixes_.end(),
+    const auto last = std::partition_point(first, m_suffixes.end(),
                                            [&](std::uint32_t p) { return prefixCompare(p) == 0; });
-    if (++seenStamp_ == 0) {
-        std::fill(wordSeen_.begin(), wordSeen_.end(), 0);
-        seenStamp_ = 1;
+    if (++m_seenStamp == 0) {
+        std::fill(m_wordSeen.begin(), m_wordSeen.end(), 0);
+        m_seenStamp = 1;
     }
     for (auto it = first; it != last; ++it) {
-        const auto w = std::uint32_t(std::upper_bound(wordStarts_.begin(), wordStarts_.end(), *it) -
-                                     wordStarts_.begin() - 1);
-        if (wordSeen_[w] != seenStamp_) {
-            wordSeen_[w] = seenStamp_;
-            scratchWords_.push_back(w);
+        const auto w =
+            std::uint32_t(std::upper_bound(m_wordStarts.begin(), m_wordStarts.end(), *it) -
+                          m_wordStarts.begin() - 1);
+        if (m_wordSeen[w] != m_seenStamp) {
+            m_wordSeen[w] = m_seenStamp;
+            m_scratchWords.push_back(w);
         }
     }
-    return scratchWords_;
+    return m_scratchWords;
 }
 
 std::vector<SearchHit> SearchIndex::search(const QString& query, bool suggest,
@@ -192,10 +193,10 @@ std::vector<SearchHit> SearchIndex::search(const QString& query, bool suggest,
     queryWords.erase(std::unique(queryWords.begin(), queryWords.end()), queryWords.end());
     if (queryWords.size() > kMaxQueryWords)
         queryWords.resize(kMaxQueryWords);
-    if (queryWords.empty() || slotOf_.isEmpty())
+    if (queryWords.empty() || m_slotOf.isEmpty())
         return {};
 
-    const std::size_t cells = slotIds_.size() * kIndexFieldCount;
+    const std::size_t cells = m_slotIds.size() * kIndexFieldCount;
     std::vector<std::uint32_t> masks(cells, 0);
     std::vector<std::uint32_t> totals(cells, 0);
     std::vector<std::uint32_t> wordBest(cells, 0);
@@ -206,13 +207,13 @@ std::vector<SearchHit> SearchIndex::search(const QString& query, bool suggest,
         const std::u16string& q = queryWords[qi];
         wordTouched.clear();
         for (std::uint32_t w : wordsContaining(q)) {
-            const std::u16string& word = words_[w];
+            const std::u16string& word = m_words[w];
             // Word starts and whole words rank above matches inside a word.
             const std::uint32_t bonus =
                 (word.compare(0, q.size(), q) == 0 ? 1 : 0) + (word.size() == q.size() ? 1 : 0);
-            for (const Posting& p : postings_[w]) {
+            for (const Posting& p : m_postings[w]) {
                 const std::uint32_t slot = p.slot();
-                if (!(fieldMask & (1u << p.field())) || slotIds_[slot].isEmpty())
+                if (!(fieldMask & (1u << p.field())) || m_slotIds[slot].isEmpty())
                     continue;
                 const std::uint32_t cell = slot * kIndexFieldCount + p.field();
                 const std::uint32_t s = (kPositions - p.pos()) * 4 + bonus + 1;
@@ -264,31 +265,31 @@ std::vector<SearchHit> SearchIndex::search(const QString& query, bool suggest,
     // Ties go by document id: the order must not depend on the order documents were indexed
     // in, which differs between a catalogue loaded at once and one patched recipe by recipe.
     std::sort(slotHits.begin(), slotHits.end(), [this](const SlotHit& a, const SlotHit& b) {
-        return a.score != b.score ? a.score > b.score : slotIds_[a.slot] < slotIds_[b.slot];
+        return a.score != b.score ? a.score > b.score : m_slotIds[a.slot] < m_slotIds[b.slot];
     });
     std::vector<SearchHit> hits;
     hits.reserve(slotHits.size());
     for (const SlotHit& h : slotHits)
-        hits.push_back({slotIds_[h.slot], h.score});
+        hits.push_back({m_slotIds[h.slot], h.score});
     return hits;
 }
 
 std::size_t SearchIndex::memoryBytes() const
 {
     std::size_t bytes = 0;
-    for (const auto& w : words_)
+    for (const auto& w : m_words)
         bytes += (w.capacity() > 7 ? (w.capacity() + 1) * 2 : 0) + sizeof(w);
     // The hash map holds a second copy of every word plus its node and bucket.
-    for (const auto& [w, id] : wordIds_)
+    for (const auto& [w, id] : m_wordIds)
         bytes += (w.capacity() > 7 ? (w.capacity() + 1) * 2 : 0) + sizeof(w) + sizeof(id) + 16;
-    bytes += wordIds_.bucket_count() * sizeof(void*);
-    for (const auto& list : postings_)
+    bytes += m_wordIds.bucket_count() * sizeof(void*);
+    for (const auto& list : m_postings)
         bytes += list.capacity() * sizeof(Posting) + sizeof(list);
-    for (const auto& id : slotIds_)
+    for (const auto& id : m_slotIds)
         bytes += sizeof(id) + std::size_t(id.capacity()) * 2;
-    bytes += std::size_t(slotOf_.size()) * (sizeof(QString) + sizeof(std::uint32_t) + 16);
-    bytes += text_.capacity() * 2 + suffixes_.capacity() * 4 + wordStarts_.capacity() * 4 +
-             wordSeen_.capacity() * 4;
+    bytes += std::size_t(m_slotOf.size()) * (sizeof(QString) + sizeof(std::uint32_t) + 16);
+    bytes += m_text.capacity() * 2 + m_suffixes.capacity() * 4 + m_wordStarts.capacity() * 4 +
+             m_wordSeen.capacity() * 4;
     return bytes;
 }
 

@@ -47,8 +47,8 @@ public:
     // Adds or replaces the document of `id`.
     void setDocument(const QString& id, const IndexDocument& doc);
     void remove(const QString& id);
-    bool contains(const QString& id) const { return slotOf_.contains(id); }
-    qsizetype size() const { return slotOf_.size(); }
+    bool contains(const QString& id) const { return m_slotOf.contains(id); }
+    qsizetype size() const { return m_slotOf.size(); }
 
     // Matches of `query`, best first (ties in indexing order). Without `suggest` every query word
     // must match within one field of a recipe; with it recipes matching only some of the words
@@ -65,7 +65,7 @@ public:
 
     // Heap bytes held by the index (vocabulary, postings, suffix array, id tables).
     std::size_t memoryBytes() const;
-    std::size_t vocabularySize() const { return words_.size(); }
+    std::size_t vocabularySize() const { return m_words.size(); }
 
 private:
     // One word in one field of one document, packed: slot (25 bits), field (3 bits) and the
@@ -88,26 +88,26 @@ private:
     void ensureSuffixArray() const;
     void compact();
 
-    std::vector<std::u16string> words_;
-    std::unordered_map<std::u16string, std::uint32_t> wordIds_;
-    std::vector<std::vector<Posting>> postings_;
-    std::vector<QString> slotIds_; // empty for a slot whose document was replaced or removed
-    QHash<QString, std::uint32_t> slotOf_;
-    std::size_t deadSlots_ = 0;
+    std::vector<std::u16string> m_words;
+    std::unordered_map<std::u16string, std::uint32_t> m_wordIds;
+    std::vector<std::vector<Posting>> m_postings;
+    std::vector<QString> m_slotIds; // empty for a slot whose document was replaced or removed
+    QHash<QString, std::uint32_t> m_slotOf;
+    std::size_t m_deadSlots = 0;
 
     // Lazily built: all words concatenated (each followed by a 0), the suffix array over the
     // positions inside words, and each word's start offset in the text.
-    mutable bool suffixDirty_ = true;
-    mutable std::u16string text_;
-    mutable std::vector<std::uint32_t> suffixes_;
-    mutable std::vector<std::uint32_t> wordStarts_;
-    mutable std::vector<std::uint32_t> scratchWords_;
-    mutable std::vector<std::uint32_t> wordSeen_;
-    mutable std::uint32_t seenStamp_ = 0;
+    mutable bool m_suffixDirty = true;
+    mutable std::u16string m_text;
+    mutable std::vector<std::uint32_t> m_suffixes;
+    mutable std::vector<std::uint32_t> m_wordStarts;
+    mutable std::vector<std::uint32_t> m_scratchWords;
+    mutable std::vector<std::uint32_t> m_wordSeen;
+    mutable std::uint32_t m_seenStamp = 0;
     // Per document and field scratch of one search, cleared through the touched lists.
-    mutable std::vector<std::uint32_t> masks_;
-    mutable std::vector<std::uint32_t> totals_;
-    mutable std::vector<std::uint32_t> wordBest_;
+    mutable std::vector<std::uint32_t> m_masks;
+    mutable std::vector<std::uint32_t> m_totals;
+    mutable std::vector<std::uint32_t> m_wordBest;
 };
 
 } // namespace pantrel::recipes

@@ -15,43 +15,43 @@ std::optional<QString> optionalText(const store::Value& v)
 
 } // namespace
 
-CategoryStore::CategoryStore(store::Store& store, QObject* parent) : QObject(parent), store_(store)
+CategoryStore::CategoryStore(store::Store& store, QObject* parent) : QObject(parent), m_store(store)
 {
-    auto categories = store_.createQuery(
+    auto categories = m_store.createQuery(
         QStringLiteral("SELECT id, name, parentId, sortOrder, color FROM categories "
                        "WHERE isDeleted IS NOT 1 AND name IS NOT NULL"));
-    auto links = store_.createQuery(QStringLiteral(
+    auto links = m_store.createQuery(QStringLiteral(
         "SELECT recipeId, categoryId FROM recipeCategories WHERE isDeleted IS NOT 1"));
     if (!categories || !links) {
         qWarning() << "[categories] cannot create their queries";
         return;
     }
-    categoriesKey_ = categories.value();
-    linksKey_ = links.value();
-    unsubscribeCategories_ = store_.subscribeQuery(categoriesKey_, [this] { onCategories(); });
-    unsubscribeLinks_ = store_.subscribeQuery(linksKey_, [this] { emit linksChanged(); });
+    m_categoriesKey = categories.value();
+    m_linksKey = links.value();
+    m_unsubscribeCategories = m_store.subscribeQuery(m_categoriesKey, [this] { onCategories(); });
+    m_unsubscribeLinks = m_store.subscribeQuery(m_linksKey, [this] { emit linksChanged(); });
 }
 
 CategoryStore::~CategoryStore()
 {
-    if (unsubscribeCategories_)
-        unsubscribeCategories_();
-    if (unsubscribeLinks_)
-        unsubscribeLinks_();
+    if (m_unsubscribeCategories)
+        m_unsubscribeCategories();
+    if (m_unsubscribeLinks)
+        m_unsubscribeLinks();
 }
 
 void CategoryStore::onCategories()
 {
     std::vector<CategoryRow> rows;
-    for (const store::Row& row : store_.getQueryRows(categoriesKey_).rows) {
+    for (const store::Row& row : m_store.getQueryRows(m_categoriesKey).rows) {
         if (row.size() < 5)
             continue;
         rows.push_back({optionalText(row[0]).value_or(QString()),
                         optionalText(row[1]).value_or(QString()), optionalText(row[2]),
                         optionalText(row[3]), optionalText(row[4])});
     }
-    list_ = recipes::categoryList(std::move(rows));
-    tree_ = recipes::categoryTree(list_);
+    m_list = recipes::categoryList(std::move(rows));
+    m_tree = recipes::categoryTree(m_list);
     emit categoriesChanged();
 }
 
@@ -62,7 +62,7 @@ QString CategoryStore::createCategory(const QString& name, const std::optional<Q
         {QStringLiteral("parentId"), parentId ? store::Value(*parentId) : store::Value()},
         {QStringLiteral("sortOrder"), store::Value()},
         {QStringLiteral("color"), store::Value()}};
-    auto result = store_.insert(QStringLiteral("categories"), values);
+    auto result = m_store.insert(QStringLiteral("categories"), values);
     if (!result)
         throw CategoryError("Failed to create category");
     return result.value();
@@ -70,8 +70,8 @@ QString CategoryStore::createCategory(const QString& name, const std::optional<Q
 
 void CategoryStore::deleteCategory(const QString& id)
 {
-    auto result = store_.update(QStringLiteral("categories"),
-                                {{QStringLiteral("id"), id}, {QStringLiteral("isDeleted"), 1.0}});
+    auto result = m_store.update(QStringLiteral("categories"),
+                                 {{QStringLiteral("id"), id}, {QStringLiteral("isDeleted"), 1.0}});
     if (!result)
         qWarning() << "[categories] delete refused:" << result.error().toString();
 }
@@ -81,7 +81,7 @@ QStringList CategoryStore::recipesInCategory(const std::optional<QString>& id) c
     QStringList ids;
     if (!id || id->isEmpty())
         return ids;
-    for (const store::Row& row : store_.getQueryRows(linksKey_).rows) {
+    for (const store::Row& row : m_store.getQueryRows(m_linksKey).rows) {
         if (row.size() >= 2 && optionalText(row[1]) == *id) {
             if (const auto recipe = optionalText(row[0]))
                 ids.append(*recipe);

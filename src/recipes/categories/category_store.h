@@ -31,8 +31,8 @@ public:
     // Soft-deletes that row only; children and links stay.
     void deleteCategory(const QString& id);
 
-    const std::vector<CategoryNode>& categoryList() const { return list_; }
-    const std::vector<CategoryNode>& categoryTree() const { return tree_; }
+    const std::vector<CategoryNode>& categoryList() const { return m_list; }
+    const std::vector<CategoryNode>& categoryTree() const { return m_tree; }
     // Recipe ids linked to the category by non-deleted rows; empty for no id.
     QStringList recipesInCategory(const std::optional<QString>& id) const;
 
@@ -43,13 +43,13 @@ signals:
 private:
     void onCategories();
 
-    store::Store& store_;
-    store::QueryKey categoriesKey_;
-    store::QueryKey linksKey_;
-    std::function<void()> unsubscribeCategories_;
-    std::function<void()> unsubscribeLinks_;
-    std::vector<CategoryNode> list_;
-    std::vector<CategoryNode> tree_;
+    store::Store& m_store;
+    store::QueryKey m_categoriesKey;
+    store::QueryKey m_linksKey;
+    std::function<void()> m_unsubscribeCategories;
+    std::function<void()> m_unsubscribeLinks;
+    std::vector<CategoryNode> m_list;
+    std::vector<CategoryNode> m_tree;
 };
 
 } // namespace pantrel::recipes

@@ -19,20 +19,20 @@ QString formatTimerRemaining(int seconds)
 QString CookingTimers::start(const QString& label, int seconds)
 {
     RunningTimer timer;
-    timer.id = QStringLiteral("timer-%1").arg(nextId_++);
+    timer.id = QStringLiteral("timer-%1").arg(m_nextId++);
     timer.label = label;
     timer.totalSeconds = std::max(seconds, 0);
     timer.remainingSeconds = timer.totalSeconds;
     timer.isRunning = timer.totalSeconds > 0;
     timer.isFinished = timer.totalSeconds == 0;
-    timers_.append(timer);
+    m_timers.append(timer);
     return timer.id;
 }
 
 QStringList CookingTimers::tick()
 {
     QStringList finished;
-    for (RunningTimer& timer : timers_) {
+    for (RunningTimer& timer : m_timers) {
         if (!timer.isRunning || timer.isFinished)
             continue;
         timer.remainingSeconds = std::max(timer.remainingSeconds - 1, 0);
@@ -47,7 +47,7 @@ QStringList CookingTimers::tick()
 
 RunningTimer* CookingTimers::find(const QString& id)
 {
-    for (RunningTimer& timer : timers_) {
+    for (RunningTimer& timer : m_timers) {
         if (timer.id == id)
             return &timer;
     }
@@ -70,7 +70,7 @@ void CookingTimers::reset(const QString& id)
 
 void CookingTimers::dismiss(const QString& id)
 {
-    timers_.removeIf([&](const RunningTimer& timer) { return timer.id == id; });
+    m_timers.removeIf([&](const RunningTimer& timer) { return timer.id == id; });
 }
 
 } // namespace pantrel::recipes

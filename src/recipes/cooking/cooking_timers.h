@@ -27,12 +27,12 @@ public:
     void togglePause(const QString& id);
     void reset(const QString& id); // back to full time, running
     void dismiss(const QString& id);
-    const QList<RunningTimer>& timers() const { return timers_; }
+    const QList<RunningTimer>& timers() const { return m_timers; }
 
 private:
     RunningTimer* find(const QString& id);
-    QList<RunningTimer> timers_;
-    quint64 nextId_ = 1;
+    QList<RunningTimer> m_timers;
+    quint64 m_nextId = 1;
 };
 
 } // namespace pantrel::recipes

@@ -207,7 +207,7 @@ MentionDetector::MentionDetector(const QList<MentionSource>& ingredients)
         Ingredient ingredient{source, coreTokensOf(source.name), {}};
         if (ingredient.coreTokens.isEmpty())
             continue;
-        const int index = int(ingredients_.size());
+        const int index = int(m_ingredients.size());
 
         QStringList phrases{source.name.trimmed()};
         const qsizetype n = ingredient.coreTokens.size();
@@ -223,13 +223,13 @@ MentionDetector::MentionDetector(const QList<MentionSource>& ingredients)
         for (const QString& phrase : phrases) {
             if (phrase.trimmed().isEmpty())
                 continue;
-            patterns_.push_back({index, phrase.size(), phraseExpression(phrase)});
+            m_patterns.push_back({index, phrase.size(), phraseExpression(phrase)});
         }
 
         QSet<QString> seen;
         for (const QString& token : std::as_const(ingredient.coreTokens)) {
             for (const QString& variant : wordVariants(token)) {
-                QList<int>& owners = variantOwners_[variant];
+                QList<int>& owners = m_variantOwners[variant];
                 if (!owners.contains(index))
                     owners.append(index);
                 if (token.size() > 2 && !seen.contains(variant)) {
@@ -238,20 +238,20 @@ MentionDetector::MentionDetector(const QList<MentionSource>& ingredients)
                 }
             }
         }
-        ingredients_.push_back(std::move(ingredient));
+        m_ingredients.push_back(std::move(ingredient));
     }
-    std::stable_sort(patterns_.begin(), patterns_.end(),
+    std::stable_sort(m_patterns.begin(), m_patterns.end(),
                      [](const Pattern& a, const Pattern& b) { return a.length > b.length; });
 }
 
 int MentionDetector::fuzzyOwner(const QString& lowerWord) const
 {
-    if (const auto it = fuzzyMemo_.constFind(lowerWord); it != fuzzyMemo_.cend())
+    if (const auto it = m_fuzzyMemo.constFind(lowerWord); it != m_fuzzyMemo.cend())
         return it.value();
     int owner = -1;
-    for (int index = 0; index < int(ingredients_.size()); ++index) {
+    for (int index = 0; index < int(m_ingredients.size()); ++index) {
         bool counted = false;
-        for (const QString& variant : ingredients_[size_t(index)].fuzzyVariants) {
+        for (const QString& variant : m_ingredients[size_t(index)].fuzzyVariants) {
             if (similarity(lowerWord, variant) > 0) {
                 counted = true;
                 break;
@@ -267,7 +267,7 @@ int MentionDetector::fuzzyOwner(const QString& lowerWord) const
     }
     if (owner < 0)
         owner = -1;
-    fuzzyMemo_.insert(lowerWord, owner);
+    m_fuzzyMemo.insert(lowerWord, owner);
     return owner;
 }
 
@@ -286,7 +286,7 @@ QList<IngredientMention> MentionDetector::detect(const QString& stepText) const
     };
 
     // Phrases, longest first.
-    for (const Pattern& pattern : patterns_) {
+    for (const Pattern& pattern : m_patterns) {
         auto it = pattern.expression.globalMatch(stepText);
         while (it.hasNext()) {
             const QRegularExpressionMatch match = it.next();
@@ -318,8 +318,8 @@ QList<IngredientMention> MentionDetector::detect(const QString& stepText) const
         if (word.end - word.start <= 2 || overlapsAccepted(word.start, word.end))
             continue;
         const auto it =
-            variantOwners_.constFind(stepText.mid(word.start, word.end - word.start).toLower());
-        if (it == variantOwners_.cend() || it.value().size() != 1)
+            m_variantOwners.constFind(stepText.mid(word.start, word.end - word.start).toLower());
+        if (it == m_variantOwners.cend() || it.value().size() != 1)
             continue;
         taken[w] = true; // a single-ingredient word is not fuzzy-matched again
         if (!besideCookware(stepText, word.start, word.end))
@@ -372,7 +372,7 @@ QList<IngredientMention> MentionDetector::detect(const QString& stepText) const
     QList<IngredientMention> mentions;
     mentions.reserve(qsizetype(accepted.size()));
     for (const Found& found : accepted) {
-        const MentionSource& source = ingredients_[size_t(found.ingredient)].source;
+        const MentionSource& source = m_ingredients[size_t(found.ingredient)].source;
         IngredientMention mention;
         mention.text = stepText.mid(found.start, found.end - found.start);
         mention.ingredientId = source.ingredientId;

@@ -50,10 +50,10 @@ private:
 
     int fuzzyOwner(const QString& lowerWord) const;
 
-    std::vector<Ingredient> ingredients_;
-    std::vector<Pattern> patterns_;            // longest text first
-    QHash<QString, QList<int>> variantOwners_; // variant -> ingredients having it
-    mutable QHash<QString, int> fuzzyMemo_;    // lower word -> owner or -1
+    std::vector<Ingredient> m_ingredients;
+    std::vector<Pattern> m_patterns;            // longest text first
+    QHash<QString, QList<int>> m_variantOwners; // variant -> ingredients having it
+    mutable QHash<QString, int> m_fuzzyMemo;    // lower word -> owner or -1
 };
 
 // One-off form of MentionDetector.

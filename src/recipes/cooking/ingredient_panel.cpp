@@ -48,34 +48,34 @@ QList<int> ingredientPanelOrder(const QString& methodHtml, const QStringList& pa
 
 ServingsControl::ServingsControl(const QString& servingsText)
 {
-    recipeServings_ = parseServings(servingsText).value_or(0);
-    chosen_ = recipeServings_;
+    m_recipeServings = parseServings(servingsText).value_or(0);
+    m_chosen = m_recipeServings;
 }
 
 void ServingsControl::decrease()
 {
-    if (isScalable() && chosen_ > 1)
-        --chosen_;
+    if (isScalable() && m_chosen > 1)
+        --m_chosen;
 }
 
 void ServingsControl::increase()
 {
-    if (isScalable() && chosen_ < INT_MAX)
-        ++chosen_;
+    if (isScalable() && m_chosen < INT_MAX)
+        ++m_chosen;
 }
 
 double ServingsControl::ratio() const
 {
-    if (!isScalable() || chosen_ == recipeServings_)
+    if (!isScalable() || m_chosen == m_recipeServings)
         return 1.0;
-    return double(chosen_) / double(recipeServings_);
+    return double(m_chosen) / double(m_recipeServings);
 }
 
 QString ServingsControl::displayLine(const QString& line) const
 {
     if (ratio() == 1.0)
         return line;
-    return scaleIngredientLine(line, recipeServings_, chosen_);
+    return scaleIngredientLine(line, m_recipeServings, m_chosen);
 }
 
 } // namespace pantrel::recipes

@@ -18,9 +18,9 @@ class ServingsControl {
 public:
     explicit ServingsControl(const QString& servingsText);
 
-    bool isScalable() const { return recipeServings_ > 0; }
-    int recipeServings() const { return recipeServings_; }
-    int chosen() const { return chosen_; }
+    bool isScalable() const { return m_recipeServings > 0; }
+    int recipeServings() const { return m_recipeServings; }
+    int chosen() const { return m_chosen; }
     void decrease(); // not below 1
     void increase();
     // chosen / recipe number; 1 when not scalable.
@@ -29,8 +29,8 @@ public:
     QString displayLine(const QString& line) const;
 
 private:
-    int recipeServings_ = 0;
-    int chosen_ = 0;
+    int m_recipeServings = 0;
+    int m_chosen = 0;
 };
 
 } // namespace pantrel::recipes

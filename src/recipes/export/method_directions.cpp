@@ -13,9 +13,9 @@ public:
     QString result() &&
     {
         flush();
-        while (!lines_.isEmpty() && lines_.back().isEmpty())
-            lines_.removeLast();
-        return lines_.join(u'\n');
+        while (!m_lines.isEmpty() && m_lines.back().isEmpty())
+            m_lines.removeLast();
+        return m_lines.join(u'\n');
     }
 
     void node(const GumboNode* n)
@@ -26,7 +26,7 @@ public:
             text(QString::fromUtf8(n->v.text.text));
             break;
         case GUMBO_NODE_WHITESPACE:
-            if (!current_.isEmpty())
+            if (!m_current.isEmpty())
                 text(QString::fromUtf8(n->v.text.text));
             break;
         case GUMBO_NODE_DOCUMENT:
@@ -71,7 +71,7 @@ private:
             return;
         case GUMBO_TAG_HR:
             flush();
-            lines_.append(QStringLiteral("---"));
+            m_lines.append(QStringLiteral("---"));
             return;
         case GUMBO_TAG_H1:
         case GUMBO_TAG_H2:
@@ -80,17 +80,17 @@ private:
         case GUMBO_TAG_H5:
         case GUMBO_TAG_H6:
             flush();
-            pendingMarker_ = QString(int(tag - GUMBO_TAG_H1) + 1, u'#') + u' ';
+            m_pendingMarker = QString(int(tag - GUMBO_TAG_H1) + 1, u'#') + u' ';
             children(n);
             flush();
-            pendingMarker_.clear(); // an empty heading writes nothing
+            m_pendingMarker.clear(); // an empty heading writes nothing
             return;
         case GUMBO_TAG_BLOCKQUOTE:
             flush();
-            ++quote_;
+            ++m_quote;
             children(n);
             flush();
-            --quote_;
+            --m_quote;
             return;
         case GUMBO_TAG_UL:
         case GUMBO_TAG_OL: {
@@ -99,31 +99,31 @@ private:
             int number = tag == GUMBO_TAG_OL ? attribute(n, "start").toInt(&ok) : 0;
             if (tag == GUMBO_TAG_OL && !ok)
                 number = 1;
-            lists_.append({tag == GUMBO_TAG_OL, number});
+            m_lists.append({tag == GUMBO_TAG_OL, number});
             children(n);
             flush();
-            lists_.removeLast();
+            m_lists.removeLast();
             return;
         }
         case GUMBO_TAG_LI: {
             flush();
             QString marker = QStringLiteral("- ");
-            if (!lists_.isEmpty() && lists_.back().ordered)
-                marker = QString::number(lists_.back().next++) + QStringLiteral(". ");
-            pendingMarker_ = QString(listIndent(), u' ') + marker;
-            ++inItem_;
+            if (!m_lists.isEmpty() && m_lists.back().ordered)
+                marker = QString::number(m_lists.back().next++) + QStringLiteral(". ");
+            m_pendingMarker = QString(listIndent(), u' ') + marker;
+            ++m_inItem;
             children(n);
             flush();
-            pendingMarker_.clear(); // an empty item writes nothing
-            --inItem_;
+            m_pendingMarker.clear(); // an empty item writes nothing
+            --m_inItem;
             return;
         }
         case GUMBO_TAG_PRE:
             flush();
-            ++pre_;
+            ++m_pre;
             children(n);
             flush();
-            --pre_;
+            --m_pre;
             return;
         case GUMBO_TAG_STRONG:
         case GUMBO_TAG_B:
@@ -139,14 +139,14 @@ private:
             wrap(n, QStringLiteral("~~"));
             return;
         case GUMBO_TAG_CODE:
-            if (pre_) {
+            if (m_pre) {
                 children(n);
             } else {
-                ++code_;
-                current_ += u'`';
+                ++m_code;
+                m_current += u'`';
                 children(n);
-                current_ += u'`';
-                --code_;
+                m_current += u'`';
+                --m_code;
             }
             return;
         case GUMBO_TAG_P:
@@ -165,11 +165,11 @@ private:
     void wrap(const GumboNode* n, const QString& mark)
     {
         // Markdown refuses emphasis that opens or closes on a blank, so the blanks go outside.
-        QString saved = std::exchange(current_, QString());
+        QString saved = std::exchange(m_current, QString());
         children(n);
-        QString inner = std::exchange(current_, std::move(saved));
+        QString inner = std::exchange(m_current, std::move(saved));
         if (inner.trimmed().isEmpty() || inner.contains(u'\n')) {
-            current_ += inner;
+            m_current += inner;
             return;
         }
         qsizetype lead = 0;
@@ -178,7 +178,7 @@ private:
         qsizetype trail = inner.size();
         while (trail > lead && inner[trail - 1].isSpace())
             --trail;
-        current_ +=
+        m_current +=
             inner.left(lead) + mark + inner.mid(lead, trail - lead) + mark + inner.mid(trail);
     }
 
@@ -189,7 +189,7 @@ private:
         for (qsizetype i = 0; i < parts.size(); ++i) {
             if (i)
                 flush(true);
-            current_ += pre_ || code_ ? parts[i] : escapeInline(parts[i]);
+            m_current += m_pre || m_code ? parts[i] : escapeInline(parts[i]);
         }
     }
 
@@ -223,8 +223,8 @@ private:
     int listIndent() const
     {
         int indent = 0;
-        for (qsizetype i = 0; i + 1 < lists_.size(); ++i)
-            indent += lists_[i].ordered ? 3 : 2;
+        for (qsizetype i = 0; i + 1 < m_lists.size(); ++i)
+            indent += m_lists[i].ordered ? 3 : 2;
         return indent;
     }
 
@@ -232,43 +232,43 @@ private:
     {
         // Nothing to write keeps a pending list marker for the item's first text; an empty
         // line of code is kept.
-        if (current_.trimmed().isEmpty() && !(pre_ && keepMarker)) {
-            current_.clear();
+        if (m_current.trimmed().isEmpty() && !(m_pre && keepMarker)) {
+            m_current.clear();
             return;
         }
-        QString line = current_;
-        current_.clear();
-        if (pre_) {
+        QString line = m_current;
+        m_current.clear();
+        if (m_pre) {
             line = QStringLiteral("    ") + line;
         } else {
             while (!line.isEmpty() && line.back().isSpace())
                 line.chop(1);
-            if (pendingMarker_.isEmpty()) {
+            if (m_pendingMarker.isEmpty()) {
                 // A continued list item stays inside its item.
-                line = (inItem_ ? QString(listIndent() + 2, u' ') : QString()) +
+                line = (m_inItem ? QString(listIndent() + 2, u' ') : QString()) +
                        escapeLineStart(line.trimmed());
             } else {
-                line = pendingMarker_ + escapeLineStart(line.trimmed());
+                line = m_pendingMarker + escapeLineStart(line.trimmed());
             }
         }
-        pendingMarker_.clear();
-        if (quote_)
-            line = QString(quote_, u'>') + u' ' + line;
-        lines_.append(line);
+        m_pendingMarker.clear();
+        if (m_quote)
+            line = QString(m_quote, u'>') + u' ' + line;
+        m_lines.append(line);
     }
 
     struct List {
         bool ordered;
         int next;
     };
-    QStringList lines_;
-    QString current_;
-    QString pendingMarker_;
-    QList<List> lists_;
-    int quote_ = 0;
-    int pre_ = 0;
-    int code_ = 0;
-    int inItem_ = 0;
+    QStringList m_lines;
+    QString m_current;
+    QString m_pendingMarker;
+    QList<List> m_lists;
+    int m_quote = 0;
+    int m_pre = 0;
+    int m_code = 0;
+    int m_inItem = 0;
 };
 
 } // namespace

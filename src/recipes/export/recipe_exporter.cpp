@@ -1,6 +1,7 @@
 #include "recipes/export/recipe_exporter.h"
 
 #include "recipes/export/method_directions.h"
+#include "recipes/query/live_recipe.h"
 #include "store/store.h"
 
 #include <QBuffer>
@@ -29,7 +30,7 @@ const char* const kRecipeColumns =
     "(SELECT json_group_array(tag) FROM (SELECT tag FROM recipeTags "
     "  WHERE recipeId = r.id AND tag IS NOT NULL AND isDeleted IS NOT 1 "
     "  ORDER BY createdAt, creation_stamp('recipeTags', id), id)) AS tags "
-    "FROM recipes r WHERE r.isDeleted IS NOT 1";
+    "FROM recipes r WHERE ";
 
 // The first image with data of each recipe of a slice, in the display order of the view.
 const char* const kFirstImages =
@@ -283,7 +284,7 @@ struct RecipeExporter::Sink {
 };
 
 RecipeExporter::RecipeExporter(store::Store& store, QObject* parent)
-    : QObject(parent), store_(store)
+    : QObject(parent), m_store(store)
 {
     qRegisterMetaType<ExportOutcome>();
 }
@@ -292,42 +293,42 @@ RecipeExporter::~RecipeExporter()
 {
     // Quietly: nobody listens any more. The writer discards an unfinished file, then stops
     // after everything already queued for it (so no temporary file is left behind).
-    if (running_ && sinkObject_)
+    if (m_running && m_sinkObject)
         QMetaObject::invokeMethod(
-            sinkObject_, [sink = sink_] { sink->discard(); }, Qt::QueuedConnection);
-    running_ = false;
-    if (thread_) {
+            m_sinkObject, [sink = m_sink] { sink->discard(); }, Qt::QueuedConnection);
+    m_running = false;
+    if (m_thread) {
         QMetaObject::invokeMethod(
-            sinkObject_, [thread = thread_] { thread->quit(); }, Qt::QueuedConnection);
-        thread_->wait();
-        delete sinkObject_.data();
-        delete thread_;
+            m_sinkObject, [thread = m_thread] { thread->quit(); }, Qt::QueuedConnection);
+        m_thread->wait();
+        delete m_sinkObject.data();
+        delete m_thread;
     }
 }
 
 void RecipeExporter::start(ExportFormat format, const QString& path, const QStringList& recipeIds)
 {
-    if (running_)
+    if (isRunning())
         return;
-    running_ = true;
-    cancelled_ = false;
-    recipes_.clear();
-    missing_.clear();
-    nextSlice_ = inFlight_ = written_ = 0;
-    path_ = QFileInfo(path).absoluteFilePath();
-    ++generation_;
-    if (!thread_) {
-        thread_ = new QThread;
-        thread_->setObjectName(QStringLiteral("recipe export"));
+    m_running = true;
+    m_cancelled = false;
+    m_recipes.clear();
+    m_missing.clear();
+    m_nextSlice = m_inFlight = m_written = 0;
+    m_path = QFileInfo(path).absoluteFilePath();
+    ++m_generation;
+    if (!m_thread) {
+        m_thread = new QThread;
+        m_thread->setObjectName(QStringLiteral("recipe export"));
         auto* object = new QObject;
-        object->moveToThread(thread_);
-        sinkObject_ = object;
-        thread_->start();
+        object->moveToThread(m_thread);
+        m_sinkObject = object;
+        m_thread->start();
     }
-    sink_ = std::make_shared<Sink>();
-    sink_->format = format;
+    m_sink = std::make_shared<Sink>();
+    m_sink->format = format;
 
-    QString sql = QString::fromLatin1(kRecipeColumns);
+    QString sql = QString::fromLatin1(kRecipeColumns) + liveRecipeCondition();
     std::vector<store::Value> params;
     if (!recipeIds.isEmpty()) {
         sql += QStringLiteral(" AND r.id IN (SELECT value FROM json_each(?))");
@@ -335,22 +336,22 @@ void RecipeExporter::start(ExportFormat format, const QString& path, const QStri
     } else {
         sql += QStringLiteral(" ORDER BY r.title COLLATE NOCASE, r.id");
     }
-    const auto key = store_.createQuery(sql, params);
+    const auto key = m_store.createQuery(sql, params);
     if (!key) {
-        finish({false, false, 0, 0, path_, kReadFailed, {}});
+        finish({false, false, 0, 0, m_path, kReadFailed, {}});
         return;
     }
-    const quint64 generation = generation_;
+    const quint64 generation = m_generation;
     QPointer<RecipeExporter> self(this);
-    store_.loadQuery(key.value(), [self, key = key.value(), recipeIds,
-                                   generation](const store::QueryRows& rows) {
+    m_store.loadQuery(key.value(), [self, key = key.value(), recipeIds,
+                                    generation](const store::QueryRows& rows) {
         if (!self)
             return;
-        self->store_.releaseQuery(key);
-        if (generation != self->generation_ || !self->running_)
+        self->m_store.releaseQuery(key);
+        if (generation != self->m_generation || !self->m_running)
             return;
         if (rows.columns.isEmpty()) {
-            self->finish({false, false, 0, 0, self->path_, kReadFailed, {}});
+            self->finish({false, false, 0, 0, self->m_path, kReadFailed, {}});
             return;
         }
         QList<ExportRecipe> recipes;
@@ -364,7 +365,7 @@ void RecipeExporter::start(ExportFormat format, const QString& path, const QStri
 void RecipeExporter::onTexts(const QStringList& ids, const QList<ExportRecipe>& recipes)
 {
     if (ids.isEmpty()) {
-        recipes_ = recipes;
+        m_recipes = recipes;
     } else {
         QHash<QString, qsizetype> byId;
         for (qsizetype i = 0; i < recipes.size(); ++i)
@@ -376,31 +377,32 @@ void RecipeExporter::onTexts(const QStringList& ids, const QList<ExportRecipe>& 
             seen.insert(id);
             const auto it = byId.constFind(id);
             if (it != byId.cend())
-                recipes_.append(recipes[*it]);
+                m_recipes.append(recipes[*it]);
             else
-                missing_.append(id);
+                m_missing.append(id);
         }
     }
-    if (!ids.isEmpty() && recipes_.isEmpty()) {
+    if (!ids.isEmpty() && m_recipes.isEmpty()) {
         // Every chosen recipe is gone: no file rather than an empty one.
-        finish({false, false, 0, 0, path_, QStringLiteral("None of the chosen recipes exist"), {}});
+        finish(
+            {false, false, 0, 0, m_path, QStringLiteral("None of the chosen recipes exist"), {}});
         return;
     }
-    const quint64 generation = generation_;
-    emit progress(0, int(recipes_.size()));
-    if (generation != generation_ || !running_)
+    const quint64 generation = m_generation;
+    emit progress(0, int(m_recipes.size()));
+    if (generation != m_generation || !m_running)
         return; // cancelled by a listener
-    const int total = int(recipes_.size());
-    const QString firstTitle = recipes_.isEmpty() ? QString() : recipes_.front().form.title;
+    const int total = int(m_recipes.size());
+    const QString firstTitle = m_recipes.isEmpty() ? QString() : m_recipes.front().form.title;
     QPointer<RecipeExporter> self(this);
     QMetaObject::invokeMethod(
-        sinkObject_,
-        [self, sink = sink_, path = path_, total, firstTitle, generation] {
+        m_sinkObject,
+        [self, sink = m_sink, path = m_path, total, firstTitle, generation] {
             const QString error = sink->open(path, sink->format, total, firstTitle);
             QMetaObject::invokeMethod(
                 self.data(),
                 [self, error, generation] {
-                    if (!self || generation != self->generation_ || !self->running_)
+                    if (!self || generation != self->m_generation || !self->m_running)
                         return;
                     self->onSliceWritten(0, error);
                 },
@@ -412,28 +414,28 @@ void RecipeExporter::onTexts(const QStringList& ids, const QList<ExportRecipe>& 
 void RecipeExporter::loadNextSlice()
 {
     // Two slices at most are on their way: one being written while the next is read.
-    while (!cancelled_ && inFlight_ < 2 && nextSlice_ < recipes_.size()) {
-        const int first = nextSlice_;
-        const int count = int(qMin<qsizetype>(kSlice, recipes_.size() - first));
-        nextSlice_ += count;
-        ++inFlight_;
+    while (!m_cancelled && m_inFlight < 2 && m_nextSlice < m_recipes.size()) {
+        const int first = m_nextSlice;
+        const int count = int(qMin<qsizetype>(kSlice, m_recipes.size() - first));
+        m_nextSlice += count;
+        ++m_inFlight;
         QStringList ids;
         for (int i = first; i < first + count; ++i)
-            ids << recipes_[i].id;
+            ids << m_recipes[i].id;
         const auto key =
-            store_.createQuery(QString::fromLatin1(kFirstImages), {store::Value(jsonIds(ids))});
+            m_store.createQuery(QString::fromLatin1(kFirstImages), {store::Value(jsonIds(ids))});
         if (!key) {
             onSliceWritten(0, kReadFailed);
             return;
         }
-        const quint64 generation = generation_;
+        const quint64 generation = m_generation;
         QPointer<RecipeExporter> self(this);
-        store_.loadQuery(key.value(), [self, key = key.value(), first, count,
-                                       generation](const store::QueryRows& rows) {
+        m_store.loadQuery(key.value(), [self, key = key.value(), first, count,
+                                        generation](const store::QueryRows& rows) {
             if (!self)
                 return;
-            self->store_.releaseQuery(key);
-            if (generation != self->generation_ || !self->running_)
+            self->m_store.releaseQuery(key);
+            if (generation != self->m_generation || !self->m_running)
                 return;
             if (rows.columns.isEmpty()) {
                 self->onSliceWritten(0, kReadFailed);
@@ -442,21 +444,21 @@ void RecipeExporter::loadNextSlice()
             QHash<QString, QString> images;
             for (const store::Row& row : rows.rows)
                 images.insert(text(row, 0), text(row, 1));
-            QList<ExportRecipe> slice = self->recipes_.mid(first, count);
+            QList<ExportRecipe> slice = self->m_recipes.mid(first, count);
             for (ExportRecipe& r : slice) {
                 const QString image = images.value(r.id);
                 if (!image.isEmpty())
                     r.form.images = {image};
             }
             QMetaObject::invokeMethod(
-                self->sinkObject_,
-                [self, sink = self->sink_, slice = std::move(slice), generation] {
+                self->m_sinkObject,
+                [self, sink = self->m_sink, slice = std::move(slice), generation] {
                     const QString error = sink->write(slice);
                     const int written = int(slice.size());
                     QMetaObject::invokeMethod(
                         self.data(),
                         [self, written, error, generation] {
-                            if (self && generation == self->generation_ && self->running_)
+                            if (self && generation == self->m_generation && self->m_running)
                                 self->onSliceWritten(written, error);
                         },
                         Qt::QueuedConnection);
@@ -469,34 +471,39 @@ void RecipeExporter::loadNextSlice()
 void RecipeExporter::onSliceWritten(int count, const QString& error)
 {
     if (!error.isEmpty()) {
-        finish({false, false, written_, 0, path_, error, {}});
+        finish({false, false, m_written, 0, m_path, error, {}});
         return;
     }
-    const quint64 generation = generation_;
+    const quint64 generation = m_generation;
     if (count > 0) {
-        --inFlight_;
-        written_ += count;
-        emit progress(written_, int(recipes_.size()));
+        --m_inFlight;
+        m_written += count;
+        emit progress(m_written, int(m_recipes.size()));
     }
-    if (generation != generation_ || !running_ || cancelled_)
+    if (generation != m_generation || !m_running || m_cancelled)
         return; // cancelled by a listener
-    if (written_ < recipes_.size()) {
+    if (m_written < m_recipes.size()) {
         loadNextSlice();
         return;
     }
     QPointer<RecipeExporter> self(this);
     QMetaObject::invokeMethod(
-        sinkObject_,
-        [self, sink = sink_, generation] {
+        m_sinkObject,
+        [self, sink = m_sink, generation] {
             qint64 bytes = 0;
-            const QString error = sink->commit(bytes);
+            const QString commitError = sink->commit(bytes);
             QMetaObject::invokeMethod(
                 self.data(),
-                [self, error, bytes, generation] {
-                    if (!self || generation != self->generation_ || !self->running_)
+                [self, commitError, bytes, generation] {
+                    if (!self || generation != self->m_generation || !self->m_running)
                         return;
-                    self->finish(
-                        {error.isEmpty(), false, self->written_, bytes, self->path_, error, {}});
+                    self->finish({commitError.isEmpty(),
+                                  false,
+                                  self->m_written,
+                                  bytes,
+                                  self->m_path,
+                                  commitError,
+                                  {}});
                 },
                 Qt::QueuedConnection);
         },
@@ -505,24 +512,42 @@ void RecipeExporter::onSliceWritten(int count, const QString& error)
 
 void RecipeExporter::cancel()
 {
-    if (!running_)
+    if (!m_running)
         return;
-    cancelled_ = true;
-    finish({false, true, written_, 0, path_, {}, {}});
+    m_cancelled = true;
+    finish({false, true, m_written, 0, m_path, {}, {}});
 }
 
 void RecipeExporter::finish(ExportOutcome outcome)
 {
-    running_ = false;
-    ++generation_; // answers still on their way are ignored
-    if (!outcome.ok && sinkObject_) {
-        QMetaObject::invokeMethod(
-            sinkObject_, [sink = sink_] { sink->discard(); }, Qt::QueuedConnection);
+    m_running = false;
+    ++m_generation; // answers still on their way are ignored
+    std::shared_ptr<Sink> sink = std::exchange(m_sink, {});
+    m_recipes.clear();
+    outcome.missing = std::exchange(m_missing, {});
+    if (outcome.ok || !m_sinkObject || !sink) {
+        emit finished(outcome);
+        return;
     }
-    sink_.reset();
-    recipes_.clear();
-    outcome.missing = std::exchange(missing_, {});
-    emit finished(outcome);
+    // The writer removes the unfinished file (after the slices already queued for it), and
+    // only then is the end told: whoever hears `finished` finds nothing left behind.
+    m_finishing = true;
+    QPointer<RecipeExporter> self(this);
+    QMetaObject::invokeMethod(
+        m_sinkObject,
+        [self, sink, outcome] {
+            sink->discard();
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, outcome] {
+                    if (!self)
+                        return;
+                    self->m_finishing = false;
+                    emit self->finished(outcome);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 ExportOutcome exportRecipes(store::Store& store, ExportFormat format, const QString& path,

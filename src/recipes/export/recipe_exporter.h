@@ -5,7 +5,7 @@
 // photos) and a worker thread encodes and writes each slice while the next one is read, so
 // neither the library's photos nor the file are ever held in memory whole. The file appears
 // under its name only once complete (a cancelled or failed export leaves nothing behind).
-#include "import/paprika/paprika_writer.h"
+#include "formats/paprika/paprika_writer.h"
 #include "recipes/export/recipe_export.h"
 
 #include <QObject>
@@ -63,17 +63,21 @@ public:
     explicit RecipeExporter(store::Store& store, QObject* parent = nullptr);
     ~RecipeExporter() override; // cancels a running export and joins its thread
 
-    // Exports the recipes with these ids in this order (deleted or unknown ids are left
-    // out), or every recipe by title when the list is empty. One export at a time.
+    // Exports the recipes with these ids in this order (ids of no live recipe are left out),
+    // or every live recipe by title when the list is empty. One export at a time.
     void start(ExportFormat format, const QString& path, const QStringList& recipeIds = {});
+    // Stops reading and writing at once; `finished` (cancelled) follows once the unfinished
+    // file is gone.
     void cancel();
-    bool isRunning() const { return running_; }
+    // Also while a stopped export's file is being removed, until `finished`.
+    bool isRunning() const { return m_running || m_finishing; }
 
     // Recipes per slice read from the store.
     static constexpr int kSlice = 12;
 
 signals:
     void progress(int done, int total);
+    // The end of an export, ok or not; the file is complete, or nothing of it is left.
     void finished(const pantrel::recipes::ExportOutcome& outcome);
 
 private:
@@ -83,19 +87,20 @@ private:
     void onSliceWritten(int count, const QString& error);
     void finish(ExportOutcome outcome);
 
-    store::Store& store_;
-    bool running_ = false;
-    bool cancelled_ = false;
-    QList<ExportRecipe> recipes_;
-    QStringList missing_;
-    int nextSlice_ = 0; // index of the next recipe to read
-    int inFlight_ = 0;  // slices handed to the writer and not yet written
-    int written_ = 0;
-    QString path_;
-    QThread* thread_ = nullptr;
-    QPointer<QObject> sinkObject_;
-    std::shared_ptr<Sink> sink_;
-    quint64 generation_ = 0;
+    store::Store& m_store;
+    bool m_running = false;
+    bool m_finishing = false; // stopped; `finished` waits for the file to be removed
+    bool m_cancelled = false;
+    QList<ExportRecipe> m_recipes;
+    QStringList m_missing;
+    int m_nextSlice = 0; // index of the next recipe to read
+    int m_inFlight = 0;  // slices handed to the writer and not yet written
+    int m_written = 0;
+    QString m_path;
+    QThread* m_thread = nullptr;
+    QPointer<QObject> m_sinkObject;
+    std::shared_ptr<Sink> m_sink;
+    quint64 m_generation = 0;
 };
 
 // The same export without an event loop of the caller's own: runs one and waits for it

@@ -33,34 +33,34 @@ MethodEditor::MethodEditor(QTextDocument* document, QObject* parent) : QObject(p
 
 void MethodEditor::setDocument(QTextDocument* document)
 {
-    if (doc_ == document)
+    if (m_doc == document)
         return;
-    if (doc_)
-        disconnect(doc_, nullptr, this, nullptr);
-    doc_ = document;
+    if (m_doc)
+        disconnect(m_doc, nullptr, this, nullptr);
+    m_doc = document;
     connectDocument();
     emit formatChanged();
 }
 
 void MethodEditor::connectDocument()
 {
-    if (!doc_)
+    if (!m_doc)
         return;
-    connect(doc_, &QTextDocument::contentsChanged, this, [this] {
-        if (!loading_)
+    connect(m_doc, &QTextDocument::contentsChanged, this, [this] {
+        if (!m_loading)
             emit edited();
         emit formatChanged();
     });
-    connect(doc_, &QTextDocument::undoAvailable, this, &MethodEditor::undoStateChanged);
-    connect(doc_, &QTextDocument::redoAvailable, this, &MethodEditor::undoStateChanged);
+    connect(m_doc, &QTextDocument::undoAvailable, this, &MethodEditor::undoStateChanged);
+    connect(m_doc, &QTextDocument::redoAvailable, this, &MethodEditor::undoStateChanged);
 }
 
 void MethodEditor::load(const QString& html)
 {
-    loading_ = true;
-    readMethodHtml(*doc_, html);
-    doc_->clearUndoRedoStacks();
-    loading_ = false;
+    m_loading = true;
+    readMethodHtml(*m_doc, html);
+    m_doc->clearUndoRedoStacks();
+    m_loading = false;
     select(0, 0);
     emit formatChanged();
     emit undoStateChanged();
@@ -68,36 +68,36 @@ void MethodEditor::load(const QString& html)
 
 QString MethodEditor::html() const
 {
-    return writeMethodHtml(*doc_);
+    return writeMethodHtml(*m_doc);
 }
 
 void MethodEditor::setSelectionStart(int pos)
 {
-    select(pos, end_);
+    select(pos, m_end);
 }
 void MethodEditor::setSelectionEnd(int pos)
 {
-    select(start_, pos);
+    select(m_start, pos);
 }
 
 void MethodEditor::select(int start, int end)
 {
-    const int last = doc_->characterCount() - 1;
+    const int last = m_doc->characterCount() - 1;
     start = std::clamp(start, 0, last);
     end = std::clamp(end, 0, last);
-    if (start == start_ && end == end_)
+    if (start == m_start && end == m_end)
         return;
-    start_ = start;
-    end_ = end;
+    m_start = start;
+    m_end = end;
     emit selectionChanged();
     emit formatChanged();
 }
 
 QTextCursor MethodEditor::cursor() const
 {
-    QTextCursor c(doc_);
-    c.setPosition(start_);
-    c.setPosition(end_, QTextCursor::KeepAnchor);
+    QTextCursor c(m_doc);
+    c.setPosition(m_start);
+    c.setPosition(m_end, QTextCursor::KeepAnchor);
     return c;
 }
 
@@ -232,8 +232,8 @@ void MethodEditor::toggleList(bool ordered)
     if (QTextList* list = c.currentList()) {
         if (list->format().style() == style) {
             // Leave the list: every selected block becomes a paragraph again.
-            QTextBlock block = doc_->findBlock(c.selectionStart());
-            const QTextBlock last = doc_->findBlock(c.selectionEnd());
+            QTextBlock block = m_doc->findBlock(c.selectionStart());
+            const QTextBlock last = m_doc->findBlock(c.selectionEnd());
             while (block.isValid()) {
                 if (QTextList* l = block.textList())
                     l->remove(block);
@@ -274,8 +274,8 @@ void MethodEditor::toggleBlockquote()
     QTextCursor c = cursor();
     const int level = inBlockquote() ? 0 : 1;
     c.beginEditBlock();
-    QTextBlock block = doc_->findBlock(c.selectionStart());
-    const QTextBlock last = doc_->findBlock(c.selectionEnd());
+    QTextBlock block = m_doc->findBlock(c.selectionStart());
+    const QTextBlock last = m_doc->findBlock(c.selectionEnd());
     while (block.isValid()) {
         QTextCursor bc(block);
         QTextBlockFormat bf = block.blockFormat();
@@ -307,19 +307,19 @@ void MethodEditor::insertHorizontalRule()
 
 bool MethodEditor::canUndo() const
 {
-    return doc_->isUndoAvailable();
+    return m_doc->isUndoAvailable();
 }
 bool MethodEditor::canRedo() const
 {
-    return doc_->isRedoAvailable();
+    return m_doc->isRedoAvailable();
 }
 void MethodEditor::undo()
 {
-    doc_->undo();
+    m_doc->undo();
 }
 void MethodEditor::redo()
 {
-    doc_->redo();
+    m_doc->redo();
 }
 
 } // namespace pantrel::recipes

@@ -32,15 +32,15 @@ public:
     // Edits `document` (for example a TextEdit's), or a document of its own when null.
     explicit MethodEditor(QTextDocument* document = nullptr, QObject* parent = nullptr);
 
-    QTextDocument* document() const { return doc_; }
+    QTextDocument* document() const { return m_doc; }
     void setDocument(QTextDocument* document);
 
     // Loads stored HTML without counting as an edit and clears the undo history.
     Q_INVOKABLE void load(const QString& html);
     Q_INVOKABLE QString html() const;
 
-    int selectionStart() const { return start_; }
-    int selectionEnd() const { return end_; }
+    int selectionStart() const { return m_start; }
+    int selectionEnd() const { return m_end; }
     void setSelectionStart(int pos);
     void setSelectionEnd(int pos);
     Q_INVOKABLE void select(int start, int end);
@@ -85,10 +85,10 @@ private:
     void mergeCharFormatOnSelection(const QTextCharFormat& format);
     void connectDocument();
 
-    QPointer<QTextDocument> doc_;
-    int start_ = 0;
-    int end_ = 0;
-    bool loading_ = false;
+    QPointer<QTextDocument> m_doc;
+    int m_start = 0;
+    int m_end = 0;
+    bool m_loading = false;
 };
 
 } // namespace pantrel::recipes

@@ -1,6 +1,6 @@
 #include "store/sync/relay_transport.h"
 
-#include "store/sync/sync_error.h"
+#include "store/sync/protocol/sync_error.h"
 
 #include <QRandomGenerator>
 #include <QWebSocket>

@@ -1,7 +1,8 @@
 #include "store/sync/sync_extension.h"
 
-#include "store/result.h"
-#include "store/sync/sync_error.h"
+#include "store/sqlite/result.h"
+#include "store/sync/protocol/sync_error.h"
+#include "store/sync/relay_address.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -17,12 +18,13 @@ QString defaultRelayUrl()
     return QStringLiteral(PANTREL_DEFAULT_RELAY_URL);
 }
 
-SyncExtension::SyncExtension(StoreWorker& worker) : m_worker(worker), m_session(worker)
+SyncExtension::SyncExtension(StoreWorker& worker)
+    : m_worker(worker), m_session(worker),
+      m_address(relayAddressOf(worker.config(), worker.credentials()))
 {
-    const QString address = worker.relayAddress();
-    if (address.isEmpty())
+    if (m_address.isEmpty())
         return;
-    m_transport = std::make_unique<RelayTransport>(QUrl(address));
+    m_transport = std::make_unique<RelayTransport>(QUrl(m_address));
     connect(m_transport.get(), &RelayTransport::opened, this, &SyncExtension::onOpened);
     connect(m_transport.get(), &RelayTransport::messageReceived, this, &SyncExtension::onMessage);
     m_transport->addUser(worker.owner().idBytes);

@@ -1,8 +1,8 @@
 #pragma once
 // Attaches synchronisation to the store worker: the application owner uses the relay
-// connection of the store's relay address, sends its initial request on every opening,
-// pushes every committed batch, and stores and answers what the relay sends. Protocol
-// failures become the store's error; connection failures only lead to a retry.
+// connection of the store's relay address (relayAddressOf its configuration), sends its initial
+// request on every opening, pushes every committed batch, and stores and answers what the relay
+// sends. Protocol failures become the store's error; connection failures only lead to a retry.
 #include "store/store_worker.h"
 #include "store/sync/relay_transport.h"
 #include "store/sync/sync_session.h"
@@ -22,6 +22,7 @@ public:
     ~SyncExtension() override;
 
     void afterMutate(StoreWorker& worker, const ChangeBatch& batch) override;
+    QString relayAddress() const override { return m_address; }
     // Starts a full reconciliation now (as on opening); false when not connected.
     bool reconcileNow();
 
@@ -41,6 +42,7 @@ private:
 
     StoreWorker& m_worker;
     SyncSession m_session;
+    QString m_address;
     std::unique_ptr<RelayTransport> m_transport;
 };
 

@@ -1,9 +1,9 @@
 #include "store/sync/sync_session.h"
 
-#include "store/result.h"
-#include "store/sync/reconcile.h"
-#include "store/sync/store_timestamp_index.h"
-#include "store/sync/sync_error.h"
+#include "store/sqlite/result.h"
+#include "store/sync/protocol/reconcile.h"
+#include "store/sync/protocol/store_timestamp_index.h"
+#include "store/sync/protocol/sync_error.h"
 
 #include <algorithm>
 

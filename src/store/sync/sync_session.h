@@ -3,8 +3,8 @@
 // of fresh local changes, and the handling of what the relay sends (storing received
 // changes, answering its ranges). Runs on the store worker; transport-agnostic.
 #include "store/store_worker.h"
-#include "store/sync/encrypted_change.h"
-#include "store/sync/sync_message.h"
+#include "store/sync/protocol/encrypted_change.h"
+#include "store/sync/protocol/sync_message.h"
 
 #include <QByteArray>
 #include <optional>

@@ -7,29 +7,29 @@
 namespace pantrel::test {
 
 CompanionClient::CompanionClient(const QString& origin, QObject* parent)
-    : QObject(parent), socket_(origin)
+    : QObject(parent), m_socket(origin)
 {
-    connect(&socket_, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
+    connect(&m_socket, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
         const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
         if (o.value(QStringLiteral("type")).toString() == QStringLiteral("pantrel:import:ready"))
-            ++ready_;
+            ++m_ready;
     });
-    connect(&socket_, &QWebSocket::disconnected, this, [this] { refused_ = true; });
-    connect(&socket_, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
-            [this] { refused_ = true; });
+    connect(&m_socket, &QWebSocket::disconnected, this, [this] { m_refused = true; });
+    connect(&m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+            [this] { m_refused = true; });
 }
 
 bool CompanionClient::connectTo(quint16 port, int ms)
 {
-    refused_ = false;
-    socket_.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
-    (void)QTest::qWaitFor([&] { return isConnected() || refused_; }, ms);
+    m_refused = false;
+    m_socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
+    (void)QTest::qWaitFor([&] { return isConnected() || m_refused; }, ms);
     return isConnected();
 }
 
 bool CompanionClient::isConnected() const
 {
-    return socket_.state() == QAbstractSocket::ConnectedState;
+    return m_socket.state() == QAbstractSocket::ConnectedState;
 }
 
 void CompanionClient::sendRecipe(const QJsonObject& recipe, const QString& sourceUrl)
@@ -42,8 +42,8 @@ void CompanionClient::sendRecipe(const QJsonObject& recipe, const QString& sourc
 
 void CompanionClient::sendText(const QString& text)
 {
-    socket_.sendTextMessage(text);
-    socket_.flush();
+    m_socket.sendTextMessage(text);
+    m_socket.flush();
 }
 
 QJsonObject CompanionClient::recipe(const QString& title)

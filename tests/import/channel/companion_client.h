@@ -17,7 +17,7 @@ public:
     // Connects to ws://127.0.0.1:port; true once the handshake succeeded (within `ms`).
     bool connectTo(quint16 port, int ms = 3000);
     bool isConnected() const;
-    int readyCount() const { return ready_; }
+    int readyCount() const { return m_ready; }
 
     // {"type":"pantrel:import","recipe":recipe,"sourceUrl":sourceUrl}
     void sendRecipe(const QJsonObject& recipe, const QString& sourceUrl);
@@ -26,9 +26,9 @@ public:
     static QJsonObject recipe(const QString& title);
 
 private:
-    QWebSocket socket_;
-    int ready_ = 0;
-    bool refused_ = false;
+    QWebSocket m_socket;
+    int m_ready = 0;
+    bool m_refused = false;
 };
 
 } // namespace pantrel::test

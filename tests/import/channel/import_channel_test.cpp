@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"type":"pantrel:import","recipe":{"title":"T","rating":"5"}})", false},
         MessageCase{"not_json", "pantrel:import", false},
         MessageCase{"array", R"([{"type":"pantrel:import","recipe":{"title":"T"}}])", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(ParseMessageFields, CarriesTheRecordAndTheSourceAddress)
 {

@@ -4,6 +4,7 @@
 #include "store_fixture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"unsupported", "x", "a.zip", 0, "Unsupported file type: a.zip"},
         EndCase{"damaged_archive", "garbage", "a.paprikarecipes", 1, "Not a zip archive"},
         EndCase{"plain_json_single", "{}", "a.paprikarecipe", 1, "Failed to extract recipe: "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // Recipes are prepared on several threads and a recipe without a photo is ready long before
 // one with a large photo; they must still be stored, reported and given their photos in the
@@ -291,8 +292,8 @@ TEST_F(ArchiveImportTest, StoreClosedMidwayLeavesOnlyWholeRecipes)
         },
         [&](const ImportResult&) { finished = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return inserted >= 6; }, 30000));
-    store.reset();     // joins the preparing threads still at work
-    QTest::qWait(200); // anything they might still deliver
+    store.reset();                     // joins the preparing threads still at work
+    QCoreApplication::processEvents(); // whatever they posted before that is delivered now
     EXPECT_FALSE(finished);
 
     open();

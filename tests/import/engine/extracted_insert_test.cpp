@@ -1,11 +1,12 @@
 // Web recipes into a real store, with images from a local HTTP server.
+#include "host/net/http_client.h"
 #include "http_test_server.h"
 #include "import/engine/insert_recipe.h"
-#include "net/http_client.h"
 #include "recipes/operations/recipe_operations.h"
 #include "store_fixture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QThreadPool>
 
@@ -89,11 +90,12 @@ TEST_F(ExtractedInsertTest, AStoreClosedWhileAnImageIsPreparedIsLeftAlone)
                      QString::fromLatin1(png({3000, 2000}).toBase64())};
     bool imagesDone = false;
     insertExtractedRecipe(*store, recipe, std::nullopt, {}, {}, [&] { imagesDone = true; });
-    // Let the photo reach the pool, then close the store under it.
-    QTest::qWait(20);
+    // Once the photo is being compressed on the pool, close the store under it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QThreadPool::globalInstance()->activeThreadCount() > 0; }, 10000));
     store.reset();
     QThreadPool::globalInstance()->waitForDone();
-    QTest::qWait(50);
+    QCoreApplication::processEvents(); // the pool's result, posted before it was done
     EXPECT_FALSE(imagesDone);
 }
 

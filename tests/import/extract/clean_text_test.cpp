@@ -52,6 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                        u"\u200ba\u200b"},
         WhiteSpaceCase{"surrogate_pairs_kept", u" \U0001F345 \U0001F336 ", u"\U0001F345 \U0001F336",
                        u"\U0001F345 \U0001F336"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 } // namespace

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"@graph":{"@type":"Thing"},"@type":"Recipe","name":"Top"})", "Top"},
         DiscoveryCase{"empty_graph_reads_node", R"({"@graph":[],"@type":"Recipe","name":"Self"})",
                       "Self"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(JsonLd, RawLineBreaksAndTabsInsideStringsAreRead)
 {
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"blank_text", R"("recipeYield":"  ")", "servings", "<absent>"},
         FieldCase{"empty_list", R"("recipeYield":[])", "servings", "<absent>"},
         FieldCase{"null", R"("recipeYield":null)", "servings", "<absent>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Times, JsonLdFields,
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"free_text", R"("cookTime":"about 30 minutes")", "cookTime",
                               "about 30 minutes"},
                     FieldCase{"zero", R"("cookTime":"PT0M")", "cookTime", "<absent>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Terms, JsonLdFields,
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"decoded_after_dedup",
                   R"("recipeCategory":["Mac &amp; Cheese","Mac &amp; Cheese"])", "categories",
                   "Mac & Cheese"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Ratings, JsonLdFields,
@@ -211,14 +211,14 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"not_numeric", R"("aggregateRating":{"ratingValue":"n/a"})", "rating", "0"},
         FieldCase{"zero_scale", R"("aggregateRating":{"ratingValue":4,"bestRating":0})", "rating",
                   "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Ingredients, JsonLdFields,
                          testing::Values(FieldCase{
                              "decoded_and_trimmed_repeats_kept",
                              R"("recipeIngredient":[" 1 cup &frac12; milk","salt","salt"])",
                              "ingredients", "1 cup \u00bd milk|salt|salt"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, JsonLdFields,
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"single_object", R"("recipeInstructions":{"text":"x"})", "instructions", ""},
         FieldCase{"all_steps_empty", R"("recipeInstructions":[" ",{"text":""}])", "instructions",
                   ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // One text that holds all lines; keyword lists; comma-separated categories.
 INSTANTIATE_TEST_SUITE_P(
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"category_list_elements_with_commas",
                   R"("recipeCategory":["Mains, Sides","Mains"],"keywords":"sides")", "categories",
                   "Mains|Sides|sides"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // Every text field shows text: references decoded once, tags gone, their text kept.
 INSTANTIATE_TEST_SUITE_P(
@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"mixed_text_not_repaired", R"("name":"Caf\u00c3\u00a9 \u00e0 la")", "title",
                   "Caf\u00c3\u00a9 \u00e0 la"},
         FieldCase{"broken_duration", R"("cookTime":"PTH10MS")", "cookTime", "10 min"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // Pages write the vocabulary loosely; what a field cannot read is left out, the rest stays.
 INSTANTIATE_TEST_SUITE_P(
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Soup"},
         FieldCase{"description_number", R"("description":5)", "description", "5"},
         FieldCase{"description_object", R"("description":{"x":1})", "description", "<absent>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // Every text leaves extraction with the white space it is stored with.
 INSTANTIATE_TEST_SUITE_P(
@@ -386,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "2 people"},
         FieldCase{"terms_one_line", R"("keywords":"quick\u00a0\u00a0meal, \teasy\r")", "categories",
                   "quick meal|easy"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Nutrition, JsonLdFields,
@@ -423,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "<absent>"},
         FieldCase{"not_an_object", R"("nutrition":5)", "nutrition", "<absent>"},
         FieldCase{"absent", R"("name":"X")", "nutrition", "<absent>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 class JsonLdNameFailures : public testing::TestWithParam<const char*> {};
 

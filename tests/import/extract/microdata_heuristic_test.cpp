@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "1 kg beef", ""},
         HeuristicCase{"title_alone_is_not_a_recipe", "<h1>Just a page</h1><p>text</p>", "", "", ""},
         HeuristicCase{"empty_page", "", "", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(Heuristic, DescriptionAndImages)
 {

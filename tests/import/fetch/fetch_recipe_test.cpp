@@ -1,8 +1,8 @@
 // Fetching a page from a local server: the charset the answer declares decides how its bytes
 // are read, ahead of the page's own meta charset.
+#include "host/net/http_client.h"
 #include "http_test_server.h"
 #include "import/fetch/fetch_recipe.h"
-#include "net/http_client.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "<blockquote><p>g</p></blockquote><ul><li>h</li></ul><h1>i</h1><h6>j</h6>"},
         ReduceCase{"comments_dropped", "<p>a<!-- b --></p>", "<p>a</p>"},
         ReduceCase{"empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(ReduceMarkup, HostileNestingKeepsTheWords)
 {
@@ -76,4 +76,4 @@ INSTANTIATE_TEST_SUITE_P(
                     DirectionsCase{"markdown_emphasis", "**Hot** _pan_ ~~no~~",
                                    "<p><strong>Hot</strong> <em>pan</em> no</p>"},
                     DirectionsCase{"raw_html_left_out", "<script>x</script>Mix", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });

@@ -2,15 +2,14 @@
 // 27 recipes, a file of another kind, a damaged archive; a page with a recipe, a page
 // without, addresses that are refused before any download. With PANTREL_SCREENSHOT_DIR set,
 // every state is saved at 1200 x 800 and 1023 x 800.
-#include "app_fixture.h"
 #include "fixtures/archive_builder.h"
 #include "frame/core/frame_controller.h"
 #include "http_test_server.h"
 #include "import/ui/file_import_model.h"
 #include "import/ui/url_import_model.h"
+#include "page_fixture.h"
 #include "recipes/catalogue/catalogue.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 using namespace pantrel;
@@ -100,37 +99,23 @@ TEST(ImportableAddress, OnlyAbsoluteHttpAndHttpsAddressesPass)
 
 // ---- the dialogs in the application ----
 
-class ImportDialogs : public test::AppFixture {
+class ImportDialogs : public test::PageFixture {
 protected:
     void SetUp() override { start(QStringLiteral("/recipes")); }
 
-    // Waits until the item has kept its place in the window for 100 ms.
     void waitUntilStill(const char* name)
     {
-        QPointF last(-1, -1);
-        QElapsedTimer still;
-        still.start();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                QQuickItem* it = item(name);
-                const QPointF now = it ? it->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
-                if (now != last) {
-                    last = now;
-                    still.restart();
-                }
-                return it && still.elapsed() >= 100;
-            },
-            3000))
-            << name << " never kept still";
+        EXPECT_TRUE(waitForItem(name) && waitSettled(item(name))) << name << " never kept still";
     }
 
     QObject* openDialog(const char* kind, const char* name)
     {
         interface->frame().openImportDialog(QString::fromLatin1(kind));
-        QObject* dialog = object(QString::fromLatin1(name));
-        EXPECT_NE(dialog, nullptr);
+        QObject* dialog = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (dialog = object(QString::fromLatin1(name))); }))
+            << name;
         if (dialog) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 3000));
+            EXPECT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }));
         }
         return dialog;
     }
@@ -147,11 +132,11 @@ protected:
             return;
         for (int width : {1200, 1023}) {
             window->resize(width, 800);
-            screenshot(name + QStringLiteral("-%1").arg(width), 300);
+            screenshot(name + QStringLiteral("-%1").arg(width));
         }
         // The dialog re-centres after the resize; clicks aim at where it settles.
         window->resize(1200, 800);
-        QTest::qWait(300);
+        EXPECT_TRUE(waitWindowSettled());
     }
 };
 
@@ -187,7 +172,7 @@ TEST_F(ImportDialogs, AnArchiveOf27RecipesImportsThemAllWithProgressOnTheWay)
         if (!shot && fileModel->progressTitle() == QStringLiteral("Importing recipes...") &&
             fileModel->progressFraction() > 0) {
             shot = true;
-            screenshot(QStringLiteral("import-file-importing-1200"), 0);
+            screenshotNow(QStringLiteral("import-file-importing-1200"));
         }
     });
     click("importButton");
@@ -199,8 +184,7 @@ TEST_F(ImportDialogs, AnArchiveOf27RecipesImportsThemAllWithProgressOnTheWay)
         EXPECT_TRUE(dialog->property("opened").toBool());
     }
 
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return fileModel->state() == QStringLiteral("complete"); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return fileModel->state() == QStringLiteral("complete"); }, 30000));
     EXPECT_FALSE(closable);
     ASSERT_FALSE(counts.isEmpty());
     EXPECT_EQ(counts.first(), QStringLiteral("0 of ? recipes"));
@@ -211,14 +195,14 @@ TEST_F(ImportDialogs, AnArchiveOf27RecipesImportsThemAllWithProgressOnTheWay)
     EXPECT_EQ(text("completeTitle"), QStringLiteral("Import Complete!"));
     EXPECT_EQ(text("completeSummary"), QStringLiteral("Successfully imported <b>27</b> recipes"));
     EXPECT_EQ(item("errorBox"), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return recipeCount() == 27; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return recipeCount() == 27; }));
     shots(QStringLiteral("import-file-complete"));
 
     click("importMoreButton");
     EXPECT_EQ(fileModel->state(), QStringLiteral("idle"));
     EXPECT_FALSE(fileModel->hasFile());
     click("cancelButton");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
 }
 
 TEST_F(ImportDialogs, AFileOfAnotherKindIsRefusedWithAnAlertAndThePreviousChoiceStays)
@@ -230,21 +214,21 @@ TEST_F(ImportDialogs, AFileOfAnotherKindIsRefusedWithAnAlertAndThePreviousChoice
     EXPECT_FALSE(model->chooseFile(QStringLiteral("notes.txt"), QByteArray("x")));
     QObject* alert = object(QStringLiteral("unsupportedAlert"));
     ASSERT_NE(alert, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return alert->property("opened").toBool(); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return alert->property("opened").toBool(); }));
     EXPECT_EQ(alert->property("description").toString(),
               QStringLiteral("Unsupported file type. Supported formats: .paprikarecipes, "
                              ".paprikarecipe"));
     EXPECT_EQ(model->fileName(), QStringLiteral("cakes.paprikarecipes"));
     shots(QStringLiteral("import-file-unsupported"));
     click("alertOkButton");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !alert->property("visible").toBool(); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return !alert->property("visible").toBool(); }));
 
     // A dropped file is checked the same way.
     QTemporaryDir files;
     const QString pdf = files.filePath(QStringLiteral("menu.pdf"));
     QFile(pdf).open(QIODevice::WriteOnly);
     model->dropFile(QUrl::fromLocalFile(pdf));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return alert->property("opened").toBool(); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return alert->property("opened").toBool(); }));
     EXPECT_EQ(model->fileName(), QStringLiteral("cakes.paprikarecipes"));
 }
 
@@ -256,8 +240,7 @@ TEST_F(ImportDialogs, ADamagedArchiveFinishesWithTheReadersErrorAndImportsNothin
     ASSERT_TRUE(model->chooseFile(QStringLiteral("broken.paprikarecipes"),
                                   QByteArray("this is not a zip archive at all")));
     click("importButton");
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return model->state() == QStringLiteral("complete"); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return model->state() == QStringLiteral("complete"); }, 20000));
     EXPECT_EQ(text("completeTitle"), QStringLiteral("Import Finished with Errors"));
     EXPECT_EQ(model->imported(), 0);
     EXPECT_EQ(model->failed(), 1);
@@ -267,12 +250,12 @@ TEST_F(ImportDialogs, ADamagedArchiveFinishesWithTheReadersErrorAndImportsNothin
               QStringLiteral("Successfully imported <b>0</b> recipes (1 failed)"));
     EXPECT_NE(item("errorBox"), nullptr);
     shots(QStringLiteral("import-file-errors"));
-    QTest::qWait(300);
+    EXPECT_TRUE(readRows(QStringLiteral("SELECT id FROM recipes")).rows.isEmpty());
     EXPECT_EQ(recipeCount(), 0);
 
     // Closing in the complete state brings the next opening back to idle.
     click("doneButton");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
     EXPECT_EQ(model->state(), QStringLiteral("idle"));
     EXPECT_FALSE(model->hasFile());
 }
@@ -282,13 +265,13 @@ TEST_F(ImportDialogs, TheEmptyLibraryAndTheHeaderOpenTheDialogs)
     ASSERT_TRUE(waitForItem("importFileButton"));
     click("importFileButton");
     QObject* fileDialog = object(QStringLiteral("fileImportDialog"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fileDialog->property("opened").toBool(); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return fileDialog->property("opened").toBool(); }));
     click("cancelButton");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !fileDialog->property("visible").toBool(); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return !fileDialog->property("visible").toBool(); }));
 
     click("importUrlButton");
     QObject* urlDialog = object(QStringLiteral("urlImportDialog"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return urlDialog->property("opened").toBool(); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return urlDialog->property("opened").toBool(); }));
     // The address field has the keyboard: typing goes into it.
     type(QStringLiteral("ftp://x"));
     EXPECT_EQ(modelOf(urlDialog)->property("address").toString(), QStringLiteral("ftp://x"));
@@ -296,19 +279,22 @@ TEST_F(ImportDialogs, TheEmptyLibraryAndTheHeaderOpenTheDialogs)
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_EQ(modelOf(urlDialog)->property("state").toString(), QStringLiteral("idle"));
     click("cancelButton");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !urlDialog->property("visible").toBool(); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return !urlDialog->property("visible").toBool(); }));
     EXPECT_EQ(modelOf(urlDialog)->property("address").toString(), QString());
 
     click("libraryImportButton");
-    QTest::qWait(200);
     // The header's menu lists both.
-    QQuickItem* entry = findItem(window->contentItem(), [](QQuickItem* it) {
-        return it->property("text").toString() == QStringLiteral("Import File") &&
-               it->inherits("QQuickMenuItem") && it->isVisible();
-    });
-    ASSERT_NE(entry, nullptr);
+    QQuickItem* entry = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        entry = findItem(sceneRoot(), [](QQuickItem* it) {
+            return it->property("text").toString() == QStringLiteral("Import File") &&
+                   it->inherits("QQuickMenuItem") && it->isVisible();
+        });
+        return entry != nullptr;
+    }));
+    ASSERT_TRUE(waitSettled(entry)); // the menu's opening
     click(entry);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fileDialog->property("opened").toBool(); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return fileDialog->property("opened").toBool(); }));
 }
 
 TEST_F(ImportDialogs, AnAddressWithARecipeIsStoredAndOpenRecipeReplacesTheHistoryEntry)
@@ -360,7 +346,7 @@ TEST_F(ImportDialogs, AnAddressWithARecipeIsStoredAndOpenRecipeReplacesTheHistor
     click("openRecipeButton");
     EXPECT_EQ(router().address(), QStringLiteral("/recipes?recipeId=") + id);
     EXPECT_EQ(router().history().size(), before.size());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return interface->catalogue()->recipeIdsByTitle().contains(id); }, 5000));
     EXPECT_EQ(interface->catalogue()->getSummary(id)->title, QStringLiteral("Lemon Tart"));

@@ -1,14 +1,13 @@
 // The "/import" page inside the application: deep links with an address served by a local
 // HTTP server, and the companion handshake over the local channel (the test companion
 // speaks the protocol a browser extension would).
-#include "app_fixture.h"
 #include "companion_client.h"
 #include "frame/core/frame_controller.h"
 #include "http_test_server.h"
 #include "import/ui/import_page_model.h"
+#include "page_fixture.h"
 #include "recipes/catalogue/catalogue.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QUrlQuery>
 
@@ -25,7 +24,7 @@ const QByteArray kRecipePage = R"(<!doctype html><html><head>
 
 const QString kCompanion = QStringLiteral("chrome-extension://pantrel-companion");
 
-class ImportPage : public test::AppFixture {
+class ImportPage : public test::PageFixture {
 protected:
     ImportPageModel* pageModel()
     {
@@ -54,13 +53,11 @@ TEST_F(ImportPage, ADeepLinkWithAnAddressOpensTheNewRecipeAndBackSkipsThePage)
     start(QStringLiteral("/recipes"));
 
     interface->frame().openDeepLinks({deepLink(server.url(QStringLiteral("/soup")))});
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return router().path() == QStringLiteral("/recipes") && !openedRecipe().isEmpty(); },
-        10000))
-        << router().address().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return router().path() == QStringLiteral("/recipes") && !openedRecipe().isEmpty();
+    })) << router().address().toStdString();
     const QString id = openedRecipe();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return interface->catalogue()->recipeIdsByTitle().contains(id); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return interface->catalogue()->recipeIdsByTitle().contains(id); }));
     EXPECT_EQ(interface->catalogue()->getSummary(id)->title, QStringLiteral("Pea Soup"));
     EXPECT_EQ(server.requestCount("/soup"), 1);
     for (const QString& entry : router().history())
@@ -78,58 +75,60 @@ TEST_F(ImportPage, AnAddressWithoutARecipeShowsTheErrorWithTheAddress)
     start(QStringLiteral("/recipes"));
     const QString address = server.url(QStringLiteral("/plain")).toString();
     interface->frame().openDeepLinks({deepLink(server.url(QStringLiteral("/plain")))});
-    ASSERT_TRUE(waitForItem("importErrorMessage", 10000));
+    ASSERT_TRUE(waitForItem("importErrorMessage"));
     EXPECT_EQ(text("importErrorMessage"),
               QStringLiteral("Could not extract a recipe from ") + address);
     for (int width : {1200, 1023}) {
         window->resize(width, 800);
-        screenshot(QStringLiteral("import-page-error-%1").arg(width), 300);
+        screenshot(QStringLiteral("import-page-error-%1").arg(width));
     }
     click("goToRecipesButton");
     EXPECT_EQ(router().path(), QStringLiteral("/recipes"));
 }
 
-TEST_F(ImportPage, WithoutACompanionTheMessageComesAfterFiveSecondsAndALateRecipeIsStillStored)
+// The page's waits are shortened on the model: the announcement every few milliseconds and
+// the message after a tenth of a second stand for every 200 ms and five seconds.
+TEST_F(ImportPage, WithoutACompanionTheMessageComesAfterTheWaitAndALateRecipeIsStillStored)
 {
     prefs.insert(QStringLiteral("pantrel-import-origins"), kCompanion);
     prefs.insert(QStringLiteral("pantrel-trim-recipe-from-name"), QStringLiteral("true"));
     start(QStringLiteral("/recipes"));
-    QElapsedTimer clock;
-    clock.start();
     router().navigate(QStringLiteral("/import"));
     ASSERT_TRUE(waitForItem("importLoading"));
     for (int width : {1200, 1023}) {
         window->resize(width, 800);
-        screenshot(QStringLiteral("import-page-loading-%1").arg(width), 100);
+        screenshot(QStringLiteral("import-page-loading-%1").arg(width));
     }
     ImportPageModel* model = pageModel();
     ASSERT_NE(model, nullptr);
     ASSERT_GT(model->channelPort(), 0);
+    EXPECT_EQ(model->announceInterval(), 200);
+    EXPECT_EQ(model->timeoutInterval(), 5000);
+    // Announced at once, on opening.
+    EXPECT_GE(model->announcements(), 1);
+    EXPECT_EQ(model->state(), QStringLiteral("loading"));
 
-    ASSERT_TRUE(waitForItem("importErrorMessage", 7000));
-    const qint64 shownAfter = clock.elapsed();
-    EXPECT_GE(shownAfter, 4900);
-    EXPECT_LT(shownAfter, 6500);
+    model->setIntervals(5, 100);
+    ASSERT_TRUE(waitForItem("importErrorMessage"));
     EXPECT_EQ(text("importErrorMessage"), QString::fromUtf8(ImportPageModel::kNoRecipe));
-    // Announced at once and every 200 ms since.
-    EXPECT_GE(model->announcements(), 20);
+    // The page goes on announcing after the message.
+    const int announced = model->announcements();
+    EXPECT_TRUE(waitUntil([&] { return model->announcements() >= announced + 3; }));
 
-    // The companion turns up at 7 s: it still hears the page and its recipe is stored.
-    QTest::qWait(int(qMax<qint64>(0, 7000 - clock.elapsed())));
+    // A companion turning up now still hears the page, and its recipe is stored.
     test::CompanionClient companion(kCompanion);
     ASSERT_TRUE(companion.connectTo(quint16(model->channelPort())));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return companion.readyCount() >= 1; }, 1000));
+    EXPECT_TRUE(waitUntil([&] { return companion.readyCount() >= 1; }));
     companion.sendRecipe(test::CompanionClient::recipe(QStringLiteral("Lemon Posset Recipe")),
                          QStringLiteral("https://cooking.example/posset"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return router().path() == QStringLiteral("/recipes") && !openedRecipe().isEmpty(); },
-        5000));
+    ASSERT_TRUE(waitUntil([&] {
+        return router().path() == QStringLiteral("/recipes") && !openedRecipe().isEmpty();
+    }));
     const QString id = openedRecipe();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return interface->catalogue()->recipeIdsByTitle().contains(id); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return interface->catalogue()->recipeIdsByTitle().contains(id); }));
     EXPECT_EQ(interface->catalogue()->getSummary(id)->title, QStringLiteral("Lemon Posset"));
     // Leaving the page closed the channel.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !companion.isConnected(); }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return !companion.isConnected(); }));
 }
 
 TEST_F(ImportPage, TwoMessagesStoreOneRecipeAndAnEmptyTitleIsIgnored)
@@ -144,15 +143,20 @@ TEST_F(ImportPage, TwoMessagesStoreOneRecipeAndAnEmptyTitleIsIgnored)
     ASSERT_TRUE(companion.connectTo(quint16(model->channelPort())));
 
     companion.sendRecipe(test::CompanionClient::recipe(QString()), QString());
+    // Still announcing: the empty title was ignored.
+    model->setIntervals(5, ImportPageModel::kTimeoutMs);
     const int heard = companion.readyCount();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return companion.readyCount() >= heard + 2; }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return companion.readyCount() >= heard + 2; }));
     EXPECT_EQ(router().path(), QStringLiteral("/import"));
 
     companion.sendRecipe(test::CompanionClient::recipe(QStringLiteral("First")), QString());
     companion.sendRecipe(test::CompanionClient::recipe(QStringLiteral("Second")), QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !openedRecipe().isEmpty(); }, 5000));
-    QTest::qWait(500);
-    EXPECT_EQ(recipeCount(), 1);
+    ASSERT_TRUE(waitUntil([&] { return !openedRecipe().isEmpty(); }));
+    // Once the page has left, its channel is closed: no message can be handled after that.
+    ASSERT_TRUE(waitUntil([&] { return !companion.isConnected(); }));
+    EXPECT_EQ(readColumn(QStringLiteral("SELECT title FROM recipes WHERE isDeleted IS NOT 1")),
+              QStringList{QStringLiteral("First")});
+    EXPECT_TRUE(waitForCatalogue(1));
     EXPECT_EQ(interface->catalogue()->getSummary(openedRecipe())->title, QStringLiteral("First"));
 }
 
@@ -170,7 +174,7 @@ TEST_F(ImportPage, ACompanionFromAnOriginNotAllowedIsRefused)
     prefs.remove(QStringLiteral("pantrel-import-origins"));
     router().navigate(QStringLiteral("/recipes"));
     router().navigate(QStringLiteral("/import"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.isNull() && pageModel(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return model.isNull() && pageModel(); }));
     test::CompanionClient companion(kCompanion);
     EXPECT_FALSE(companion.connectTo(quint16(pageModel()->channelPort()), 2000));
     EXPECT_EQ(recipeCount(), 0);

@@ -63,7 +63,7 @@ TEST_F(MagazineStoreTest, CreateSmartListNewestFirstAndDelete)
     peas.maxTotalTime = QStringLiteral("30 mins");
     const auto first = magazines->createSmartMagazine(QStringLiteral("Peas"), peas);
     ASSERT_TRUE(first);
-    QTest::qWait(5);
+    // Written in the same batch, perhaps in the same millisecond: the insert order decides.
     SmartCriteria rated;
     rated.minRating = 9;
     const auto second = magazines->createSmartMagazine(QStringLiteral("Best"), rated);

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"December2025", 2025, 12, "2025-11-30", "2026-01-03", 35},
         GridCase{"January2026", 2026, 1, "2025-12-28", "2026-01-31", 35},
         GridCase{"December2023_SixRows", 2023, 12, "2023-11-26", "2024-01-06", 42}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(MealCalendar, WeekStartsOnSundayAcrossMonthsAndYears)
 {

@@ -207,8 +207,9 @@ TEST_F(MealPlanStore, ScheduledRecipesForTheGroceryListRepeatRecipesScheduledTwi
     const QString removed = scheduleMeal(*store, plan, cake, "2025-06-12", "lunch");
     removeMeal(*store, removed);
     store->flush();
-    recipes::deleteRecipe(*store, gone);
-    QTest::qWait(50);
+    bool deleted = false;
+    recipes::deleteRecipe(*store, gone, [&] { deleted = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deleted; }, 10000)); // its meals deleted too
     std::optional<std::vector<ScheduledRecipe>> entries;
     scheduledRecipesInRange(*store, "2025-06-01", "2025-06-30",
                             [&](std::vector<ScheduledRecipe> e) { entries = std::move(e); });

@@ -91,7 +91,7 @@ TEST_F(MenuStoreTest, CreateListNewestFirstAndDelete)
 {
     const auto first = menus->createMenu(QStringLiteral("  Dinner  "), QStringLiteral("   "));
     ASSERT_TRUE(first.ok());
-    QTest::qWait(5); // a later creation time
+    // Written in the same batch, perhaps in the same millisecond: the insert order decides.
     const auto second = menus->createMenu(QStringLiteral("Party"), QStringLiteral(" BBQ "));
     ASSERT_TRUE(second.ok());
     ASSERT_TRUE(QTest::qWaitFor([&] { return menus->menus().size() == 2; }, 10000));
@@ -111,7 +111,7 @@ TEST_F(MenuStoreTest, RefusedNamesGiveTheStoreValidationError)
         const auto result = menus->createMenu(name);
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.error().type, u"ValidationError");
-        QTest::qWait(1); // the refused write dropped its turn's batch
+        store->flush(); // the refused write drops its batch; the next one gets its own
     }
 }
 

@@ -6,8 +6,8 @@
 #include "recipes/catalogue/catalogue_feed.h"
 #include "store/clock.h"
 #include "store/credentials.h"
-#include "store/database.h"
 #include "store/ids.h"
+#include "store/sqlite/database.h"
 #include "store/store.h"
 #include "store_settle.h"
 

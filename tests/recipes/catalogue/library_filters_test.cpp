@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  {"tie", "none", "hour", "quick", "cook"}},
         SortCase{"Recent", SortKey::RecentlyAdded, true, {"tie", "cook", "hour", "none", "quick"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 struct MinutesCase {
     const char* name;
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecipeMinutesTest,
                                            MinutesCase{"TotalWins", "10 min", "40 min", 10},
                                            MinutesCase{"NoTime", {}, {}, std::nullopt},
                                            MinutesCase{"ZeroIsNoTime", "0", {}, std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(ShownListTest, UnknownIdsStayAtTheEnd)
 {

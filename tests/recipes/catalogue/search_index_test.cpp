@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{
             "SuggestAddsRecipesMatchingSomeWords", "tomato chocolate", true, {"choc", "soup"}},
         QueryCase{"NoMatch", "lasagne", true, {}}, QueryCase{"BlankQuery", "  ", true, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(SearchIndexTest, FullMatchesOutrankPartialOnesAndEarlierWordsScoreHigher)
 {

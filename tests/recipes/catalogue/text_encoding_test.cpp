@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"DottedCapitalIStaysOneWord", QStringLiteral("İstanbul"), {"estampol"}},
         EncodingCase{"NonLatinLettersAreWords", QStringLiteral("борщ 寿司"), {"борщ", "寿司"}},
         EncodingCase{"NothingToIndex", QStringLiteral(" -- ! "), {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(HtmlToIndexText, DropsTagsAndDecodesEntities)
 {

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"chicken, skinless thighs@ing3"}},
                     MentionCase{"fuzzy_contains", "Add garlicky butter.", {"garlicky@ing1"}},
                     MentionCase{"too_far_from_any", "Spread the oilcloth.", {}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& instance) { return std::string(instance.param.label); });
 
 struct QuantityCase {
     const char* before;

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"line_breaks", "Whisk<br>Rest<br/>Serve", {"Whisk", "Rest", "Serve"}},
         SplitCase{"entities", "<p>Salt &amp; pepper&nbsp;</p>", {"Salt & pepper"}},
         SplitCase{"blank", "  \n ", {}}, SplitCase{"empty_markup", "<p></p><div> </div>", {}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& instance) { return std::string(instance.param.label); });
 
 TEST(SplitSteps, RandomMarkupNeverCrashes)
 {

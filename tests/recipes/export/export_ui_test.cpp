@@ -2,45 +2,27 @@
 // (the shown recipes) and in the open recipe's "More options" menu (that recipe), through
 // the save dialog hook, ending with a file and a toast. With PANTREL_SCREENSHOT_DIR set, the
 // header, the menu and the progress dialog are saved at 1200 x 800 and 1023 x 800.
-#include "app/interface.h"
+#include "formats/paprika/paprika_reader.h"
 #include "frame/core/toast_model.h"
-#include "import/paprika/paprika_reader.h"
-#include "store/credentials.h"
-#include "store/store.h"
+#include "page_fixture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QMap>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
+#include <QFileInfo>
 
 using namespace pantrel;
 
 namespace {
 
-class ExportUi : public ::testing::Test {
+class ExportUi : public test::PageFixture {
 protected:
     void SetUp() override
     {
-        store::StoreConfig config;
-        config.databaseFolder = dir.filePath(QStringLiteral("profile"));
-        QDir().mkpath(config.databaseFolder);
-        store = std::make_unique<store::Store>(config,
-                                               std::make_unique<store::MemoryCredentialStore>());
-        interface.attachStore(*store);
-        interface.setSaveFilePicker([this](const QString& title, const QString& name,
-                                           const QStringList& filters, auto done) {
+        makeInterface().setSaveFilePicker([this](const QString& title, const QString& name,
+                                                 const QStringList& filters, auto done) {
             asked.append({title, name, filters.join(u';')});
             done(answer.isEmpty() ? std::nullopt : std::optional<QString>(answer));
         });
-        store->start();
-        window = interface.load(QStringLiteral("/recipes"), nullptr);
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return store->isReady(); }, 10000));
+        start(QStringLiteral("/recipes"));
     }
 
     QString add(const QString& title)
@@ -53,79 +35,56 @@ protected:
         return id.value();
     }
 
+    // Any item of that name, shown or not, as QObject children of the window.
     QQuickItem* item(const QString& name) const { return window->findChild<QQuickItem*>(name); }
-    QObject* object(const QString& name) const { return window->findChild<QObject*>(name); }
 
-    void click(QQuickItem* target)
-    {
-        ASSERT_NE(target, nullptr);
-        QTest::mouseClick(
-            window, Qt::LeftButton, {},
-            target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    }
-
-    QStringList archiveTitles(const QString& path)
+    static QStringList archiveTitles(const QString& path)
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
         QStringList titles;
-        import::readPaprikaRequest({QStringLiteral("extract_buffer"), file.readAll(),
-                                    QFileInfo(path).fileName(), QStringLiteral("paprika")},
-                                   [&](import::ReaderMessage m) {
-                                       for (const auto& r : m.recipes)
-                                           titles << r.title.value_or(QString());
-    });
-    return titles;
-}
-
-// Every toast shown so far.
-QStringList
-toastTexts()
-{
-    frame::ToastModel& toasts = interface.toasts();
-    for (int i = 0; i < toasts.rowCount(); ++i) {
-        const QString text = toasts.index(i, 0).data(frame::ToastModel::TextRole).toString();
-        if (!seenToasts.contains(text))
-            seenToasts << text;
+        pantrel::import::readPaprikaRequest({QStringLiteral("extract_buffer"), file.readAll(),
+                                             QFileInfo(path).fileName(), QStringLiteral("paprika")},
+                                            [&](pantrel::import::ReaderMessage m) {
+                                                for (const auto& r : m.recipes)
+                                                    titles << r.title.value_or(QString());
+                                            });
+        return titles;
     }
-    return seenToasts;
-}
-QStringList seenToasts;
 
-void maybeSave(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("PANTREL_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    for (int width : {1200, 1023}) {
-        window->resize(width, 800);
-        QTest::qWait(500);
-        QDir().mkpath(folder);
-        window->grabWindow().save(folder + QStringLiteral("/%1-%2.png").arg(name).arg(width));
-    }
-}
-
-struct Ask {
-    QString title, name, filters;
-};
-QTemporaryDir dir;
-QMap<QString, QString> prefs;
-std::unique_ptr<store::Store> store;
-app::Interface interface {
+    // Every toast shown so far.
+    QStringList toastTexts()
     {
-        [this](const QString& k) { return prefs.value(k); },
-            [this](const QString& k, const QString& v) {
-                prefs.insert(k, v);
-                return true;
-            },
-            [this](const QString& k) { prefs.remove(k); }
+        frame::ToastModel& toasts = interface->toasts();
+        for (int i = 0; i < toasts.rowCount(); ++i) {
+            const QString text = toasts.index(i, 0).data(frame::ToastModel::TextRole).toString();
+            if (!seenToasts.contains(text))
+                seenToasts << text;
+        }
+        return seenToasts;
     }
+
+    void shots(const QString& name)
+    {
+        if (qEnvironmentVariableIsEmpty("PANTREL_SCREENSHOT_DIR"))
+            return;
+        for (int width : {1200, 1023}) {
+            window->resize(width, 800);
+            screenshot(QStringLiteral("%1-%2").arg(name).arg(width));
+        }
+        window->resize(1200, 800);
+        EXPECT_TRUE(waitWindowSettled());
+    }
+
+    struct Ask {
+        QString title, name, filters;
+    };
+    QTemporaryDir out;
+    QStringList seenToasts;
+    QList<Ask> asked;
+    QString answer;
 };
-QQuickWindow* window = nullptr;
-QList<Ask> asked;
-QString answer;
-}; // namespace
 
 TEST_F(ExportUi, LibraryHeaderExportsTheShownRecipes)
 {
@@ -133,25 +92,29 @@ TEST_F(ExportUi, LibraryHeaderExportsTheShownRecipes)
     add(QStringLiteral("Apple Pie"));
     QQuickItem* button = item(QStringLiteral("exportButton"));
     ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return button->isEnabled(); }, 10000));
-    maybeSave(QStringLiteral("export-library-header"));
+    ASSERT_TRUE(waitUntil([&] { return button->isEnabled(); }));
+    shots(QStringLiteral("export-library-header"));
 
-    answer = dir.filePath(QStringLiteral("all.paprikarecipes"));
+    answer = out.filePath(QStringLiteral("all.paprikarecipes"));
     click(button);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].title, QStringLiteral("Export 2 Recipes"));
     EXPECT_EQ(asked[0].name, QStringLiteral("Pantrel recipes.paprikarecipes"));
     EXPECT_EQ(asked[0].filters,
               QStringLiteral("Paprika archive (*.paprikarecipes);Web page (*.html)"));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return toastTexts().contains("Exported 2 recipes"); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return toastTexts().contains("Exported 2 recipes"); }));
     EXPECT_EQ(archiveTitles(answer), (QStringList{"Apple Pie", "Bread"})) << "in library order";
 
-    // A cancelled dialog exports nothing.
+    // A cancelled dialog exports nothing: the dialog answers at once, and no export starts.
+    QObject* exporter = object(QStringLiteral("exportController"));
+    ASSERT_NE(exporter, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !exporter->property("busy").toBool(); }));
+    QSignalSpy busy(exporter, SIGNAL(busyChanged()));
     answer.clear();
     click(button);
     EXPECT_EQ(asked.size(), 2);
-    QTest::qWait(200);
+    EXPECT_EQ(busy.count(), 0);
+    EXPECT_FALSE(exporter->property("busy").toBool());
     EXPECT_EQ(toastTexts().count("Exported 2 recipes"), 1);
 }
 
@@ -159,32 +122,27 @@ TEST_F(ExportUi, RecipeMenuExportsThatRecipeAsAWebPage)
 {
     const QString id = add(QStringLiteral("Lemon Tart"));
     add(QStringLiteral("Other"));
-    interface.router().setQueryValue(QStringLiteral("recipeId"), id);
+    router().setQueryValue(QStringLiteral("recipeId"), id);
     QQuickItem* more = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            more = item(QStringLiteral("moreOptionsButton"));
-            return more && more->isEnabled() && more->isVisible();
-        },
-        10000));
-    QTest::qWait(400); // the panel slides in
+    ASSERT_TRUE(waitUntil([&] {
+        more = item(QStringLiteral("moreOptionsButton"));
+        return more && more->isEnabled() && more->isVisible();
+    }));
+    ASSERT_TRUE(waitSettled(item(QStringLiteral("recipePanelSheet")))); // the slide-in
     click(more);
     QQuickItem* entry = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            entry = item(QStringLiteral("exportMenuItem"));
-            return entry && entry->isVisible();
-        },
-        5000));
-    maybeSave(QStringLiteral("export-recipe-menu"));
-    window->resize(1200, 800);
-    QTest::qWait(200);
-    answer = dir.filePath(QStringLiteral("tart.html"));
+    ASSERT_TRUE(waitUntil([&] {
+        entry = item(QStringLiteral("exportMenuItem"));
+        return entry && entry->isVisible();
+    }));
+    shots(QStringLiteral("export-recipe-menu"));
+    ASSERT_TRUE(waitSettled(entry)); // the menu's opening
+    answer = out.filePath(QStringLiteral("tart.html"));
     click(entry);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].title, QStringLiteral("Export Recipe"));
     EXPECT_EQ(asked[0].name, QStringLiteral("Lemon Tart.paprikarecipes"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toastTexts().contains("Exported 1 recipe"); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return toastTexts().contains("Exported 1 recipe"); }));
     QFile file(answer);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray html = file.readAll();
@@ -192,20 +150,26 @@ TEST_F(ExportUi, RecipeMenuExportsThatRecipeAsAWebPage)
     EXPECT_FALSE(html.contains("Other"));
 }
 
-TEST_F(ExportUi, ProgressDialog)
+// The dialog of an export that lasts: its text before the first count, and "Cancel".
+TEST_F(ExportUi, ProgressDialogSaysWhatTheExportIsDoing)
 {
-    // Shown for an export that lasts; drawn here with a running state for the screenshot.
     QObject* dialog = object(QStringLiteral("exportProgressDialog"));
     ASSERT_NE(dialog, nullptr);
     QObject* exporter = object(QStringLiteral("exportController"));
     ASSERT_NE(exporter, nullptr);
     for (int i = 0; i < 40; ++i)
         add(QStringLiteral("Recipe %1").arg(i));
-    QTest::qWait(300);
-    answer = dir.filePath(QStringLiteral("many.paprikarecipes"));
+    ASSERT_TRUE(waitForCatalogue(40));
     QMetaObject::invokeMethod(dialog, "open");
-    maybeSave(QStringLiteral("export-progress"));
+    ASSERT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }));
+    EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("Exporting Recipes"));
+    EXPECT_EQ(dialog->property("description").toString(), QStringLiteral("Reading recipes..."));
+    QQuickItem* cancel = item(QStringLiteral("exportCancelButton"));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->isVisible());
+    shots(QStringLiteral("export-progress"));
     QMetaObject::invokeMethod(dialog, "close");
+    EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
 }
 
 } // namespace

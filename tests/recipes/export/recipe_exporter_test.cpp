@@ -3,17 +3,18 @@
 // file behind; the method as directions.
 #include "../catalogue/qt_print.h"
 #include "fixtures/archive_builder.h"
+#include "formats/paprika/paprika_reader.h"
 #include "import/engine/archive_import.h"
 #include "import/markup/method_markup.h"
-#include "import/paprika/paprika_reader.h"
-#include "import/paprika/paprika_writer.h"
 #include "recipes/export/method_directions.h"
 #include "recipes/export/recipe_exporter.h"
 #include "store/credentials.h"
 #include "store/store.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -279,16 +280,17 @@ QList<import::ArchiveRecipe> readArchive(const QString& path, int* total = nullp
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QList<import::ArchiveRecipe> recipes;
-    import::readPaprikaRequest({QStringLiteral("extract_buffer"), file.readAll(),
-                                QStringLiteral("x.paprikarecipes"), QStringLiteral("paprika")},
-                               [&](import::ReaderMessage m) {
-                                   recipes += m.recipes;
-    if (m.type == QLatin1String("complete") && total)
-        *total = m.totalRecipes;
-    EXPECT_NE(m.type, QStringLiteral("error")) << m.message.toStdString();
-});
-return recipes;
-} // namespace
+    pantrel::import::readPaprikaRequest(
+        {QStringLiteral("extract_buffer"), file.readAll(), QStringLiteral("x.paprikarecipes"),
+         QStringLiteral("paprika")},
+        [&](import::ReaderMessage m) {
+            recipes += m.recipes;
+            if (m.type == QLatin1String("complete") && total)
+                *total = m.totalRecipes;
+            EXPECT_NE(m.type, QStringLiteral("error")) << m.message.toStdString();
+        });
+    return recipes;
+}
 
 class RecipeExporterTest : public ::testing::Test {
 protected:
@@ -344,40 +346,40 @@ TEST_F(RecipeExporterTest, PaprikaArchiveImportsBackToTheSameRecipes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     std::optional<import::ImportResult> result;
-    import::importArchiveFile(*target, QStringLiteral("library.paprikarecipes"), file.readAll(),
-                              {}, {}, [&](const import::ImportResult& r) { result = r;
-});
-ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 60000));
-EXPECT_EQ(result->imported, generated.size());
-EXPECT_EQ(result->failed, 0);
+    pantrel::import::importArchiveFile(*target, QStringLiteral("library.paprikarecipes"),
+                                       file.readAll(), {}, {},
+                                       [&](const import::ImportResult& r) { result = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 60000));
+    EXPECT_EQ(result->imported, generated.size());
+    EXPECT_EQ(result->failed, 0);
 
-const QList<Loaded> after = loadAll(*target);
-ASSERT_EQ(after.size(), before.size());
-for (qsizetype i = 0; i < before.size(); ++i) {
-    const Loaded& b = before[i];
-    const Loaded& a = after[i];
-    SCOPED_TRACE(b.title.left(40).toStdString());
-    EXPECT_EQ(a.title, b.title);
-    EXPECT_EQ(a.lines, b.lines);
-    EXPECT_EQ(a.tags, b.tags);
-    EXPECT_EQ(htmlTextContent(a.method), htmlTextContent(b.method));
-    // Same structure too: exporting the imported method gives the same directions.
-    EXPECT_EQ(methodAsDirections(a.method), methodAsDirections(b.method));
-    EXPECT_EQ(a.prepTime, b.prepTime);
-    EXPECT_EQ(a.cookTime, b.cookTime);
-    EXPECT_EQ(a.totalTime, b.totalTime);
-    EXPECT_EQ(a.servings, b.servings);
-    EXPECT_EQ(a.url, b.url);
-    EXPECT_EQ(a.description, b.description);
-    EXPECT_EQ(a.rating, b.rating);
-    EXPECT_EQ(a.photo.isNull(), b.photo.isNull());
-    if (!b.photo.isNull()) {
-        // The import compresses photos again: the same picture, perhaps made smaller.
-        EXPECT_NEAR(double(a.photo.width()) / a.photo.height(),
-                    double(b.photo.width()) / b.photo.height(), 0.01);
-        EXPECT_LT(meanDifference(b.photo, a.photo), 6.0);
+    const QList<Loaded> after = loadAll(*target);
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const Loaded& b = before[i];
+        const Loaded& a = after[i];
+        SCOPED_TRACE(b.title.left(40).toStdString());
+        EXPECT_EQ(a.title, b.title);
+        EXPECT_EQ(a.lines, b.lines);
+        EXPECT_EQ(a.tags, b.tags);
+        EXPECT_EQ(htmlTextContent(a.method), htmlTextContent(b.method));
+        // Same structure too: exporting the imported method gives the same directions.
+        EXPECT_EQ(methodAsDirections(a.method), methodAsDirections(b.method));
+        EXPECT_EQ(a.prepTime, b.prepTime);
+        EXPECT_EQ(a.cookTime, b.cookTime);
+        EXPECT_EQ(a.totalTime, b.totalTime);
+        EXPECT_EQ(a.servings, b.servings);
+        EXPECT_EQ(a.url, b.url);
+        EXPECT_EQ(a.description, b.description);
+        EXPECT_EQ(a.rating, b.rating);
+        EXPECT_EQ(a.photo.isNull(), b.photo.isNull());
+        if (!b.photo.isNull()) {
+            // The import compresses photos again: the same picture, perhaps made smaller.
+            EXPECT_NEAR(double(a.photo.width()) / a.photo.height(),
+                        double(b.photo.width()) / b.photo.height(), 0.01);
+            EXPECT_LT(meanDifference(b.photo, a.photo), 6.0);
+        }
     }
-}
 }
 
 // Notes, nutrition and difficulty as another application's archive holds them: imported,
@@ -482,9 +484,26 @@ TEST_F(RecipeExporterTest, HtmlPageHoldsEveryRecipeWithItsPhotoEmbedded)
     EXPECT_TRUE(html.trimmed().endsWith("</html>"));
 }
 
+// What is left of files in `folder`: its entries, and the files this process still holds
+// open there (a QSaveFile on Linux writes to an unnamed file until it commits).
+QStringList filesIn(const QString& folder)
+{
+    QStringList out = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    const QString prefix = QDir(folder).canonicalPath() + u'/';
+    for (const QFileInfo& fd :
+         QDir(QStringLiteral("/proc/self/fd"))
+             .entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget().startsWith(prefix))
+            out << QStringLiteral("open: ") + fd.symLinkTarget();
+    return out;
+}
+
 TEST_F(RecipeExporterTest, FailedAndCancelledExportsLeaveNoFile)
 {
-    insertRecipe(*source, awkwardRecipes()[0]);
+    // Three slices: when the first is written, the writer has the second in hand.
+    const QList<Generated> generated = awkwardRecipes();
+    for (int i = 0; i < 3 * RecipeExporter::kSlice; ++i)
+        insertRecipe(*source, generated[i % generated.size()]);
     const QString unwritable = dir.filePath("no/such/folder/x.paprikarecipes");
     const ExportOutcome failed = exportPaprikaArchive(*source, unwritable);
     EXPECT_FALSE(failed.ok);
@@ -498,57 +517,30 @@ TEST_F(RecipeExporterTest, FailedAndCancelledExportsLeaveNoFile)
     EXPECT_EQ(gone.missing, QStringList{"nope"});
     EXPECT_FALSE(QFile::exists(none));
 
-    const QString path = dir.filePath("cancelled.paprikarecipes");
-    RecipeExporter exporter(*source);
-    std::optional<ExportOutcome> outcome;
-    QObject::connect(&exporter, &RecipeExporter::finished,
-                     [&](const ExportOutcome& o) { outcome = o; });
-    QObject::connect(&exporter, &RecipeExporter::progress, [&](int, int) { exporter.cancel(); });
-    exporter.start(ExportFormat::Paprika, path);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
-    EXPECT_TRUE(outcome->cancelled);
-    QTest::qWait(200); // the writer thread discards its file
-    EXPECT_FALSE(QFile::exists(path));
-    EXPECT_TRUE(QDir(dir.path()).entryList({"cancelled*"}).isEmpty());
-}
-
-TEST(PaprikaWriter, ManyEntriesUseZip64AndReadBack)
-{
-    // More entries than the classic end record can count.
-    QTemporaryDir dir;
-    QFile file(dir.filePath("many.paprikarecipes"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    import::paprika::ZipStreamWriter zip(&file);
-    const QByteArray entry = import::paprika::gzip(R"({"name":"n","ingredients":"x"})");
-    import::paprika::EntryNames names;
-    for (int i = 0; i < 70000; ++i)
-        ASSERT_TRUE(zip.addEntry(names.nameFor(QStringLiteral("n")), entry));
-    ASSERT_TRUE(zip.finish());
-    file.close();
-    int total = 0;
-    EXPECT_EQ(readArchive(file.fileName(), &total).size(), 70000);
-    EXPECT_EQ(total, 70000);
-}
-
-TEST(PaprikaWriter, EntryNames)
-{
-    import::paprika::EntryNames names;
-    const struct {
-        QString title;
-        QString name;
-    } cases[] = {
-        {"Soup", "Soup.paprikarecipe"},
-        {"soup", "soup (2).paprikarecipe"},
-        {"Soup (2)", "Soup (2) (2).paprikarecipe"},
-        {"Soup", "Soup (3).paprikarecipe"},
-        {"a/b\\c:d*e?f\"g<h>i|j\nk", "a_b_c_d_e_f_g_h_i_j_k.paprikarecipe"},
-        {"", "Recipe.paprikarecipe"},
-        {"..", "Recipe (2).paprikarecipe"},
-        {".hidden", "Recipe.hidden.paprikarecipe"},
-        {QString(99, u'x') + QStringLiteral("🍲tail"), QString(99, u'x') + ".paprikarecipe"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(names.nameFor(c.title), c.name) << c.title.toStdString();
+    // Cancelled before the file is opened, and with its first slice written: when
+    // `finished` comes, nothing of the file is left, not even open.
+    const QString folder = dir.filePath("cancelled");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const bool afterASlice : {false, true}) {
+        SCOPED_TRACE(afterASlice);
+        const QString path = QDir(folder).filePath("cancelled.paprikarecipes");
+        RecipeExporter exporter(*source);
+        std::optional<ExportOutcome> outcome;
+        QStringList leftAtFinish{"not finished"};
+        QObject::connect(&exporter, &RecipeExporter::finished, [&](const ExportOutcome& o) {
+            outcome = o;
+            leftAtFinish = filesIn(folder);
+        });
+        QObject::connect(&exporter, &RecipeExporter::progress, [&](int done, int) {
+            if ((done > 0) == afterASlice)
+                exporter.cancel();
+        });
+        exporter.start(ExportFormat::Paprika, path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
+        EXPECT_TRUE(outcome->cancelled);
+        EXPECT_EQ(leftAtFinish, QStringList());
+        EXPECT_FALSE(exporter.isRunning());
+    }
 }
 
 TEST(MethodAsDirections, BlocksBecomeLinesAndSyntaxIsEscaped)

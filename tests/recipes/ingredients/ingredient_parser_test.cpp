@@ -131,7 +131,7 @@ const std::vector<ParseCase> documentedExamples = {
      "For the sauce:"},
 };
 INSTANTIATE_TEST_SUITE_P(Documented, ParseIngredientTest, testing::ValuesIn(documentedExamples),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& instance) { return std::string(instance.param.label); });
 
 const std::vector<ParseCase> edgeCases = {
     {"whitespace_only", " \t  ", std::nullopt, std::nullopt, nullptr, nullptr, nullptr, ""},
@@ -267,7 +267,7 @@ const std::vector<ParseCase> edgeCases = {
      "GARLIC CLOVES"},
 };
 INSTANTIATE_TEST_SUITE_P(EdgeCases, ParseIngredientTest, testing::ValuesIn(edgeCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& instance) { return std::string(instance.param.label); });
 
 TEST(IngredientLineKinds, HeadingsAndToTasteLines)
 {

@@ -67,6 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
         HtmlCase{"TableTextKept", "<table><tr><td>cell</td></tr></table><p>after</p>",
                  "<p>cell</p><p>after</p>"},
         HtmlCase{"EmptyMethod", "", "<p></p>"}, HtmlCase{"EmptiedEditor", "<p></p>", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 } // namespace

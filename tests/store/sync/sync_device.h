@@ -2,7 +2,7 @@
 // A device for end-to-end tests: a real store worker on a temporary folder, with the sync
 // extension attached when online, driven synchronously on the test thread.
 #include "store/credentials.h"
-#include "store/database.h"
+#include "store/sqlite/database.h"
 #include "store/store_worker.h"
 #include "store/sync/sync_extension.h"
 

@@ -2,12 +2,13 @@
 #include "relay/relay_server.h"
 #include "store/ids.h"
 #include "store/owner.h"
-#include "store/sync/encrypted_change.h"
+#include "store/sqlite/timestamp_set.h"
+#include "store/sync/protocol/encrypted_change.h"
+#include "store/sync/protocol/sync_error.h"
 #include "store/sync/relay_transport.h"
-#include "store/sync/sync_error.h"
-#include "store/timestamp_set.h"
 #include "sync_device.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -282,8 +283,23 @@ TEST_F(SyncEndToEnd, AWrongTokenNeverOpensAndRetriesAreSpaced)
     startRelay({QStringLiteral("right")});
     Device a(phrase, url() + QStringLiteral("?token=wrong"));
     a.restart(true);
-    ASSERT_TRUE(waitUntil([&] { return a.ext->transport()->failures() >= 2; }, 10000));
-    EXPECT_FALSE(a.ext->transport()->isOpen());
+    ASSERT_NE(a.ext, nullptr);
+    RelayTransport* transport = a.ext->transport();
+    ASSERT_NE(transport, nullptr);
+    ASSERT_EQ(transport->failures(), 0);
+    // The retry delay's random draw at its smallest: the second attempt comes at least 500 ms
+    // after the first failure, the third at least 1000 ms after the second (a timer may fire
+    // up to 5 % early; a busy machine only makes the gaps longer).
+    transport->setRandomSource([] { return 0.0; });
+    QElapsedTimer clock;
+    QList<qint64> failedAt;
+    QObject::connect(transport, &RelayTransport::connectionLost,
+                     [&] { failedAt.append(clock.elapsed()); });
+    clock.start();
+    ASSERT_TRUE(waitUntil([&] { return failedAt.size() >= 3; }, 10000));
+    EXPECT_FALSE(transport->isOpen());
+    EXPECT_GE(failedAt[1] - failedAt[0], RelayTransport::retryDelayMs(1, 0.0) * 95 / 100);
+    EXPECT_GE(failedAt[2] - failedAt[1], RelayTransport::retryDelayMs(2, 0.0) * 95 / 100);
     Device b(phrase, url() + QStringLiteral("?token=right"));
     EXPECT_TRUE(b.goOnline());
 }

@@ -52,9 +52,9 @@ QString readOnlyMethodHtml(const QString& html)
 
 MagazinesModel::MagazinesModel(QObject* parent) : QObject(parent)
 {
-    tick_.setInterval(kContentsIntervalMs);
-    connect(&tick_, &QTimer::timeout, this, [this] {
-        if (catalogueDirty_)
+    m_tick.setInterval(kContentsIntervalMs);
+    connect(&m_tick, &QTimer::timeout, this, [this] {
+        if (m_catalogueDirty)
             refresh();
     });
 }
@@ -63,53 +63,54 @@ MagazinesModel::~MagazinesModel() = default;
 
 void MagazinesModel::componentComplete()
 {
-    if (!services_)
+    if (!m_services)
         attach(frame::servicesOf(qmlEngine(this)));
 }
 
 void MagazinesModel::attach(const frame::Services* services)
 {
-    if (services_ || !services || !services->store || !services->catalogue)
+    if (m_services || !services || !services->store || !services->catalogue)
         return;
-    services_ = services;
-    catalogue_ = services->catalogue;
-    store_ = std::make_unique<MagazineStore>(*services->store, *catalogue_);
-    connect(store_.get(), &MagazineStore::magazinesChanged, this, &MagazinesModel::scheduleRefresh);
-    connect(catalogue_, &recipes::RecipeCatalogue::changed, this,
+    m_services = services;
+    m_catalogue = services->catalogue;
+    m_store = std::make_unique<MagazineStore>(*services->store, *m_catalogue);
+    connect(m_store.get(), &MagazineStore::magazinesChanged, this,
+            &MagazinesModel::scheduleRefresh);
+    connect(m_catalogue, &recipes::RecipeCatalogue::changed, this,
             &MagazinesModel::onCatalogueChanged);
-    connect(catalogue_, &recipes::RecipeCatalogue::indexChanged, this, [this] {
-        if (searchReady() != lastSearchReady_) {
-            lastSearchReady_ = searchReady();
+    connect(m_catalogue, &recipes::RecipeCatalogue::indexChanged, this, [this] {
+        if (searchReady() != m_lastSearchReady) {
+            m_lastSearchReady = searchReady();
             emit searchReadyChanged();
         }
     });
-    tick_.start();
-    lastSearchReady_ = searchReady();
+    m_tick.start();
+    m_lastSearchReady = searchReady();
     scheduleRefresh();
 }
 
 void MagazinesModel::onCatalogueChanged()
 {
-    if (searchReady() != lastSearchReady_) {
-        lastSearchReady_ = searchReady();
+    if (searchReady() != m_lastSearchReady) {
+        m_lastSearchReady = searchReady();
         emit searchReadyChanged();
     }
     // The first full load shows at once; later changes wait for the next tick.
-    if (!ready_ && catalogue_->hasFullLoad())
+    if (!m_ready && m_catalogue->hasFullLoad())
         scheduleRefresh();
     else
-        catalogueDirty_ = true;
+        m_catalogueDirty = true;
 }
 
 void MagazinesModel::scheduleRefresh()
 {
-    if (refreshScheduled_)
+    if (m_refreshScheduled)
         return;
-    refreshScheduled_ = true;
+    m_refreshScheduled = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            refreshScheduled_ = false;
+            m_refreshScheduled = false;
             refresh();
         },
         Qt::QueuedConnection);
@@ -117,20 +118,20 @@ void MagazinesModel::scheduleRefresh()
 
 bool MagazinesModel::searchReady() const
 {
-    return catalogue_ && catalogue_->hasFullLoad() && !catalogue_->isIndexing();
+    return m_catalogue && m_catalogue->hasFullLoad() && !m_catalogue->isIndexing();
 }
 
 QStringList MagazinesModel::allTags() const
 {
-    return catalogue_ ? catalogue_->allTags() : QStringList();
+    return m_catalogue ? m_catalogue->allTags() : QStringList();
 }
 
 QString MagazinesModel::coverImageId(const QStringList& recipeIds) const
 {
-    if (!catalogue_)
+    if (!m_catalogue)
         return {};
     for (const QString& id : recipeIds) {
-        const recipes::RecipeSummary* s = catalogue_->getSummary(id);
+        const recipes::RecipeSummary* s = m_catalogue->getSummary(id);
         if (s && !s->imageIds.isEmpty())
             return s->imageIds.first();
     }
@@ -140,10 +141,10 @@ QString MagazinesModel::coverImageId(const QStringList& recipeIds) const
 void MagazinesModel::refresh()
 {
     // The preloaded catalogue lacks lines and tags: contents would be wrong until the full load.
-    if (!store_ || !catalogue_->hasFullLoad() || !store_->isLoaded())
+    if (!m_store || !m_catalogue->hasFullLoad() || !m_store->isLoaded())
         return;
-    catalogueDirty_ = false;
-    const std::vector<recipes::RecipeSummary> recipes = catalogue_->allSummaries();
+    m_catalogueDirty = false;
+    const std::vector<recipes::RecipeSummary> recipes = m_catalogue->allSummaries();
 
     auto card = [this](const QString& key, const QString& id, const QString& name,
                        const QString& description, const QString& kind, int count,
@@ -162,19 +163,19 @@ void MagazinesModel::refresh()
     // read from them, and kept while the catalogue and their criteria stay as they are.
     QElapsedTimer timer;
     timer.start();
-    const std::vector<AutomaticMagazine> automatic = store_->automaticMagazines(recipes);
-    lastAutomaticMs_ = double(timer.nsecsElapsed()) / 1e6;
+    const std::vector<AutomaticMagazine> automatic = m_store->automaticMagazines(recipes);
+    m_lastAutomaticMs = double(timer.nsecsElapsed()) / 1e6;
 
     QVariantList stored;
-    for (const StoredMagazine& m : store_->storedMagazines()) {
+    for (const StoredMagazine& m : m_store->storedMagazines()) {
         if (m.isSmart) {
-            const QStringList ids = store_->cachedSmartMagazineRecipes(m);
+            const QStringList ids = m_store->cachedSmartMagazineRecipes(m);
             stored.append(card(m.id, m.id, m.name, m.description.value_or(QString()),
                                QStringLiteral("smart"), int(ids.size()), ids));
         } else {
-            const QStringList ids = store_->manualMagazineRecipes(m.id, recipes);
+            const QStringList ids = m_store->manualMagazineRecipes(m.id, recipes);
             stored.append(card(m.id, m.id, m.name, m.description.value_or(QString()),
-                               QStringLiteral("manual"), store_->manualItemCount(m.id), ids));
+                               QStringLiteral("manual"), m_store->manualItemCount(m.id), ids));
         }
     }
 
@@ -183,11 +184,11 @@ void MagazinesModel::refresh()
         discover.append(card(QStringLiteral("auto:") + m.name, QString(), m.name, m.description,
                              QStringLiteral("automatic"), int(m.recipeIds.size()), m.recipeIds));
 
-    const bool wasReady = ready_;
-    ready_ = true;
-    if (stored != stored_ || discover != discover_) {
-        stored_ = std::move(stored);
-        discover_ = std::move(discover);
+    const bool wasReady = m_ready;
+    m_ready = true;
+    if (stored != m_stored || discover != m_discover) {
+        m_stored = std::move(stored);
+        m_discover = std::move(discover);
         emit magazinesChanged();
     }
     if (!wasReady)
@@ -197,7 +198,7 @@ void MagazinesModel::refresh()
 QString MagazinesModel::createSmartMagazine(const QString& name, const QString& query,
                                             const QStringList& tags, int minRating, int maxMinutes)
 {
-    if (!store_)
+    if (!m_store)
         return {};
     SmartCriteria criteria;
     if (!query.trimmed().isEmpty())
@@ -209,13 +210,13 @@ QString MagazinesModel::createSmartMagazine(const QString& name, const QString& 
         criteria.maxTotalTime = QString::number(maxMinutes) + QStringLiteral(" mins");
     if (criteria.isEmpty())
         return {};
-    return store_->createSmartMagazine(name.trimmed(), criteria).value_or(QString());
+    return m_store->createSmartMagazine(name.trimmed(), criteria).value_or(QString());
 }
 
 void MagazinesModel::deleteMagazine(const QString& id)
 {
-    if (store_ && !id.isEmpty())
-        store_->deleteMagazine(id);
+    if (m_store && !id.isEmpty())
+        m_store->deleteMagazine(id);
 }
 
 QVariantMap MagazinesModel::preview(const QString& query, const QStringList& tags, int minRating,
@@ -224,7 +225,7 @@ QVariantMap MagazinesModel::preview(const QString& query, const QStringList& tag
     QVariantMap out{{QStringLiteral("count"), 0},
                     {QStringLiteral("rows"), QVariantList()},
                     {QStringLiteral("more"), 0}};
-    if (!catalogue_)
+    if (!m_catalogue)
         return out;
     recipes::SearchOptions options;
     options.query = query.trimmed();
@@ -235,7 +236,7 @@ QVariantMap MagazinesModel::preview(const QString& query, const QStringList& tag
         options.minRating = minRating;
     QVariantList rows;
     int count = 0;
-    for (const recipes::ScoredSummary& scored : catalogue_->searchRecipes(options)) {
+    for (const recipes::ScoredSummary& scored : m_catalogue->searchRecipes(options)) {
         const recipes::RecipeSummary& s = scored.summary;
         if (maxMinutes > 0 && !previewTimeAllows(s, maxMinutes))
             continue;
@@ -256,12 +257,12 @@ QVariantMap MagazinesModel::preview(const QString& query, const QStringList& tag
 
 QVariantMap MagazinesModel::recipePage(const QString& recipeId) const
 {
-    const recipes::RecipeSummary* s = catalogue_ ? catalogue_->getSummary(recipeId) : nullptr;
+    const recipes::RecipeSummary* s = m_catalogue ? m_catalogue->getSummary(recipeId) : nullptr;
     if (!s)
         return {};
     const QString preference =
-        services_ && services_->prefs && services_->prefs->read
-            ? services_->prefs->read(QStringLiteral("pantrel-measurement-system"))
+        m_services && m_services->prefs && m_services->prefs->read
+            ? m_services->prefs->read(QStringLiteral("pantrel-measurement-system"))
             : QString();
     const recipes::MeasurementSystem system = recipes::measurementSystemFromPreference(preference);
     QStringList lines;
@@ -284,8 +285,8 @@ QVariantMap MagazinesModel::recipePage(const QString& recipeId) const
 
 void MagazinesModel::recipeClicked(const QString& recipeId)
 {
-    if (services_ && services_->router && !recipeId.isEmpty())
-        services_->router->setQueryValue(QStringLiteral("recipeId"), recipeId);
+    if (m_services && m_services->router && !recipeId.isEmpty())
+        m_services->router->setQueryValue(QStringLiteral("recipeId"), recipeId);
 }
 
 } // namespace pantrel::planning

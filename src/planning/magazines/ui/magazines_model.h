@@ -41,9 +41,9 @@ public:
     // Tests and tools attach directly; QML-made models find the services of their engine.
     void attach(const frame::Services* services);
 
-    bool isReady() const { return ready_; }
-    const QVariantList& stored() const { return stored_; }
-    const QVariantList& discover() const { return discover_; }
+    bool isReady() const { return m_ready; }
+    const QVariantList& stored() const { return m_stored; }
+    const QVariantList& discover() const { return m_discover; }
     QStringList allTags() const;
     bool searchReady() const;
 
@@ -71,7 +71,7 @@ public:
     // Recomputes every card now (the timer does this when the catalogue changed).
     void refresh();
     // The automatic magazines' last computation, in milliseconds (benchmarks).
-    double lastAutomaticMs() const { return lastAutomaticMs_; }
+    double lastAutomaticMs() const { return m_lastAutomaticMs; }
 
     void classBegin() override {}
     void componentComplete() override;
@@ -85,17 +85,17 @@ private:
     void onCatalogueChanged();
     void scheduleRefresh();
 
-    const frame::Services* services_ = nullptr;
-    recipes::RecipeCatalogue* catalogue_ = nullptr;
-    std::unique_ptr<MagazineStore> store_;
-    QTimer tick_;
-    bool catalogueDirty_ = false;
-    bool refreshScheduled_ = false;
-    bool ready_ = false;
-    bool lastSearchReady_ = false;
-    double lastAutomaticMs_ = 0;
-    QVariantList stored_;
-    QVariantList discover_;
+    const frame::Services* m_services = nullptr;
+    recipes::RecipeCatalogue* m_catalogue = nullptr;
+    std::unique_ptr<MagazineStore> m_store;
+    QTimer m_tick;
+    bool m_catalogueDirty = false;
+    bool m_refreshScheduled = false;
+    bool m_ready = false;
+    bool m_lastSearchReady = false;
+    double m_lastAutomaticMs = 0;
+    QVariantList m_stored;
+    QVariantList m_discover;
 };
 
 } // namespace pantrel::planning

@@ -37,14 +37,14 @@ DayCellsModel::DayCellsModel(QObject* parent) : QAbstractListModel(parent)
 
 int DayCellsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(days_.size());
+    return parent.isValid() ? 0 : int(m_days.size());
 }
 
 QVariant DayCellsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(days_.size()))
+    if (!index.isValid() || index.row() >= int(m_days.size()))
         return {};
-    const Day& d = days_[index.row()];
+    const Day& d = m_days[index.row()];
     switch (role) {
     case DateRole:
         return d.text;
@@ -53,7 +53,7 @@ QVariant DayCellsModel::data(const QModelIndex& index, int role) const
     case InMonthRole:
         return d.inMonth;
     case IsTodayRole:
-        return d.text == today_;
+        return d.text == m_today;
     case WeekdayRole:
         return shortWeekdayName(d.date).toUpper();
     case MealsRole:
@@ -89,24 +89,24 @@ void DayCellsModel::setDays(const std::vector<GridDay>& days, const QString& tod
     };
     // Rows are updated in place (only the count's difference is inserted or removed), so a
     // calendar keeps its delegates from one month or week to the next.
-    today_ = today;
-    const int before = int(days_.size());
+    m_today = today;
+    const int before = int(m_days.size());
     const int after = int(days.size());
     if (after < before) {
         beginRemoveRows({}, after, before - 1);
-        days_.resize(after);
+        m_days.resize(after);
         endRemoveRows();
     }
     for (int row = 0; row < std::min(before, after); ++row)
-        days_[row] =
+        m_days[row] =
             Day{days[row].date, dateText(days[row].date), days[row].inMonth, mealsOf(days[row])};
     if (std::min(before, after) > 0)
         emit dataChanged(index(0), index(std::min(before, after) - 1));
     if (after > before) {
         beginInsertRows({}, before, after - 1);
         for (int row = before; row < after; ++row)
-            days_.push_back(Day{days[row].date, dateText(days[row].date), days[row].inMonth,
-                                mealsOf(days[row])});
+            m_days.push_back(Day{days[row].date, dateText(days[row].date), days[row].inMonth,
+                                 mealsOf(days[row])});
         endInsertRows();
     }
     if (after != before)
@@ -115,10 +115,10 @@ void DayCellsModel::setDays(const std::vector<GridDay>& days, const QString& tod
 
 void DayCellsModel::setToday(const QString& today)
 {
-    if (today == today_)
+    if (today == m_today)
         return;
-    const QString before = today_;
-    today_ = today;
+    const QString before = m_today;
+    m_today = today;
     for (const QString& date : {before, today}) {
         const int row = rowOf(date);
         if (row >= 0)
@@ -128,8 +128,8 @@ void DayCellsModel::setToday(const QString& today)
 
 void DayCellsModel::setMeals(const MealsByDate& meals, const recipes::RecipeCatalogue* catalogue)
 {
-    for (int row = 0; row < int(days_.size()); ++row) {
-        Day& d = days_[row];
+    for (int row = 0; row < int(m_days.size()); ++row) {
+        Day& d = m_days[row];
         QVariantList next;
         if (d.inMonth) {
             const auto it = meals.constFind(d.text);
@@ -146,7 +146,7 @@ void DayCellsModel::setMeals(const MealsByDate& meals, const recipes::RecipeCata
 QVariantMap DayCellsModel::get(int row) const
 {
     QVariantMap out;
-    if (row < 0 || row >= int(days_.size()))
+    if (row < 0 || row >= int(m_days.size()))
         return out;
     const auto names = roleNames();
     for (auto it = names.begin(); it != names.end(); ++it)
@@ -157,15 +157,15 @@ QVariantMap DayCellsModel::get(int row) const
 int DayCellsModel::mealCount() const
 {
     int n = 0;
-    for (const Day& d : days_)
+    for (const Day& d : m_days)
         n += int(d.meals.size());
     return n;
 }
 
 int DayCellsModel::rowOf(const QString& date) const
 {
-    for (int row = 0; row < int(days_.size()); ++row) {
-        if (days_[row].text == date)
+    for (int row = 0; row < int(m_days.size()); ++row) {
+        if (m_days[row].text == date)
             return row;
     }
     return -1;

@@ -65,8 +65,8 @@ private:
         bool inMonth = false;
         QVariantList meals;
     };
-    std::vector<Day> days_;
-    QString today_;
+    std::vector<Day> m_days;
+    QString m_today;
 };
 
 // The meals of one day as maps, ordered by meal type.

@@ -4,6 +4,24 @@
 
 namespace pantrel::planning {
 
+namespace {
+std::function<QDate()>& todaySource()
+{
+    static std::function<QDate()> source;
+    return source;
+}
+} // namespace
+
+QDate mealPlanToday()
+{
+    return todaySource() ? todaySource()() : QDate::currentDate();
+}
+
+void setMealPlanToday(std::function<QDate()> today)
+{
+    todaySource() = std::move(today);
+}
+
 QStringList MealCalendarHelper::mealTypes() const
 {
     return planning::mealTypes();
@@ -20,7 +38,7 @@ QStringList MealCalendarHelper::weekdayNames() const
 
 QString MealCalendarHelper::today() const
 {
-    return todayText();
+    return dateText(mealPlanToday());
 }
 
 int MealCalendarHelper::yearOf(const QString& date) const
@@ -37,7 +55,7 @@ int MealCalendarHelper::monthOf(const QString& date) const
 
 QVariantList MealCalendarHelper::monthGrid(int year, int month) const
 {
-    const QString now = todayText();
+    const QString now = dateText(mealPlanToday());
     QVariantList out;
     for (const GridDay& g : planning::monthGrid(year, month)) {
         const QString text = dateText(g.date);

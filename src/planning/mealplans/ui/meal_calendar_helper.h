@@ -1,12 +1,19 @@
 #pragma once
 // Calendar texts and grids for QML (English names, dates as "YYYY-MM-DD" text), so no page
 // computes dates with JavaScript's Date, whose conversions can move a day across zones.
+#include <QDate>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <qqmlregistration.h>
 
 namespace pantrel::planning {
+
+// The date the meal-plan pages call today: the system's local date unless a test fixed the
+// source (null restores the system's), so no test depends on the day or month it runs in.
+QDate mealPlanToday();
+void setMealPlanToday(std::function<QDate()> today);
 
 class MealCalendarHelper : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "frame/core/frame_controller.h"
 #include "frame/core/router.h"
 #include "frame/core/services.h"
+#include "planning/mealplans/ui/meal_calendar_helper.h"
 #include "recipes/catalogue/catalogue.h"
 #include "store/store.h"
 
@@ -14,10 +15,10 @@ namespace pantrel::planning {
 
 MealPlanController::MealPlanController(QObject* parent) : QObject(parent)
 {
-    today_ = QDate::currentDate();
-    year_ = today_.year();
-    month_ = today_.month();
-    weekStart_ = planning::weekStart(today_);
+    m_today = mealPlanToday();
+    m_year = m_today.year();
+    m_month = m_today.month();
+    m_weekStart = planning::weekStart(m_today);
 }
 
 MealPlanController::~MealPlanController() = default;
@@ -29,42 +30,42 @@ void MealPlanController::componentComplete()
 
 void MealPlanController::attach(frame::Services* services, const QDate& today)
 {
-    if (started_)
+    if (m_started)
         return;
-    services_ = services;
+    m_services = services;
     if (today.isValid()) {
-        fixedToday_ = true;
-        today_ = today;
-        year_ = today.year();
-        month_ = today.month();
-        weekStart_ = planning::weekStart(today);
+        m_fixedToday = true;
+        m_today = today;
+        m_year = today.year();
+        m_month = today.month();
+        m_weekStart = planning::weekStart(today);
     }
     start();
 }
 
 void MealPlanController::start()
 {
-    started_ = true;
-    monthDays_.setDays(monthGrid(year_, month_), dateText(today_));
+    m_started = true;
+    m_monthDays.setDays(monthGrid(m_year, m_month), dateText(m_today));
     std::vector<GridDay> week;
-    for (const QDate& d : planning::weekDays(weekStart_))
-        week.push_back({d, true});
-    weekDays_.setDays(week, dateText(today_));
-    if (!services_ || !services_->store)
+    for (const QDate& date : planning::weekDays(m_weekStart))
+        week.push_back({date, true});
+    m_weekDays.setDays(week, dateText(m_today));
+    if (!m_services || !m_services->store)
         return;
-    store::Store& store = *services_->store;
-    const recipes::RecipeCatalogue* catalogue = services_->catalogue;
-    weekMeals_ = new MealsInRange(store, this);
-    dayMeals_ = new MealsInRange(store, this);
-    connect(weekMeals_, &MealsInRange::changed, this,
-            [this, catalogue] { weekDays_.setMeals(weekMeals_->meals(), catalogue); });
-    connect(dayMeals_, &MealsInRange::changed, this, &MealPlanController::selectedMealsChanged);
+    store::Store& store = *m_services->store;
+    const recipes::RecipeCatalogue* catalogue = m_services->catalogue;
+    m_weekMeals = new MealsInRange(store, this);
+    m_dayMeals = new MealsInRange(store, this);
+    connect(m_weekMeals, &MealsInRange::changed, this,
+            [this, catalogue] { m_weekDays.setMeals(m_weekMeals->meals(), catalogue); });
+    connect(m_dayMeals, &MealsInRange::changed, this, &MealPlanController::selectedMealsChanged);
     if (catalogue) {
         // First images come from the catalogue, which may fill after the meals.
         connect(catalogue, &recipes::RecipeCatalogue::changed, this, [this, catalogue] {
-            if (monthMeals_)
-                monthDays_.setMeals(monthMeals_->meals(), catalogue);
-            weekDays_.setMeals(weekMeals_->meals(), catalogue);
+            if (m_monthMeals)
+                m_monthDays.setMeals(m_monthMeals->meals(), catalogue);
+            m_weekDays.setMeals(m_weekMeals->meals(), catalogue);
             emit selectedMealsChanged();
         });
     }
@@ -74,87 +75,87 @@ void MealPlanController::start()
 
 void MealPlanController::refreshToday()
 {
-    if (fixedToday_)
+    if (m_fixedToday)
         return;
-    const QDate now = QDate::currentDate();
-    if (now == today_)
+    const QDate now = mealPlanToday();
+    if (now == m_today)
         return;
-    today_ = now;
-    monthDays_.setToday(dateText(today_));
-    weekDays_.setToday(dateText(today_));
+    m_today = now;
+    m_monthDays.setToday(dateText(m_today));
+    m_weekDays.setToday(dateText(m_today));
     emit todayChanged();
 }
 
 void MealPlanController::setView(const QString& view)
 {
-    if (view == view_ || (view != u"month" && view != u"week"))
+    if (view == m_view || (view != u"month" && view != u"week"))
         return;
-    view_ = view;
+    m_view = view;
     emit viewChanged();
 }
 
 MealsInRange* MealPlanController::monthMeals(int year, int month)
 {
     const QString first = dateText(firstOfMonth(year, month));
-    if (MealsInRange* found = months_.value(first))
+    if (MealsInRange* found = m_months.value(first))
         return found;
-    auto* range = new MealsInRange(*services_->store, this);
+    auto* range = new MealsInRange(*m_services->store, this);
     range->setRange(first, dateText(lastOfMonth(year, month)));
     connect(range, &MealsInRange::changed, this, [this, range] {
-        if (range == monthMeals_)
-            monthDays_.setMeals(range->meals(), services_->catalogue);
+        if (range == m_monthMeals)
+            m_monthDays.setMeals(range->meals(), m_services->catalogue);
     });
-    months_.insert(first, range);
+    m_months.insert(first, range);
     return range;
 }
 
 void MealPlanController::followMonth()
 {
-    if (services_ && services_->store) {
-        const QDate first = firstOfMonth(year_, month_);
-        monthMeals_ = monthMeals(year_, month_);
+    if (m_services && m_services->store) {
+        const QDate first = firstOfMonth(m_year, m_month);
+        m_monthMeals = monthMeals(m_year, m_month);
         QSet<QString> wanted{dateText(first)};
         for (int step : {-1, 1}) {
             const QDate other = first.addMonths(step);
             monthMeals(other.year(), other.month());
             wanted.insert(dateText(other));
         }
-        for (auto it = months_.begin(); it != months_.end();) {
+        for (auto it = m_months.begin(); it != m_months.end();) {
             if (wanted.contains(it.key())) {
                 ++it;
             } else {
                 it.value()->deleteLater();
-                it = months_.erase(it);
+                it = m_months.erase(it);
             }
         }
-        monthDays_.setDays(monthGrid(year_, month_), dateText(today_), monthMeals_->meals(),
-                           services_->catalogue);
+        m_monthDays.setDays(monthGrid(m_year, m_month), dateText(m_today), m_monthMeals->meals(),
+                            m_services->catalogue);
     } else {
-        monthDays_.setDays(monthGrid(year_, month_), dateText(today_));
+        m_monthDays.setDays(monthGrid(m_year, m_month), dateText(m_today));
     }
-    if (!monthPlanId_.isEmpty()) {
-        monthPlanId_.clear();
+    if (!m_monthPlanId.isEmpty()) {
+        m_monthPlanId.clear();
         emit monthPlanIdChanged();
     }
     emit monthChanged();
-    if (!services_ || !services_->store)
+    if (!m_services || !m_services->store)
         return;
     // Every month shown gets its plan row.
-    const int year = year_;
-    const int month = month_;
+    const int year = m_year;
+    const int month = m_month;
     QPointer<MealPlanController> self(this);
     ensureMonthPlan(
-        *services_->store, year, month,
+        *m_services->store, year, month,
         [self, year, month](std::optional<QString> id, const QString& error) {
             if (!self)
                 return;
             if (!id) {
-                if (self->services_ && self->services_->frame)
-                    emit self->services_->frame->failureRaised(QStringLiteral("feature"), error);
+                if (self->m_services && self->m_services->frame)
+                    emit self->m_services->frame->failureRaised(QStringLiteral("feature"), error);
                 return;
             }
-            if (self->year_ == year && self->month_ == month && self->monthPlanId_ != *id) {
-                self->monthPlanId_ = *id;
+            if (self->m_year == year && self->m_month == month && self->m_monthPlanId != *id) {
+                self->m_monthPlanId = *id;
                 emit self->monthPlanIdChanged();
             }
         });
@@ -163,48 +164,48 @@ void MealPlanController::followMonth()
 void MealPlanController::followWeek()
 {
     std::vector<GridDay> week;
-    for (const QDate& d : planning::weekDays(weekStart_))
-        week.push_back({d, true});
-    weekDays_.setDays(week, dateText(today_));
-    if (weekMeals_) {
-        weekMeals_->setRange(dateText(weekStart_), dateText(weekStart_.addDays(6)));
-        weekDays_.setMeals(weekMeals_->meals(), services_ ? services_->catalogue : nullptr);
+    for (const QDate& date : planning::weekDays(m_weekStart))
+        week.push_back({date, true});
+    m_weekDays.setDays(week, dateText(m_today));
+    if (m_weekMeals) {
+        m_weekMeals->setRange(dateText(m_weekStart), dateText(m_weekStart.addDays(6)));
+        m_weekDays.setMeals(m_weekMeals->meals(), m_services ? m_services->catalogue : nullptr);
     }
     emit weekChanged();
 }
 
 void MealPlanController::showMonth(int year, int month)
 {
-    if (!QDate(year, month, 1).isValid() || (year == year_ && month == month_))
+    if (!QDate(year, month, 1).isValid() || (year == m_year && month == m_month))
         return;
-    year_ = year;
-    month_ = month;
+    m_year = year;
+    m_month = month;
     refreshToday();
     followMonth();
 }
 
 void MealPlanController::previousMonth()
 {
-    const QDate d = firstOfMonth(year_, month_).addMonths(-1);
-    showMonth(d.year(), d.month());
+    const QDate date = firstOfMonth(m_year, m_month).addMonths(-1);
+    showMonth(date.year(), date.month());
 }
 
 void MealPlanController::nextMonth()
 {
-    const QDate d = firstOfMonth(year_, month_).addMonths(1);
-    showMonth(d.year(), d.month());
+    const QDate date = firstOfMonth(m_year, m_month).addMonths(1);
+    showMonth(date.year(), date.month());
 }
 
 void MealPlanController::previousWeek()
 {
-    weekStart_ = weekStart_.addDays(-7);
+    m_weekStart = m_weekStart.addDays(-7);
     refreshToday();
     followWeek();
 }
 
 void MealPlanController::nextWeek()
 {
-    weekStart_ = weekStart_.addDays(7);
+    m_weekStart = m_weekStart.addDays(7);
     refreshToday();
     followWeek();
 }
@@ -212,50 +213,50 @@ void MealPlanController::nextWeek()
 void MealPlanController::goToday()
 {
     refreshToday();
-    const QDate sunday = planning::weekStart(today_);
-    if (sunday != weekStart_) {
-        weekStart_ = sunday;
+    const QDate sunday = planning::weekStart(m_today);
+    if (sunday != m_weekStart) {
+        m_weekStart = sunday;
         followWeek();
     }
-    showMonth(today_.year(), today_.month());
+    showMonth(m_today.year(), m_today.month());
 }
 
 void MealPlanController::selectDay(const QString& date)
 {
-    if (!parseDateText(date) || date == selectedDate_)
+    if (!parseDateText(date) || date == m_selectedDate)
         return;
-    selectedDate_ = date;
-    if (dayMeals_)
-        dayMeals_->setRange(date, date);
+    m_selectedDate = date;
+    if (m_dayMeals)
+        m_dayMeals->setRange(date, date);
     emit selectionChanged();
     emit selectedMealsChanged();
 }
 
 QString MealPlanController::selectedWeekday() const
 {
-    const auto d = parseDateText(selectedDate_);
-    return d ? weekdayName(*d).toUpper() : QString();
+    const auto date = parseDateText(m_selectedDate);
+    return date ? weekdayName(*date).toUpper() : QString();
 }
 
 QString MealPlanController::selectedHeading() const
 {
-    const auto d = parseDateText(selectedDate_);
-    return d ? monthDayText(*d) : QString();
+    const auto date = parseDateText(m_selectedDate);
+    return date ? monthDayText(*date) : QString();
 }
 
 QString MealPlanController::selectedLongText() const
 {
-    const auto d = parseDateText(selectedDate_);
-    return d ? longDayText(*d) : QString();
+    const auto date = parseDateText(m_selectedDate);
+    return date ? longDayText(*date) : QString();
 }
 
 QVariantList MealPlanController::selectedSections() const
 {
     QVariantList sections;
-    if (!dayMeals_ || selectedDate_.isEmpty())
+    if (!m_dayMeals || m_selectedDate.isEmpty())
         return sections;
     const QVariantList meals =
-        mealMaps(dayMeals_->mealsOn(selectedDate_), services_ ? services_->catalogue : nullptr);
+        mealMaps(m_dayMeals->mealsOn(m_selectedDate), m_services ? m_services->catalogue : nullptr);
     for (const QString& type : mealTypes()) {
         QVariantList ofType;
         for (const QVariant& m : meals) {
@@ -272,28 +273,28 @@ QVariantList MealPlanController::selectedSections() const
 
 int MealPlanController::selectedCount() const
 {
-    return dayMeals_ && !selectedDate_.isEmpty() ? int(dayMeals_->mealsOn(selectedDate_).size())
-                                                 : 0;
+    return m_dayMeals && !m_selectedDate.isEmpty() ? int(m_dayMeals->mealsOn(m_selectedDate).size())
+                                                   : 0;
 }
 
 void MealPlanController::scheduleRecipe(const QString& recipeId, const QString& mealType)
 {
-    if (!services_ || !services_->store || selectedDate_.isEmpty())
+    if (!m_services || !m_services->store || m_selectedDate.isEmpty())
         return;
     // The plan of the month shown, even when the day lies in a neighbouring month.
-    const QString date = selectedDate_;
+    const QString date = m_selectedDate;
     QPointer<MealPlanController> self(this);
     ensureMonthPlan(
-        *services_->store, year_, month_,
+        *m_services->store, m_year, m_month,
         [self, recipeId, mealType, date](std::optional<QString> planId, const QString& error) {
-            if (!self || !self->services_ || !self->services_->store)
+            if (!self || !self->m_services || !self->m_services->store)
                 return;
             if (!planId) {
                 qWarning().noquote() << "[mealplans]" << error;
                 return;
             }
             try {
-                const QString id = planning::scheduleMeal(*self->services_->store, *planId,
+                const QString id = planning::scheduleMeal(*self->m_services->store, *planId,
                                                           recipeId, date, mealType);
                 emit self->mealScheduled(id);
             } catch (const MealPlanError& e) {
@@ -304,14 +305,14 @@ void MealPlanController::scheduleRecipe(const QString& recipeId, const QString& 
 
 void MealPlanController::removeMeal(const QString& itemId)
 {
-    if (services_ && services_->store)
-        planning::removeMeal(*services_->store, itemId);
+    if (m_services && m_services->store)
+        planning::removeMeal(*m_services->store, itemId);
 }
 
 void MealPlanController::openRecipe(const QString& recipeId)
 {
-    if (services_ && services_->router && !recipeId.isEmpty())
-        services_->router->navigate(QStringLiteral("/recipes?recipeId=") + recipeId);
+    if (m_services && m_services->router && !recipeId.isEmpty())
+        m_services->router->navigate(QStringLiteral("/recipes?recipeId=") + recipeId);
 }
 
 } // namespace pantrel::planning

@@ -49,20 +49,20 @@ public:
     // Without QML (tests, benchmarks): the services to use, and `today` fixed.
     void attach(frame::Services* services, const QDate& today = {});
 
-    QString view() const { return view_; }
+    QString view() const { return m_view; }
     void setView(const QString& view);
-    QString today() const { return dateText(today_); }
-    int year() const { return year_; }
-    int month() const { return month_; }
-    QString monthTitle() const { return planning::monthTitle(year_, month_); }
-    QString monthFirst() const { return dateText(firstOfMonth(year_, month_)); }
-    QString monthLast() const { return dateText(lastOfMonth(year_, month_)); }
-    QString monthPlanId() const { return monthPlanId_; }
-    QString weekStart() const { return dateText(weekStart_); }
-    QString weekTitle() const { return weekRangeText(weekStart_); }
-    DayCellsModel* monthDays() { return &monthDays_; }
-    DayCellsModel* weekDays() { return &weekDays_; }
-    QString selectedDate() const { return selectedDate_; }
+    QString today() const { return dateText(m_today); }
+    int year() const { return m_year; }
+    int month() const { return m_month; }
+    QString monthTitle() const { return planning::monthTitle(m_year, m_month); }
+    QString monthFirst() const { return dateText(firstOfMonth(m_year, m_month)); }
+    QString monthLast() const { return dateText(lastOfMonth(m_year, m_month)); }
+    QString monthPlanId() const { return m_monthPlanId; }
+    QString weekStart() const { return dateText(m_weekStart); }
+    QString weekTitle() const { return weekRangeText(m_weekStart); }
+    DayCellsModel* monthDays() { return &m_monthDays; }
+    DayCellsModel* weekDays() { return &m_weekDays; }
+    QString selectedDate() const { return m_selectedDate; }
     QString selectedWeekday() const;
     QString selectedHeading() const;
     QString selectedLongText() const;
@@ -101,25 +101,25 @@ private:
     void followWeek();
     void refreshToday();
 
-    frame::Services* services_ = nullptr;
-    bool started_ = false;
-    QString view_ = QStringLiteral("month");
-    QDate today_;
-    bool fixedToday_ = false;
-    int year_ = 0;
-    int month_ = 0;
-    QDate weekStart_;
-    QString selectedDate_;
-    QString monthPlanId_;
-    DayCellsModel monthDays_;
-    DayCellsModel weekDays_;
+    frame::Services* m_services = nullptr;
+    bool m_started = false;
+    QString m_view = QStringLiteral("month");
+    QDate m_today;
+    bool m_fixedToday = false;
+    int m_year = 0;
+    int m_month = 0;
+    QDate m_weekStart;
+    QString m_selectedDate;
+    QString m_monthPlanId;
+    DayCellsModel m_monthDays;
+    DayCellsModel m_weekDays;
     // The shown month's meals, and the neighbouring months' kept loaded beside it so that
     // "Previous month" and "Next month" draw their meals at once.
     MealsInRange* monthMeals(int year, int month);
-    QHash<QString, MealsInRange*> months_; // by first day
-    QPointer<MealsInRange> monthMeals_;
-    QPointer<MealsInRange> weekMeals_;
-    QPointer<MealsInRange> dayMeals_;
+    QHash<QString, MealsInRange*> m_months; // by first day
+    QPointer<MealsInRange> m_monthMeals;
+    QPointer<MealsInRange> m_weekMeals;
+    QPointer<MealsInRange> m_dayMeals;
 };
 
 } // namespace pantrel::planning

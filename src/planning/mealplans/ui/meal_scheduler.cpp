@@ -20,37 +20,37 @@ QString scheduledToastText(const QString& title, const QString& mealType, const 
 
 void MealScheduler::componentComplete()
 {
-    if (!services_)
-        services_ = frame::servicesOf(qmlEngine(this));
+    if (!m_services)
+        m_services = frame::servicesOf(qmlEngine(this));
 }
 
 void MealScheduler::schedule(const QString& recipeId, const QString& title, const QString& date,
                              const QString& mealType)
 {
     const auto day = parseDateText(date);
-    if (busy_ || !services_ || !services_->store || !day) {
+    if (m_busy || !m_services || !m_services->store || !day) {
         emit failed(kAddMealItemFailed);
         return;
     }
-    busy_ = true;
+    m_busy = true;
     emit busyChanged();
     QPointer<MealScheduler> self(this);
     ensureMonthPlan(
-        *services_->store, day->year(), day->month(),
+        *m_services->store, day->year(), day->month(),
         [self, recipeId, title, date, mealType](std::optional<QString> planId, QString error) {
             if (!self)
                 return;
-            self->busy_ = false;
+            self->m_busy = false;
             emit self->busyChanged();
-            if (!self->services_ || !self->services_->store)
+            if (!self->m_services || !self->m_services->store)
                 return;
             try {
                 if (!planId)
                     throw MealPlanError(error);
                 const QString id =
-                    scheduleMeal(*self->services_->store, *planId, recipeId, date, mealType);
-                if (self->services_->toasts)
-                    self->services_->toasts->success(scheduledToastText(title, mealType, date));
+                    scheduleMeal(*self->m_services->store, *planId, recipeId, date, mealType);
+                if (self->m_services->toasts)
+                    self->m_services->toasts->success(scheduledToastText(title, mealType, date));
                 emit self->scheduled(id);
             } catch (const MealPlanError& e) {
                 qWarning().noquote() << "[mealplans]" << e.text();

@@ -20,8 +20,8 @@ public:
     using QObject::QObject;
     void classBegin() override {}
     void componentComplete() override;
-    void setServices(frame::Services* services) { services_ = services; }
-    bool busy() const { return busy_; }
+    void setServices(frame::Services* services) { m_services = services; }
+    bool busy() const { return m_busy; }
 
     // Schedules and, on success, shows "Scheduled "<title>" for <type>" with the day.
     Q_INVOKABLE void schedule(const QString& recipeId, const QString& title, const QString& date,
@@ -33,8 +33,8 @@ signals:
     void failed(const QString& message);
 
 private:
-    frame::Services* services_ = nullptr;
-    bool busy_ = false;
+    frame::Services* m_services = nullptr;
+    bool m_busy = false;
 };
 
 // The success toast's text: its first line, a line break and the long day.

@@ -1,7 +1,7 @@
 #include "planning/mealplans/ui/month_grocery_model.h"
 
 #include "frame/core/services.h"
-#include "planning/lists/grocery_store.h"
+#include "planning/groceries/lists/grocery_store.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -11,14 +11,14 @@ namespace pantrel::planning {
 
 void MonthGroceryModel::componentComplete()
 {
-    if (!services_)
-        services_ = frame::servicesOf(qmlEngine(this));
+    if (!m_services)
+        m_services = frame::servicesOf(qmlEngine(this));
 }
 
 int MonthGroceryModel::ingredientCount() const
 {
     int n = 0;
-    for (const ScheduledRecipe& e : entries_)
+    for (const ScheduledRecipe& e : m_entries)
         n += int(e.lines.size());
     return n;
 }
@@ -26,42 +26,42 @@ int MonthGroceryModel::ingredientCount() const
 QStringList MonthGroceryModel::titles() const
 {
     QStringList out;
-    for (const ScheduledRecipe& e : entries_)
+    for (const ScheduledRecipe& e : m_entries)
         out.append(e.title);
     return out;
 }
 
 void MonthGroceryModel::load(const QString& first, const QString& last)
 {
-    entries_.clear();
-    loading_ = true;
+    m_entries.clear();
+    m_loading = true;
     emit entriesChanged();
-    if (!services_ || !services_->store) {
-        loading_ = false;
+    if (!m_services || !m_services->store) {
+        m_loading = false;
         emit entriesChanged();
         return;
     }
-    const quint64 request = ++request_;
+    const quint64 request = ++m_request;
     QPointer<MonthGroceryModel> self(this);
-    scheduledRecipesInRange(*services_->store, first, last,
+    scheduledRecipesInRange(*m_services->store, first, last,
                             [self, request](std::vector<ScheduledRecipe> entries) {
-                                if (!self || self->request_ != request)
+                                if (!self || self->m_request != request)
                                     return;
-                                self->entries_ = std::move(entries);
-                                self->loading_ = false;
+                                self->m_entries = std::move(entries);
+                                self->m_loading = false;
                                 emit self->entriesChanged();
                             });
 }
 
 bool MonthGroceryModel::addToList(const QString& listId)
 {
-    if (!services_ || !services_->groceries)
+    if (!m_services || !m_services->groceries)
         return false;
     // One run per entry, in entry order: a recipe scheduled twice adds its lines twice.
     bool ok = true;
-    for (const ScheduledRecipe& e : entries_) {
+    for (const ScheduledRecipe& e : m_entries) {
         const auto added =
-            services_->groceries->addRecipeLines(listId, e.recipeId, e.title, e.lines);
+            m_services->groceries->addRecipeLines(listId, e.recipeId, e.title, e.lines);
         if (!added) {
             qWarning().noquote() << "[mealplans]" << added.error().message;
             ok = false;

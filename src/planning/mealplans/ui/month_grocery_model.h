@@ -26,13 +26,13 @@ public:
     using QObject::QObject;
     void classBegin() override {}
     void componentComplete() override;
-    void setServices(frame::Services* services) { services_ = services; }
+    void setServices(frame::Services* services) { m_services = services; }
 
-    bool loading() const { return loading_; }
-    int recipeCount() const { return int(entries_.size()); }
+    bool loading() const { return m_loading; }
+    int recipeCount() const { return int(m_entries.size()); }
     int ingredientCount() const;
     QStringList titles() const;
-    const std::vector<ScheduledRecipe>& entries() const { return entries_; }
+    const std::vector<ScheduledRecipe>& entries() const { return m_entries; }
 
     // Reads the scheduled recipes of first..last (inclusive).
     Q_INVOKABLE void load(const QString& first, const QString& last);
@@ -43,10 +43,10 @@ signals:
     void entriesChanged();
 
 private:
-    frame::Services* services_ = nullptr;
-    std::vector<ScheduledRecipe> entries_;
-    bool loading_ = false;
-    quint64 request_ = 0;
+    frame::Services* m_services = nullptr;
+    std::vector<ScheduledRecipe> m_entries;
+    bool m_loading = false;
+    quint64 m_request = 0;
 };
 
 } // namespace pantrel::planning

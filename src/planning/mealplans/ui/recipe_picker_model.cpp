@@ -9,9 +9,9 @@ namespace pantrel::planning {
 
 RecipePickerModel::RecipePickerModel(QObject* parent) : QAbstractListModel(parent)
 {
-    quiet_.setSingleShot(true);
-    quiet_.setInterval(kQuietMs);
-    connect(&quiet_, &QTimer::timeout, this, &RecipePickerModel::applySearchNow);
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(kQuietMs);
+    connect(&m_quiet, &QTimer::timeout, this, &RecipePickerModel::applySearchNow);
 }
 
 void RecipePickerModel::componentComplete()
@@ -22,26 +22,26 @@ void RecipePickerModel::componentComplete()
 
 void RecipePickerModel::setCatalogue(recipes::RecipeCatalogue* catalogue)
 {
-    if (catalogue_)
-        disconnect(catalogue_, nullptr, this, nullptr);
-    catalogue_ = catalogue;
-    if (catalogue_)
-        connect(catalogue_, &recipes::RecipeCatalogue::changed, this,
+    if (m_catalogue)
+        disconnect(m_catalogue, nullptr, this, nullptr);
+    m_catalogue = catalogue;
+    if (m_catalogue)
+        connect(m_catalogue, &recipes::RecipeCatalogue::changed, this,
                 &RecipePickerModel::recompute);
     recompute();
 }
 
 int RecipePickerModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : std::min(int(matches_.size()), kPickerRows);
+    return parent.isValid() ? 0 : std::min(int(m_matches.size()), kPickerRows);
 }
 
 QVariant RecipePickerModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || !catalogue_)
+    if (!index.isValid() || index.row() >= rowCount() || !m_catalogue)
         return {};
-    const QString& id = matches_[index.row()];
-    const recipes::RecipeSummary* s = catalogue_->getSummary(id);
+    const QString& id = m_matches[index.row()];
+    const recipes::RecipeSummary* s = m_catalogue->getSummary(id);
     switch (role) {
     case RecipeIdRole:
         return id;
@@ -71,52 +71,52 @@ QHash<int, QByteArray> RecipePickerModel::roleNames() const
 
 void RecipePickerModel::setSearchText(const QString& text)
 {
-    if (text == filters_.search)
+    if (text == m_filters.search)
         return;
-    filters_.search = text;
+    m_filters.search = text;
     emit filtersChanged();
-    quiet_.start();
+    m_quiet.start();
 }
 
 void RecipePickerModel::applySearchNow()
 {
-    quiet_.stop();
-    if (appliedSearch_ == filters_.search)
+    m_quiet.stop();
+    if (m_appliedSearch == m_filters.search)
         return;
-    appliedSearch_ = filters_.search;
+    m_appliedSearch = m_filters.search;
     recompute();
 }
 
 void RecipePickerModel::setHighRated(bool on)
 {
-    if (on == filters_.highRated)
+    if (on == m_filters.highRated)
         return;
-    filters_.highRated = on;
+    m_filters.highRated = on;
     emit filtersChanged();
     recompute();
 }
 
 void RecipePickerModel::setQuickMeals(bool on)
 {
-    if (on == filters_.quickMeals)
+    if (on == m_filters.quickMeals)
         return;
-    filters_.quickMeals = on;
+    m_filters.quickMeals = on;
     emit filtersChanged();
     recompute();
 }
 
 void RecipePickerModel::setChosenTags(const QStringList& tags)
 {
-    if (tags == filters_.tags)
+    if (tags == m_filters.tags)
         return;
-    filters_.tags = tags;
+    m_filters.tags = tags;
     emit filtersChanged();
     recompute();
 }
 
 void RecipePickerModel::toggleTag(const QString& tag)
 {
-    QStringList tags = filters_.tags;
+    QStringList tags = m_filters.tags;
     if (tags.contains(tag))
         tags.removeAll(tag);
     else
@@ -126,21 +126,21 @@ void RecipePickerModel::toggleTag(const QString& tag)
 
 void RecipePickerModel::clearFilters()
 {
-    filters_ = PickerFilters{};
-    appliedSearch_.clear();
-    quiet_.stop();
+    m_filters = PickerFilters{};
+    m_appliedSearch.clear();
+    m_quiet.stop();
     emit filtersChanged();
     recompute();
 }
 
 QStringList RecipePickerModel::allTags() const
 {
-    return catalogue_ ? catalogue_->allTags() : QStringList();
+    return m_catalogue ? m_catalogue->allTags() : QStringList();
 }
 
 bool RecipePickerModel::isReady() const
 {
-    return catalogue_ && catalogue_->hasFullLoad();
+    return m_catalogue && m_catalogue->hasFullLoad();
 }
 
 QVariantMap RecipePickerModel::get(int row) const
@@ -155,19 +155,19 @@ QVariantMap RecipePickerModel::get(int row) const
 void RecipePickerModel::recompute()
 {
     QStringList next;
-    if (catalogue_) {
-        PickerFilters applied = filters_;
-        applied.search = appliedSearch_;
+    if (m_catalogue) {
+        PickerFilters applied = m_filters;
+        applied.search = m_appliedSearch;
         // Preloaded summaries lack tags and lines: filter only once everything is loaded.
-        if (!applied.active() || catalogue_->hasFullLoad()) {
-            const recipes::RecipeCatalogue* catalogue = catalogue_;
+        if (!applied.active() || m_catalogue->hasFullLoad()) {
+            const recipes::RecipeCatalogue* catalogue = m_catalogue;
             next = filterPickerRecipes(
                 catalogue->recipeIdsByTitle(),
                 [catalogue](const QString& id) { return catalogue->getSummary(id); }, applied);
         }
     }
     beginResetModel();
-    matches_ = next;
+    m_matches = next;
     endResetModel();
     emit resultsChanged();
 }

@@ -51,17 +51,17 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    QString searchText() const { return filters_.search; }
+    QString searchText() const { return m_filters.search; }
     void setSearchText(const QString& text);
-    bool highRated() const { return filters_.highRated; }
+    bool highRated() const { return m_filters.highRated; }
     void setHighRated(bool on);
-    bool quickMeals() const { return filters_.quickMeals; }
+    bool quickMeals() const { return m_filters.quickMeals; }
     void setQuickMeals(bool on);
-    QStringList chosenTags() const { return filters_.tags; }
+    QStringList chosenTags() const { return m_filters.tags; }
     void setChosenTags(const QStringList& tags);
-    bool filtersActive() const { return filters_.active(); }
+    bool filtersActive() const { return m_filters.active(); }
     QStringList allTags() const;
-    int matchCount() const { return int(matches_.size()); }
+    int matchCount() const { return int(m_matches.size()); }
     bool isReady() const;
 
     Q_INVOKABLE void toggleTag(const QString& tag);
@@ -77,11 +77,11 @@ signals:
 
 private:
     void recompute();
-    QPointer<recipes::RecipeCatalogue> catalogue_;
-    PickerFilters filters_; // as shown
-    QString appliedSearch_; // the search text in effect
-    QStringList matches_;
-    QTimer quiet_;
+    QPointer<recipes::RecipeCatalogue> m_catalogue;
+    PickerFilters m_filters; // as shown
+    QString m_appliedSearch; // the search text in effect
+    QStringList m_matches;
+    QTimer m_quiet;
 };
 
 } // namespace pantrel::planning

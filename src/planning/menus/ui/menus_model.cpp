@@ -18,23 +18,23 @@ MenusModel::~MenusModel() = default;
 
 void MenusModel::componentComplete()
 {
-    if (!services_)
+    if (!m_services)
         attach(frame::servicesOf(qmlEngine(this)));
 }
 
 void MenusModel::attach(const frame::Services* services)
 {
-    if (services_ || !services || !services->store)
+    if (m_services || !services || !services->store)
         return;
-    services_ = services;
-    store_ = std::make_unique<MenuStore>(*services->store);
-    connect(store_.get(), &MenuStore::menusChanged, this, &MenusModel::onMenus);
+    m_services = services;
+    m_store = std::make_unique<MenuStore>(*services->store);
+    connect(m_store.get(), &MenuStore::menusChanged, this, &MenusModel::onMenus);
     onMenus();
 }
 
 bool MenusModel::isReady() const
 {
-    return store_ && store_->isLoaded();
+    return m_store && m_store->isLoaded();
 }
 
 QStringList MenusModel::courseNames() const
@@ -45,24 +45,24 @@ QStringList MenusModel::courseNames() const
 void MenusModel::onMenus()
 {
     QVariantList menus;
-    for (const MenuSummary& m : store_->menus())
+    for (const MenuSummary& m : m_store->menus())
         menus.append(QVariantMap{{QStringLiteral("id"), m.id},
                                  {QStringLiteral("name"), m.name},
                                  {QStringLiteral("occasion"), m.occasion.value_or(QString())},
                                  {QStringLiteral("count"), m.itemCount}});
-    menus_ = std::move(menus);
+    m_menus = std::move(menus);
     emit menusChanged();
 }
 
 void MenusModel::setSelectedId(const QString& id)
 {
-    if (id == selectedId_)
+    if (id == m_selectedId)
         return;
-    selectedId_ = id;
-    items_.reset();
-    if (!id.isEmpty() && services_) {
-        items_ = std::make_unique<MenuItemsQuery>(*services_->store, id);
-        connect(items_.get(), &MenuItemsQuery::itemsChanged, this, &MenusModel::onItems);
+    m_selectedId = id;
+    m_items.reset();
+    if (!id.isEmpty() && m_services) {
+        m_items = std::make_unique<MenuItemsQuery>(*m_services->store, id);
+        connect(m_items.get(), &MenuItemsQuery::itemsChanged, this, &MenusModel::onItems);
     }
     emit selectionChanged();
     onItems();
@@ -72,10 +72,10 @@ void MenusModel::onItems()
 {
     QVariantList courses;
     int count = 0;
-    if (items_) {
-        count = int(items_->items().size());
+    if (m_items) {
+        count = int(m_items->items().size());
         const QStringList& known = menuCourses();
-        for (const CourseItems& group : items_->byCourse()) {
+        for (const CourseItems& group : m_items->byCourse()) {
             if (group.items.empty() || !known.contains(group.course))
                 continue;
             QVariantList items;
@@ -89,16 +89,16 @@ void MenusModel::onItems()
                                        {QStringLiteral("items"), items}});
         }
     }
-    courses_ = std::move(courses);
-    itemCount_ = count;
+    m_courses = std::move(courses);
+    m_itemCount = count;
     emit itemsChanged();
 }
 
 bool MenusModel::createMenu(const QString& name, const QString& occasion)
 {
-    if (!store_)
+    if (!m_store)
         return false;
-    const auto id = store_->createMenu(name.trimmed(), occasion.trimmed());
+    const auto id = m_store->createMenu(name.trimmed(), occasion.trimmed());
     if (!id)
         qWarning().noquote() << "[menus]" << id.error().message;
     return id.ok();
@@ -106,32 +106,32 @@ bool MenusModel::createMenu(const QString& name, const QString& occasion)
 
 void MenusModel::deleteMenu(const QString& id)
 {
-    if (!store_ || id.isEmpty())
+    if (!m_store || id.isEmpty())
         return;
-    store_->deleteMenu(id);
-    if (id == selectedId_)
+    m_store->deleteMenu(id);
+    if (id == m_selectedId)
         setSelectedId(QString());
 }
 
 bool MenusModel::addMenuItem(const QString& recipeId, const QString& course)
 {
-    if (!store_ || selectedId_.isEmpty() || recipeId.isEmpty())
+    if (!m_store || m_selectedId.isEmpty() || recipeId.isEmpty())
         return false;
-    return store_->addMenuItem(selectedId_, recipeId, course).ok();
+    return m_store->addMenuItem(m_selectedId, recipeId, course).ok();
 }
 
 void MenusModel::removeMenuItem(const QString& itemId)
 {
-    if (store_ && !itemId.isEmpty())
-        store_->removeMenuItem(itemId);
+    if (m_store && !itemId.isEmpty())
+        m_store->removeMenuItem(itemId);
 }
 
 QVariantList MenusModel::groceryEntries() const
 {
     QVariantList out;
-    if (!items_ || !services_ || !services_->catalogue)
+    if (!m_items || !m_services || !m_services->catalogue)
         return out;
-    for (const GroceryEntry& e : items_->groceryEntries(*services_->catalogue))
+    for (const GroceryEntry& e : m_items->groceryEntries(*m_services->catalogue))
         out.append(QVariantMap{{QStringLiteral("recipeId"), e.recipeId},
                                {QStringLiteral("title"), e.title},
                                {QStringLiteral("lines"), e.lines}});
@@ -140,8 +140,8 @@ QVariantList MenusModel::groceryEntries() const
 
 void MenusModel::openRecipe(const QString& recipeId)
 {
-    if (services_ && services_->router && !recipeId.isEmpty())
-        services_->router->navigate(QStringLiteral("/recipes?recipeId=") + recipeId);
+    if (m_services && m_services->router && !recipeId.isEmpty())
+        m_services->router->navigate(QStringLiteral("/recipes?recipeId=") + recipeId);
 }
 
 } // namespace pantrel::planning

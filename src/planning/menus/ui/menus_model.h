@@ -36,11 +36,11 @@ public:
     void attach(const frame::Services* services);
 
     bool isReady() const;
-    const QVariantList& menus() const { return menus_; }
-    QString selectedId() const { return selectedId_; }
+    const QVariantList& menus() const { return m_menus; }
+    QString selectedId() const { return m_selectedId; }
     void setSelectedId(const QString& id);
-    const QVariantList& courses() const { return courses_; }
-    int itemCount() const { return itemCount_; }
+    const QVariantList& courses() const { return m_courses; }
+    int itemCount() const { return m_itemCount; }
     QStringList courseNames() const;
 
     // createMenu with the trimmed name and occasion; false when nothing was created.
@@ -66,13 +66,13 @@ private:
     void onMenus();
     void onItems();
 
-    const frame::Services* services_ = nullptr;
-    std::unique_ptr<MenuStore> store_;
-    std::unique_ptr<MenuItemsQuery> items_;
-    QVariantList menus_;
-    QString selectedId_;
-    QVariantList courses_;
-    int itemCount_ = 0;
+    const frame::Services* m_services = nullptr;
+    std::unique_ptr<MenuStore> m_store;
+    std::unique_ptr<MenuItemsQuery> m_items;
+    QVariantList m_menus;
+    QString m_selectedId;
+    QVariantList m_courses;
+    int m_itemCount = 0;
 };
 
 } // namespace pantrel::planning

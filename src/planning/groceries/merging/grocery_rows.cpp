@@ -1,0 +1,77 @@
+#include "planning/groceries/merging/grocery_rows.h"
+
+#include "planning/groceries/aisles/aisle_detection.h"
+#include "planning/groceries/aisles/item_name_normalizer.h"
+#include "recipes/ingredients/ingredient.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace pantrel::planning {
+namespace {
+
+constexpr qsizetype kMaxItemLength = 1000;
+
+QString lookupWith(const AisleLookup& lookup, const QString& name)
+{
+    return lookup ? lookup(name) : detectAisle(name);
+}
+
+} // namespace
+
+QString shortestNumberText(double value)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    if (value == 0)
+        return QStringLiteral("0"); // also for -0
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+std::optional<GroceryRow> groceryRowFromRecipeLine(const QString& line, const QString& recipeId,
+                                                   const QString& recipeName,
+                                                   const AisleLookup& lookup)
+{
+    const recipes::ParsedIngredient parsed = recipes::parseIngredient(line);
+    const QString item = parsed.name.isEmpty() ? line : parsed.name;
+    // A blank line would make a nameless row that no one can read or rename.
+    if (item.trimmed().isEmpty() || item.size() > kMaxItemLength)
+        return std::nullopt;
+
+    GroceryRow row;
+    row.item = item;
+    row.normalizedItem = normalizeItemName(item);
+    if (parsed.quantity) {
+        const QString amount = shortestNumberText(*parsed.quantity);
+        row.amount = amount;
+        row.quantity = parsed.unit ? amount + u' ' + *parsed.unit : amount;
+    }
+    row.unit = parsed.unit;
+    row.aisle = lookupWith(lookup, item);
+    row.isChecked = false;
+    row.recipeId = recipeId;
+    row.recipeName = recipeName;
+    return row;
+}
+
+std::optional<GroceryRow> groceryRowFromTypedText(const QString& text, const QString& chosenAisle,
+                                                  const AisleLookup& lookup)
+{
+    const QString item = text.trimmed();
+    if (item.isEmpty() || item.size() > kMaxItemLength)
+        return std::nullopt;
+    GroceryRow row;
+    row.item = item;
+    if (!chosenAisle.isEmpty()) {
+        row.aisle = chosenAisle;
+    } else {
+        const QString name = recipes::parseIngredient(item).name;
+        row.aisle = lookupWith(lookup, name.isEmpty() ? item : name);
+    }
+    return row;
+}
+
+} // namespace pantrel::planning

@@ -1,0 +1,111 @@
+#include "planning/groceries/merging/item_grouping.h"
+
+#include "planning/groceries/aisles/item_name_normalizer.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+namespace pantrel::planning {
+namespace {
+
+constexpr double kSimilarEnough = 0.85;
+
+// Levenshtein distance, giving up (returning limit + 1) once it must exceed limit.
+int boundedLevenshtein(QStringView a, QStringView b, int limit)
+{
+    if (std::abs(int(a.size() - b.size())) > limit)
+        return limit + 1;
+    std::vector<int> row(size_t(b.size()) + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        row[size_t(j)] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        int best = row[0];
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[size_t(j)];
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            row[size_t(j)] = std::min({above + 1, row[size_t(j - 1)] + 1, diagonal + cost});
+            diagonal = above;
+            best = std::min(best, row[size_t(j)]);
+        }
+        if (best > limit)
+            return limit + 1;
+    }
+    return row[size_t(b.size())];
+}
+
+bool similarNormalised(const QString& a, const QString& b)
+{
+    if (a == b || a.contains(b) || b.contains(a))
+        return true;
+    const qsizetype longer = std::max(a.size(), b.size());
+    // similarity >= 0.85 means distance <= 0.15 x longer.
+    const int limit = int(std::floor((1.0 - kSimilarEnough) * double(longer) + 1e-9));
+    const int distance = boundedLevenshtein(a, b, limit);
+    return distance <= limit && 1.0 - double(distance) / double(longer) >= kSimilarEnough;
+}
+
+} // namespace
+
+double textSimilarity(QStringView a, QStringView b)
+{
+    if (a == b)
+        return 1.0;
+    const qsizetype longer = std::max(a.size(), b.size());
+    const int distance = boundedLevenshtein(a, b, int(longer));
+    return 1.0 - double(distance) / double(longer);
+}
+
+bool keysAreSimilar(const QString& a, const QString& b)
+{
+    return similarNormalised(normalizeItemName(a), normalizeItemName(b));
+}
+
+std::vector<const GroceryRow*> rowsInRowOrder(const QList<GroceryRow>& rows)
+{
+    std::vector<const GroceryRow*> ordered;
+    ordered.reserve(size_t(rows.size()));
+    for (const GroceryRow& row : rows)
+        ordered.push_back(&row);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const GroceryRow* a, const GroceryRow* b) {
+        const QStringView aisleA = a->aisle ? QStringView(*a->aisle) : QStringView();
+        const QStringView aisleB = b->aisle ? QStringView(*b->aisle) : QStringView();
+        if (aisleA != aisleB)
+            return aisleA < aisleB;
+        return QStringView(a->item) < QStringView(b->item);
+    });
+    return ordered;
+}
+
+std::vector<ItemGroup> groupSimilarItems(const std::vector<const GroceryRow*>& orderedRows)
+{
+    std::vector<ItemGroup> groups;
+    std::vector<QString> normalisedGroupKeys; // each group's key normalised once more
+    QHash<QString, size_t> groupOfKey;
+    for (const GroceryRow* row : orderedRows) {
+        const QString key = normalizeItemName(row->item);
+        if (const auto it = groupOfKey.constFind(key); it != groupOfKey.cend()) {
+            groups[it.value()].rows.push_back(row);
+            continue;
+        }
+        const QString normalised = normalizeItemName(key);
+        size_t target = groups.size();
+        for (size_t g = 0; g < groups.size(); ++g) {
+            if (similarNormalised(normalised, normalisedGroupKeys[g])) {
+                target = g;
+                break;
+            }
+        }
+        if (target == groups.size()) {
+            groups.push_back({key, {}});
+            normalisedGroupKeys.push_back(normalised);
+        }
+        groups[target].rows.push_back(row);
+        groupOfKey.insert(key, target);
+    }
+    return groups;
+}
+
+} // namespace pantrel::planning

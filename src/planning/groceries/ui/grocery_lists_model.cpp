@@ -1,0 +1,192 @@
+#include "planning/groceries/ui/grocery_lists_model.h"
+
+#include "frame/core/services.h"
+#include "planning/groceries/lists/grocery_store.h"
+
+#include <QDebug>
+#include <QQmlEngine>
+
+namespace pantrel::planning {
+
+GroceryListsModel::GroceryListsModel(QObject* parent) : QAbstractListModel(parent)
+{
+}
+
+GroceryListsModel::GroceryListsModel(GroceryStore* store, QObject* parent)
+    : QAbstractListModel(parent)
+{
+    attach(store);
+}
+
+void GroceryListsModel::componentComplete()
+{
+    const frame::Services* services = frame::servicesOf(qmlEngine(this));
+    attach(services ? services->groceries : nullptr);
+}
+
+void GroceryListsModel::attach(GroceryStore* store)
+{
+    if (!store || m_store)
+        return;
+    m_store = store;
+    connect(store, &GroceryStore::listsChanged, this, &GroceryListsModel::onLists);
+    connect(store, &GroceryStore::readyChanged, this, &GroceryListsModel::readyChanged);
+    onLists();
+    emit readyChanged();
+}
+
+bool GroceryListsModel::isReady() const
+{
+    return m_store && m_store->isReady();
+}
+
+void GroceryListsModel::setEnsureList(bool on)
+{
+    if (on == m_ensureList)
+        return;
+    m_ensureList = on;
+    emit ensureListChanged();
+    if (m_ensureList && m_store)
+        m_store->ensureGroceryList();
+}
+
+QString GroceryListsModel::firstListId() const
+{
+    return m_ids.isEmpty() ? QString() : m_ids.first();
+}
+
+void GroceryListsModel::onLists()
+{
+    QStringList ids;
+    for (const GroceryListInfo& info : m_store->lists())
+        ids.append(info.id);
+    const bool countChange = ids.size() != m_ids.size();
+    if (ids == m_ids) {
+        if (!m_ids.isEmpty())
+            emit dataChanged(index(0), index(int(m_ids.size()) - 1), {NameRole});
+    } else {
+        // Lists are few; a new order is drawn afresh.
+        beginResetModel();
+        m_ids = ids;
+        endResetModel();
+    }
+    if (countChange || ids.isEmpty())
+        emit countChanged();
+    if (m_ensureList && m_ids.isEmpty())
+        m_store->ensureGroceryList();
+}
+
+int GroceryListsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_ids.size());
+}
+
+QVariant GroceryListsModel::data(const QModelIndex& index, int role) const
+{
+    if (!m_store || !index.isValid() || index.row() >= m_ids.size())
+        return {};
+    const auto& lists = m_store->lists();
+    if (index.row() >= lists.size())
+        return {};
+    const GroceryListInfo& info = lists[index.row()];
+    switch (role) {
+    case IdRole:
+        return info.id;
+    case NameRole:
+    case Qt::DisplayRole:
+        return info.name;
+    case CreatedAtRole:
+        return info.createdAt;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> GroceryListsModel::roleNames() const
+{
+    return {{IdRole, "listId"}, {NameRole, "name"}, {CreatedAtRole, "createdAt"}};
+}
+
+QString GroceryListsModel::listName(const QString& listId) const
+{
+    if (!m_store)
+        return {};
+    const auto info = m_store->list(listId);
+    return info ? info->name : QString();
+}
+
+bool GroceryListsModel::hasList(const QString& listId) const
+{
+    return m_store && m_store->list(listId).has_value();
+}
+
+QString GroceryListsModel::createList(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (!m_store || trimmed.isEmpty())
+        return {};
+    const auto id = m_store->createGroceryList(trimmed);
+    if (!id) {
+        qWarning().noquote() << "[groceries]" << id.error().message;
+        return {};
+    }
+    return id.value();
+}
+
+void GroceryListsModel::renameList(const QString& listId, const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (!m_store || trimmed.isEmpty() || trimmed == listName(listId))
+        return;
+    const auto result = m_store->renameGroceryList(listId, trimmed);
+    if (!result)
+        qWarning().noquote() << "[groceries]" << result.error().message;
+}
+
+void GroceryListsModel::deleteList(const QString& listId)
+{
+    if (!m_store)
+        return;
+    const auto result = m_store->deleteGroceryList(listId);
+    if (!result)
+        qWarning().noquote() << "[groceries]" << result.error().message;
+}
+
+void GroceryListsModel::clearPurchased(const QString& listId)
+{
+    if (m_store)
+        m_store->clearCheckedItems(listId);
+}
+
+void GroceryListsModel::clearAll(const QString& listId)
+{
+    if (m_store)
+        m_store->clearAllItems(listId);
+}
+
+bool GroceryListsModel::addRecipeLines(const QString& listId, const QString& recipeId,
+                                       const QString& recipeTitle, const QStringList& lines)
+{
+    if (!m_store)
+        return false;
+    const auto ids = m_store->addRecipeLines(listId, recipeId, recipeTitle, lines);
+    if (!ids)
+        qWarning().noquote() << "[groceries]" << ids.error().message;
+    return ids.ok();
+}
+
+void GroceryListsModel::addRecipes(const QString& listId, const QStringList& recipeIds)
+{
+    if (!m_store)
+        return;
+    m_store->addRecipes(
+        listId, recipeIds,
+        [self = QPointer<GroceryListsModel>(this), listId](const store::Result<QStringList>& ids) {
+            if (!ids)
+                qWarning().noquote() << "[groceries]" << ids.error().message;
+            if (self)
+                emit self->recipesAdded(listId, ids ? int(ids.value().size()) : 0);
+        });
+}
+
+} // namespace pantrel::planning

@@ -1,0 +1,11 @@
+#pragma once
+// The magazines' page at "/magazines".
+namespace pantrel::frame {
+class FeatureRegistry;
+}
+
+namespace pantrel::planning {
+
+void registerMagazinesFeature(frame::FeatureRegistry& features);
+
+} // namespace pantrel::planning

@@ -1,1 +1,0 @@
-#include "store/sync/store_timestamp_index.h"

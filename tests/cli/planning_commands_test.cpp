@@ -1,0 +1,255 @@
+// The planning and cooking commands: aisle, group and steps over files, and the grocery list
+// operations on a profile.
+#include "cli_table.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using pantrel::test::CliTable;
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(CliPlanningCommands, AislesGroupsAndSteps)
+{
+    CliTable table;
+    // Rows as `dump groceryItems` prints them: numbers for flags, a deleted row, an aisle of
+    // the user's own.
+    write(table.path("rows.json"), R"([
+        {"id":"r1","item":"Flour","quantity":"1 cup","amount":"1","unit":"cup","isChecked":0,
+         "recipeId":"rb","recipeName":"Bread"},
+        {"id":"r2","item":"flour","quantity":"2 tbsp","amount":"2","unit":"tbsp","isChecked":0,
+         "recipeId":"rc","recipeName":"Cake"},
+        {"id":"r3","item":"Milk","isChecked":1,"isDeleted":1},
+        {"id":"r4","item":"Onions","quantity":"2","amount":2,"isChecked":1,"aisle":"Produce"},
+        {"id":"r5","item":"Saffron","aisle":"Treasures","isChecked":0}])");
+    write(table.path("object.json"), R"({"id":"r1","item":"Flour"})");
+    write(table.path("method.html"), "<ol><li>Bake 25 to 30 minutes, then add the garlic.</li>"
+                                     "<li>Rest for 5 minutes.</li></ol>");
+    table.check({
+        {"aisles and keys",
+         {"aisle", "frozen peas", "Onion, chopped", "Tomatoes (ripe)"},
+         0,
+         {R"({"name":"frozen peas","key":"pea","aisle":"Produce"})",
+          R"({"name":"Onion, chopped","key":"onion","aisle":"Produce"})",
+          R"j({"name":"Tomatoes (ripe)","key":"tomato","aisle":"Produce"})j"}},
+        {"aisle without a name", {"aisle"}, 2, {}, "usage: pantrel-cli aisle NAME..."},
+
+        {"merged items in aisle order, other aisles last",
+         {"group", "{dir}/rows.json"},
+         0,
+         {R"({"normalizedItem":"onion","displayName":"Onions","aisle":"Produce",
+              "totalQuantity":"2","isChecked":true,
+              "sources":[{"id":"r4","recipeId":null,"recipeName":null,"quantity":"2"}]})",
+          R"({"normalizedItem":"flour","displayName":"Flour","aisle":"Baking Goods",
+              "totalQuantity":"1⅛ cups","isChecked":false,
+              "sources":[{"id":"r1","recipeId":"rb","recipeName":"Bread","quantity":"1 cup"},
+                         {"id":"r2","recipeId":"rc","recipeName":"Cake","quantity":"2 tbsp"}]})",
+          R"({"normalizedItem":"saffron","aisle":"Treasures","totalQuantity":"","sources":[{"id":"r5"}]})"}},
+        {"a file that is not an array",
+         {"group", "{dir}/object.json"},
+         1,
+         {},
+         "object.json: expected a JSON array of grocery rows"},
+        {"a file that is not JSON",
+         {"group", "{dir}/method.html"},
+         1,
+         {},
+         "method.html: expected a JSON array of grocery rows"},
+        {"a file that does not exist",
+         {"group", "{dir}/none.json"},
+         1,
+         {},
+         "cannot read {dir}/none.json"},
+        {"group without a file", {"group"}, 2, {}, "usage: pantrel-cli group FILE"},
+
+        {"steps with timers and mentions",
+         {"steps", "{dir}/method.html", "--ingredient", "3 cloves garlic"},
+         0,
+         {R"({"index":0,"text":"Bake 25 to 30 minutes, then add the garlic.",
+              "timers":[{"text":"25 to 30 minutes","seconds":1500,"startIndex":5,"endIndex":21}],
+              "mentions":[{"text":"garlic","ingredientId":"1","ingredientName":"Garlic",
+                           "quantity":3,"unit":"clove","hasQuantityInStep":false,
+                           "startIndex":36,"endIndex":42}]})",
+          R"({"index":1,"text":"Rest for 5 minutes.",
+              "timers":[{"text":"5 minutes","seconds":300,"startIndex":9,"endIndex":18}],
+              "mentions":[]})"}},
+        {"steps of a file that does not exist",
+         {"steps", "{dir}/none.html"},
+         1,
+         {},
+         "cannot read {dir}/none.html"},
+        {"steps without a file", {"steps"}, 2, {}, "usage: pantrel-cli steps FILE"},
+        {"steps with an unknown option",
+         {"steps", "{dir}/method.html", "--bogus"},
+         2,
+         {},
+         "usage: pantrel-cli steps FILE"},
+    });
+}
+
+TEST(CliPlanningCommands, GroceryListsOnAProfile)
+{
+    CliTable table;
+    const QStringList p{"--profile", "{profile}"};
+    table.check({
+        {"a recipe",
+         p + QStringList{"insert", "recipes",
+                         R"({"title":"Shakshuka","method":"<p>Cook.</p>","rating":8})"},
+         0,
+         {R"({"id":"*"})"},
+         {},
+         -1,
+         {{"recipe", "id"}}},
+        {"its first line",
+         p + QStringList{"insert", "ingredients", R"({"recipeId":"{recipe}","item":"4 eggs"})"},
+         0,
+         {R"({"id":"*"})"}},
+        {"a line deleted later",
+         p + QStringList{"insert", "ingredients",
+                         R"({"recipeId":"{recipe}","item":"1 tsp cumin"})"},
+         0,
+         {R"({"id":"*"})"},
+         {},
+         -1,
+         {{"cumin", "id"}}},
+        {"its last line",
+         p + QStringList{"insert", "ingredients",
+                         R"({"recipeId":"{recipe}","item":"1 can tomatoes"})"},
+         0,
+         {R"({"id":"*"})"}},
+        {"the deletion",
+         p + QStringList{"update", "ingredients", R"({"id":"{cumin}","isDeleted":1})"},
+         0,
+         {R"({"id":"{cumin}"})"}},
+
+        {"lists makes the first list",
+         p + QStringList{"grocery", "lists"},
+         0,
+         {R"({"id":"*","name":"Groceries","createdAt":"*"})"},
+         {},
+         -1,
+         {{"list", "id"}}},
+        {"and keeps it",
+         p + QStringList{"grocery", "lists"},
+         0,
+         {R"({"id":"{list}","name":"Groceries"})"}},
+        {"an item as typed",
+         p + QStringList{"grocery", "add", "{list}", "  Cilantro "},
+         0,
+         {R"({"id":"*"})"},
+         {},
+         -1,
+         {{"cilantro", "id"}}},
+        {"moved to an aisle",
+         p + QStringList{"grocery", "move", "{list}", "cilantro", "Spices and Seasonings"},
+         0,
+         {R"({"normalizedItem":"cilantro","aisle":"Spices and Seasonings",
+              "ids":["{cilantro}"]})"}},
+        {"the learned aisle applies to the next one",
+         p + QStringList{"grocery", "add", "{list}", "fresh cilantro"},
+         0,
+         {R"({"id":"*"})"},
+         {},
+         -1,
+         {{"fresh", "id"}}},
+        {"an aisle given",
+         p + QStringList{"grocery", "add", "{list}", "Oat milk", "--aisle", "Dairy"},
+         0,
+         {R"({"id":"*"})"}},
+        {"a recipe's live lines, in order",
+         p + QStringList{"grocery", "add-recipe", "{list}", "{recipe}"},
+         0,
+         {R"({"ids":["*","*"]})"}},
+        {"the merged list",
+         p + QStringList{"grocery", "show", "{list}"},
+         0,
+         {R"({"normalizedItem":"tomato","displayName":"Tomatoes","aisle":"Produce",
+              "totalQuantity":"1 can","isChecked":false,
+              "sources":[{"recipeId":"{recipe}","recipeName":"Shakshuka","quantity":"1 can"}]})",
+          R"({"normalizedItem":"egg","aisle":"Dairy","totalQuantity":"4",
+              "sources":[{"recipeId":"{recipe}","recipeName":"Shakshuka","quantity":"4"}]})",
+          R"({"normalizedItem":"milk oat","displayName":"Oat milk","aisle":"Dairy"})",
+          R"({"normalizedItem":"cilantro","displayName":"Cilantro",
+              "aisle":"Spices and Seasonings","totalQuantity":"",
+              "sources":[{"id":"{cilantro}","recipeId":null},{"id":"{fresh}"}]})"}},
+        {"checked",
+         p + QStringList{"grocery", "check", "{list}", "cilantro"},
+         0,
+         {R"({"normalizedItem":"cilantro","isChecked":true,"ids":["{cilantro}","{fresh}"]})"}},
+        {"unchecked",
+         p + QStringList{"grocery", "check", "{list}", "cilantro", "--off"},
+         0,
+         {R"({"normalizedItem":"cilantro","isChecked":false,"ids":["{cilantro}","{fresh}"]})"}},
+
+        {"an item of no text",
+         p + QStringList{"grocery", "add", "{list}", "   "},
+         1,
+         {},
+         "Invalid grocery item"},
+        {"a list that does not exist",
+         p + QStringList{"grocery", "add", "nolist", "Salt"},
+         1,
+         {},
+         "Invalid grocery list ID"},
+        {"showing a list that does not exist",
+         p + QStringList{"grocery", "show", "nolist"},
+         1,
+         {},
+         "Grocery list not found: nolist"},
+        {"a key the list lacks",
+         p + QStringList{"grocery", "check", "{list}", "caviar"},
+         1,
+         {},
+         "Grocery item not found: caviar"},
+        {"a recipe that does not exist",
+         p + QStringList{"grocery", "add-recipe", "{list}", "norecipe"},
+         1,
+         {},
+         "Recipe not found: norecipe"},
+        {"a recipe for a list that does not exist",
+         p + QStringList{"grocery", "add-recipe", "nolist", "{recipe}"},
+         1,
+         {},
+         "Invalid grocery list ID"},
+        {"--aisle without an aisle",
+         p + QStringList{"grocery", "add", "{list}", "Salt", "--aisle"},
+         2,
+         {},
+         "usage: grocery add LIST_ID TEXT [--aisle AISLE]"},
+        {"add without text",
+         p + QStringList{"grocery", "add", "{list}"},
+         2,
+         {},
+         "usage: grocery add LIST_ID TEXT"},
+        {"move without an aisle",
+         p + QStringList{"grocery", "move", "{list}", "cilantro"},
+         2,
+         {},
+         "usage: grocery move LIST_ID KEY AISLE"},
+        {"an unknown operation",
+         p + QStringList{"grocery", "frob"},
+         2,
+         {},
+         "usage: grocery (lists"},
+        {"no operation", p + QStringList{"grocery"}, 2, {}, "usage: grocery (lists"},
+        {"lists takes no arguments",
+         p + QStringList{"grocery", "lists", "extra"},
+         2,
+         {},
+         "usage: grocery (lists"},
+    });
+
+    // The operations wrote through the store: the rows are there for sync to send.
+    const auto rows = table.run({"--profile", "{profile}", "dump", "groceryItems"});
+    ASSERT_EQ(rows.exitCode, 0) << rows.describe();
+    EXPECT_EQ(rows.lines.size(), 5) << rows.describe();
+}
+
+} // namespace
