@@ -2,13 +2,39 @@
 
 #include "recipes/catalogue/catalogue.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <optional>
 
 namespace pantrel::test {
+
+QByteArray photoJpeg(int width, int height, int hue)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, width, height);
+    gradient.setColorAt(0, QColor::fromHsv(hue, 160, 230));
+    gradient.setColorAt(1, QColor::fromHsv((hue + 40) % 360, 200, 120));
+    painter.fillRect(image.rect(), gradient);
+    painter.setBrush(QColor::fromHsv((hue + 180) % 360, 120, 240));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPoint(width / 2, height / 2), width / 4, height / 4);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return bytes;
+}
+
+QString jpegAddress(const QByteArray& jpeg)
+{
+    return QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(jpeg.toBase64());
+}
 
 namespace {
 

@@ -26,6 +26,15 @@ namespace pantrel::test {
 // Generous: a page test must pass on a machine busy with other work.
 inline constexpr int kWaitMs = 10000;
 
+// A photo-like JPEG (a gradient and a disc), so the image paths see a real, non-trivial image.
+QByteArray photoJpeg(int width, int height, int hue);
+// A JPEG as the data address an `images` row keeps.
+QString jpegAddress(const QByteArray& jpeg);
+inline QString photoAddress(int width, int height, int hue)
+{
+    return jpegAddress(photoJpeg(width, height, hue));
+}
+
 class PageFixture : public ::testing::Test {
 protected:
     QTemporaryDir dir;

@@ -102,23 +102,7 @@ protected:
     // Changes as another device sends them: its own clock, applied as one received batch.
     void receive(const std::vector<store::Change>& changes)
     {
-        store::ChangeBatch batch;
-        for (const store::Change& change : changes)
-            batch.emplace_back(remoteClock.send(store::Clock::wallClockMs()), change);
-        std::promise<QString> done;
-        store->runOnWorker([&](store::StoreWorker& worker) {
-            try {
-                worker.applyReceived(batch);
-                done.set_value({});
-            } catch (const std::exception& e) {
-                done.set_value(QString::fromUtf8(e.what()));
-            }
-        });
-        auto answer = done.get_future();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-            10000));
-        EXPECT_EQ(answer.get(), QString());
+        recipes::receiveFromDevice(*store, remoteClock, changes);
     }
 
     void receiveFromAnotherDevice()

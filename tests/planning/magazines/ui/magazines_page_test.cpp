@@ -4,32 +4,9 @@
 // 1200 x 800 and 1023 x 800.
 #include "page_fixture.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
-
 using namespace pantrel;
 
 namespace {
-
-QString photoAddress(int width, int height, int hue)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, width, height);
-    gradient.setColorAt(0, QColor::fromHsv(hue, 160, 230));
-    gradient.setColorAt(1, QColor::fromHsv((hue + 40) % 360, 200, 120));
-    painter.fillRect(image.rect(), gradient);
-    painter.setBrush(QColor::fromHsv((hue + 180) % 360, 120, 240));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QPoint(width / 2, height / 2), width / 4, height / 4);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(bytes.toBase64());
-}
 
 struct Recipe {
     QString title;
@@ -74,7 +51,7 @@ protected:
                 {{QStringLiteral("relation"), QStringLiteral("recipes")},
                  {QStringLiteral("relationId"), id},
                  {QStringLiteral("image"),
-                  photoAddress(640, 480, int((qHash(r.title) + 70u * uint(i)) % 360u))},
+                  test::photoAddress(640, 480, int((qHash(r.title) + 70u * uint(i)) % 360u))},
                  {QStringLiteral("sortOrder"), double(i)}}));
         return id;
     }

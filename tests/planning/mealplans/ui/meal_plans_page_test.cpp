@@ -10,9 +10,6 @@
 #include "planning/mealplans/ui/day_cells_model.h"
 #include "planning/mealplans/ui/meal_calendar_helper.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 
@@ -21,22 +18,6 @@ using namespace pantrel::planning;
 using store::Value;
 
 namespace {
-
-QString photoAddress(int hue)
-{
-    QImage image(640, 480, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 640, 480);
-    gradient.setColorAt(0, QColor::fromHsv(hue, 150, 230));
-    gradient.setColorAt(1, QColor::fromHsv((hue + 40) % 360, 200, 120));
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(bytes.toBase64());
-}
 
 // A Wednesday in the middle of a month of five grid rows.
 const QDate kToday(2026, 3, 18);
@@ -79,7 +60,7 @@ protected:
         if (hue >= 0)
             store->insert("images", {{"relation", Value(QStringLiteral("recipes"))},
                                      {"relationId", Value(id.value())},
-                                     {"image", Value(photoAddress(hue))},
+                                     {"image", Value(test::photoAddress(640, 480, hue))},
                                      {"sortOrder", Value(0.0)}});
         return id.value();
     }

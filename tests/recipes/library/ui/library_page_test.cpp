@@ -7,39 +7,12 @@
 #include "recipes/library/ui/thumbnail_cache.h"
 
 #include <QAbstractItemModel>
-#include <QBuffer>
 #include <QImage>
-#include <QPainter>
 #include <QQmlApplicationEngine>
 
 using namespace pantrel;
 
 namespace {
-
-// A photo-like JPEG: a gradient with grain, so it is a real, non-trivial image.
-QByteArray jpegPhoto(int width, int height, int hue)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, width, height);
-    gradient.setColorAt(0, QColor::fromHsv(hue, 160, 230));
-    gradient.setColorAt(1, QColor::fromHsv((hue + 40) % 360, 200, 120));
-    painter.fillRect(image.rect(), gradient);
-    painter.setBrush(QColor::fromHsv((hue + 180) % 360, 120, 240));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QPoint(width / 2, height / 2), width / 4, height / 4);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return bytes;
-}
-
-QString dataAddress(const QByteArray& jpeg)
-{
-    return QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(jpeg.toBase64());
-}
 
 // Items by object name through the visual tree: view delegates have no QObject parent.
 void collectItems(QQuickItem* root, const QString& name, QList<QQuickItem*>& out)
@@ -84,7 +57,8 @@ protected:
                                       {QStringLiteral("tag"), tag}})
                             .ok());
         if (r.photo)
-            addImage(id.value(), dataAddress(jpegPhoto(800, 600, int(qHash(r.title) % 360))));
+            addImage(id.value(),
+                     test::jpegAddress(test::photoJpeg(800, 600, int(qHash(r.title) % 360))));
         return id.value();
     }
 
@@ -257,7 +231,7 @@ TEST_F(LibraryPage, DeletedRecipeLeavesTheGridRowByRow)
 TEST_F(LibraryPage, ImageProviderScalesAStoredJpeg)
 {
     const QString recipe = add({QStringLiteral("Photo Pie")});
-    const QString imageId = addImage(recipe, dataAddress(jpegPhoto(1600, 1200, 20)));
+    const QString imageId = addImage(recipe, test::jpegAddress(test::photoJpeg(1600, 1200, 20)));
     // The card names the image once the catalogue has it (the row is stored by then).
     QQuickItem* c = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (c = card(QStringLiteral("Photo Pie"))); }));
