@@ -72,6 +72,42 @@ QStringList realisticLines(int count)
     return lines;
 }
 
+// Lines in German, French, Spanish, Dutch and Italian in the same shapes, with English
+// lines, a sixth of each.
+QStringList mixedLanguageLines(int count)
+{
+    const QList<QStringList> shapes = {
+        {"2 EL Olivenöl", "1,5 gestr. TL Salz", "3 Zwiebel(n), gewürfelt", "200 g Mehl",
+         "n. B. Knoblauch", "1 Prise Zucker", "2 bis 3 Zehen Knoblauch", "1 Pck. Backpulver",
+         "etwas Petersilie, gehackt", "0,5 l Milch"},
+        {"3 c. à s. d'huile d'olive", "1 pincée de sel", "250 g de farine", "2 à 3 gousses d'ail",
+         "Sel - 1 pincée", "20 cl de crème fraîche", "1 cuillère à café de cumin",
+         "Poivre à volonté", "2 oignons, émincés", "1 sachet de levure"},
+        {"1 cucharadita de sal", "2 cucharadas de aceite de oliva", "Nueces 150 g",
+         "1 diente de ajo", "Sal al gusto", "200 gr de harina", "2 o 3 tomates",
+         "1 lata de tomate triturado", "Una pizca de pimienta", "500 ml de caldo"},
+        {"2 el olijfolie", "1 tl zout", "1 teentje knoflook", "snufje peper", "200 gram bloem",
+         "1 blik tomaten", "2 tot 3 uien, gesnipperd", "peper naar smaak", "1 zakje vanillesuiker",
+         "een scheutje melk"},
+        {"100 gr di farina 0", "Farina 00 300 g", "Sale q.b.", "2 cucchiai di olio",
+         "1 spicchio d'aglio", "Basilico 16 foglie", "1 pizzico di sale",
+         "Cannella in polvere mezzo cucchiaino", "3 uova", "200 ml di latte"}};
+    const QStringList english = realisticLines(count / 6 + 1);
+    QRandomGenerator random(7);
+    QStringList lines;
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const int language = random.bounded(6);
+        if (language == 5) {
+            lines.append(english.at(i / 6));
+            continue;
+        }
+        const QStringList& list = shapes.at(language);
+        lines.append(list.at(random.bounded(int(list.size()))));
+    }
+    return lines;
+}
+
 const QStringList& lines()
 {
     static const QStringList list = realisticLines(100000);
@@ -97,6 +133,39 @@ void BM_ParseIngredient(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * lines().size());
 }
 BENCHMARK(BM_ParseIngredient)->Unit(benchmark::kMillisecond);
+
+const QStringList& mixedLines()
+{
+    static const QStringList list = mixedLanguageLines(100000);
+    return list;
+}
+
+// Each line decided on its own, then read, as a grocery list reads one.
+void BM_ParseMixedLanguages(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (const QString& line : mixedLines())
+            benchmark::DoNotOptimize(parseIngredientAnyLanguage(line));
+    }
+    state.SetItemsProcessed(state.iterations() * mixedLines().size());
+}
+BENCHMARK(BM_ParseMixedLanguages)->Unit(benchmark::kMillisecond);
+
+// Recipes of twelve lines: the language decided over each recipe, then every line read.
+void BM_ParseMixedRecipes(benchmark::State& state)
+{
+    const QStringList& all = mixedLines();
+    for (auto _ : state) {
+        for (qsizetype start = 0; start < all.size(); start += 12) {
+            const QStringList recipe = all.mid(start, 12);
+            const std::vector<LineLanguage> languages = recipeLineLanguages(recipe);
+            for (qsizetype i = 0; i < recipe.size(); ++i)
+                benchmark::DoNotOptimize(parseIngredient(recipe.at(i), languages[std::size_t(i)]));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * all.size());
+}
+BENCHMARK(BM_ParseMixedRecipes)->Unit(benchmark::kMillisecond);
 
 void BM_ScaleAndConvert(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Ingredient lines are stored as free text; every feature that needs an amount, a unit or a
 // name derives it here, on demand. Parsing never fails: at worst the whole line is the name.
+#include "line_language.h"
 #include "quantity.h"
 #include "units.h"
 
@@ -21,9 +22,15 @@ struct ParsedIngredient {
     QString original;                    // the trimmed input line
     QStringList alternatives;            // substitutes split off with " / " or " or "; empty: none
     std::optional<QString> notes;        // parenthesised and underscored remarks, "; "-joined
+    LineLanguage language = LineLanguage::English; // the language the line was read in
 };
 
+// The line read as English: the reference reading, whatever the interface language.
 ParsedIngredient parseIngredient(const QString& line);
+// The line read in `language` (English gives the reading above).
+ParsedIngredient parseIngredient(const QString& line, LineLanguage language);
+// A line on its own, as a grocery list reads it: in detectLineLanguage(line)'s language.
+ParsedIngredient parseIngredientAnyLanguage(const QString& line);
 
 // Section headings such as "For the sauce:" or "Marinade" (the line already trimmed).
 bool isHeadingLine(const QString& trimmedLine);

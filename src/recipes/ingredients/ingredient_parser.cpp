@@ -2,7 +2,9 @@
 // The special shapes (headings, to-taste lines, pinches, handfuls, garlic cloves, slices,
 // amounts written after the name) come first; everything else goes through the general reader
 // (notes, alternatives, quantity, unit, name and description).
+#include "foreign_line_reader.h"
 #include "ingredient.h"
+#include "language_vocabulary.h"
 #include "line_patterns.h"
 
 #include <QRegularExpression>
@@ -664,6 +666,18 @@ ParsedIngredient parseIngredient(const QString& input)
     result.description = parts.description;
     result.notes = joinedNotes();
     return result;
+}
+
+ParsedIngredient parseIngredient(const QString& line, LineLanguage language)
+{
+    if (const detail::LanguageVocabulary* vocabulary = detail::vocabularyOf(language))
+        return detail::readForeignLine(line.trimmed(), *vocabulary);
+    return parseIngredient(line);
+}
+
+ParsedIngredient parseIngredientAnyLanguage(const QString& line)
+{
+    return parseIngredient(line, detectLineLanguage(line));
 }
 
 } // namespace pantrel::recipes

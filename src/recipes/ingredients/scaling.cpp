@@ -1,6 +1,7 @@
 #include "scaling.h"
 
 #include "ingredient.h"
+#include "unit_words.h"
 
 #include <cmath>
 
@@ -9,12 +10,16 @@ namespace pantrel::recipes {
 namespace {
 
 // "{amount} {unit} {name} ({description})": the form of every recomputed line.
-QString composeLine(const QString& amount, const std::optional<QString>& unit,
+// A line read in another language prints its unit in that language, singular or plural for
+// the amount; English lines print the canonical unit as they always have.
+QString composeLine(const QString& amount, double value, const std::optional<QString>& unit,
                     const ParsedIngredient& parsed)
 {
     QStringList parts{amount};
     if (unit && !isSilentUnit(*unit))
-        parts.append(*unit);
+        parts.append(parsed.language == LineLanguage::English
+                         ? *unit
+                         : printedUnit(*unit, parsed.language, value));
     if (!parsed.name.isEmpty())
         parts.append(parsed.name);
     if (parsed.description)
@@ -135,12 +140,18 @@ QString decimalText(double value)
 
 QString scaleIngredientLine(const QString& line, double from, double to)
 {
+    return scaleIngredientLine(line, from, to, LineLanguage::English);
+}
+
+QString scaleIngredientLine(const QString& line, double from, double to, LineLanguage language)
+{
     if (!scalingApplies(from, to))
         return line;
-    const ParsedIngredient parsed = parseIngredient(line);
+    const ParsedIngredient parsed = parseIngredient(line, language);
     if (!parsed.quantity || *parsed.quantity == 0)
         return line;
-    return composeLine(formatQuantity(*parsed.quantity * (to / from)), parsed.unit, parsed);
+    const double value = *parsed.quantity * (to / from);
+    return composeLine(formatQuantity(value), value, parsed.unit, parsed);
 }
 
 std::optional<int> parseServings(const QString& text)
@@ -187,12 +198,35 @@ QString convertIngredientLine(const QString& line, MeasurementSystem system)
     return displayIngredientLine(line, 1, 1, system);
 }
 
+QString convertIngredientLine(const QString& line, MeasurementSystem system, LineLanguage language)
+{
+    return displayIngredientLine(line, 1, 1, system, language);
+}
+
 QString displayIngredientLine(const QString& line, double from, double to, MeasurementSystem system)
+{
+    return displayIngredientLine(line, from, to, system, LineLanguage::English);
+}
+
+QStringList displayRecipeLines(const QStringList& lines, double from, double to,
+                               MeasurementSystem system)
+{
+    const std::vector<LineLanguage> languages = recipeLineLanguages(lines);
+    QStringList shown;
+    shown.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        shown.append(
+            displayIngredientLine(lines.at(i), from, to, system, languages[std::size_t(i)]));
+    return shown;
+}
+
+QString displayIngredientLine(const QString& line, double from, double to, MeasurementSystem system,
+                              LineLanguage language)
 {
     const bool scaling = scalingApplies(from, to);
     if (!scaling && system == MeasurementSystem::Original)
         return line;
-    const ParsedIngredient parsed = parseIngredient(line);
+    const ParsedIngredient parsed = parseIngredient(line, language);
     if (!parsed.quantity || *parsed.quantity == 0)
         return line;
     const double quantity = *parsed.quantity * (scaling ? to / from : 1);
@@ -200,12 +234,12 @@ QString displayIngredientLine(const QString& line, double from, double to, Measu
         if (auto converted = convertAmount(quantity, *parsed.unit, system)) {
             const QString amount = converted->metric ? decimalText(converted->value)
                                                      : formatQuantity(converted->value);
-            return composeLine(amount, converted->unit, parsed);
+            return composeLine(amount, converted->value, converted->unit, parsed);
         }
     }
     if (!scaling)
         return line;
-    return composeLine(formatQuantity(quantity), parsed.unit, parsed);
+    return composeLine(formatQuantity(quantity), quantity, parsed.unit, parsed);
 }
 
 } // namespace pantrel::recipes

@@ -1,6 +1,9 @@
 #pragma once
 // Showing a recipe's lines for another number of servings, and in another measurement system.
+#include "line_language.h"
+
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace pantrel::recipes {
@@ -9,6 +12,8 @@ namespace pantrel::recipes {
 // ({description})". Lines without an amount (headings, to-taste lines), a zero amount, and
 // equal or non-positive servings come back unchanged.
 QString scaleIngredientLine(const QString& line, double from, double to);
+// The same for a line read in `language`: its unit prints in that language ("3 EL Olivenöl").
+QString scaleIngredientLine(const QString& line, double from, double to, LineLanguage language);
 
 // The first run of ASCII digits of a servings text ("Serves 8" -> 8, "4-6" -> 4).
 std::optional<int> parseServings(const QString& servingsText);
@@ -25,9 +30,16 @@ QString measurementSystemName(MeasurementSystem system);
 // or tbsp/tsp, g and kg into oz (lb from 454 g) and cm into inches. Teaspoons, tablespoons,
 // counts, lines without an amount and Original come back unchanged.
 QString convertIngredientLine(const QString& line, MeasurementSystem system);
+QString convertIngredientLine(const QString& line, MeasurementSystem system, LineLanguage language);
 
 // Scaling then conversion in one step, as the recipe view shows a line.
 QString displayIngredientLine(const QString& line, double from, double to,
                               MeasurementSystem system);
+QString displayIngredientLine(const QString& line, double from, double to, MeasurementSystem system,
+                              LineLanguage language);
+// Each of a recipe's lines as displayIngredientLine shows it, in the languages
+// recipeLineLanguages decides for them.
+QStringList displayRecipeLines(const QStringList& lines, double from, double to,
+                               MeasurementSystem system);
 
 } // namespace pantrel::recipes

@@ -43,6 +43,13 @@ std::vector<UnitInfo> buildUnitTable()
         {QStringLiteral("inch"), 2.54, QStringLiteral("count"), QStringLiteral("length")});
     table.push_back(
         {QStringLiteral("in"), 2.54, QStringLiteral("count"), QStringLiteral("length")});
+    // Written in the other languages' lines only: decilitres and centilitres, tubs (of
+    // cream, yoghurt) and glasses as measures.
+    table.push_back({QStringLiteral("dl"), 100, QStringLiteral("ml"), QStringLiteral("volume")});
+    table.push_back({QStringLiteral("cl"), 10, QStringLiteral("ml"), QStringLiteral("volume")});
+    for (const char* unit : {"tub", "glass"})
+        table.push_back(
+            {QString::fromLatin1(unit), 1, QStringLiteral("count"), QStringLiteral("count")});
     return table;
 }
 

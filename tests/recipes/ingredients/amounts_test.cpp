@@ -96,7 +96,7 @@ TEST(UnitAlias, ExactSpellingDecidesBetweenTeaspoonAndTablespoon)
 
 TEST(UnitTable, AliasesAndPluralsNameTableUnits)
 {
-    EXPECT_EQ(unitTable().size(), 53u);
+    EXPECT_EQ(unitTable().size(), 57u);
     for (const UnitInfo& info : unitTable()) {
         EXPECT_EQ(findUnit(info.unit), &info);
         EXPECT_TRUE(info.siUnit == u"ml" || info.siUnit == u"g" || info.siUnit == u"count");
