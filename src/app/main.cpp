@@ -1,6 +1,7 @@
 // The desktop application: builds the host's services and the interface, connects them,
 // then runs the event loop.
 #include "app/interface.h"
+#include "app/interface_language.h"
 #include "app/start_check.h"
 #include "host/config/host_config.h"
 #include "host/deeplink/deep_link_service.h"
@@ -9,6 +10,7 @@
 #include "host/prefs/preferences.h"
 #include "host/process/restart.h"
 #include "host/updater/update_controller.h"
+#include "settings/engine/interface_language.h"
 #include "store/credentials.h"
 #include "store/store.h"
 #include "store/sync/sync_extension.h"
@@ -80,6 +82,11 @@ int main(int argc, char** argv)
     host::HostServices services(config);
     if (!services.claimInstance(QApplication::arguments()))
         return 0; // the running instance received our links
+
+    // Before the interface and the store's threads: QLocale's default is set once.
+    app::InterfaceLanguage language;
+    language.install(settings::interfaceLanguageChoice(
+        services.preferences()->text(settings::kInterfaceLanguageKey)));
 
     app::Interface interface(preferenceAccess(*services.preferences()));
     interface.frame().setConfirm(

@@ -42,17 +42,33 @@ std::optional<QByteArray> readFile(const QString& path)
     return file.readAll();
 }
 
+// Names in the language --lang gives; without it each name is decided on its own, as a
+// grocery list decides a line.
 int runAisle(const CommandContext& context)
 {
-    if (context.args.isEmpty()) {
-        printError(QStringLiteral("usage: pantrel-cli aisle NAME..."));
+    const QString usage =
+        QStringLiteral("usage: pantrel-cli aisle NAME... | aisle --lang de|fr|es|nl|it|en NAME...");
+    QStringList names = context.args;
+    std::optional<recipes::LineLanguage> language;
+    if (!names.isEmpty() && names.first() == QLatin1String("--lang")) {
+        language = names.size() > 1 ? recipes::lineLanguageFromCode(names.at(1)) : std::nullopt;
+        if (!language) {
+            printError(usage);
+            return 2;
+        }
+        names.remove(0, 2);
+    }
+    if (names.isEmpty()) {
+        printError(usage);
         return 2;
     }
-    for (const QString& name : context.args) {
+    for (const QString& name : std::as_const(names)) {
+        const recipes::LineLanguage nameLanguage =
+            language ? *language : recipes::detectLineLanguage(name);
         Json json;
         json["name"] = utf8(name);
-        json["key"] = utf8(planning::normalizeItemName(name));
-        json["aisle"] = utf8(planning::detectAisle(name));
+        json["key"] = utf8(planning::normalizeItemName(name, nameLanguage));
+        json["aisle"] = utf8(planning::detectAisle(name, nameLanguage));
         print(json);
     }
     return 0;
@@ -163,9 +179,10 @@ int runSteps(const CommandContext& context)
 
     // Ingredient ids are the lines' positions on the command line, from 1.
     QList<recipes::MentionSource> sources;
+    const std::vector<recipes::LineLanguage> languages = recipes::recipeLineLanguages(lines);
     for (qsizetype i = 0; i < lines.size(); ++i)
-        sources.append(
-            recipes::mentionSource(QString::number(i + 1), recipes::parseIngredient(lines[i])));
+        sources.append(recipes::mentionSource(
+            QString::number(i + 1), recipes::parseIngredient(lines[i], languages[std::size_t(i)])));
     const recipes::MentionDetector detector(sources);
 
     const QStringList steps = recipes::splitSteps(QString::fromUtf8(*bytes));
@@ -203,7 +220,8 @@ int runSteps(const CommandContext& context)
 
 const CommandRegistration
     aisleCommand(QStringLiteral("aisle"),
-                 QStringLiteral("aisle NAME...   one {\"name\", \"key\", \"aisle\"} per input"),
+                 QStringLiteral("aisle [--lang de|fr|es|nl|it|en] NAME...   one {\"name\", "
+                                "\"key\", \"aisle\"} per input"),
                  runAisle);
 const CommandRegistration groupCommand(
     QStringLiteral("group"),

@@ -2,6 +2,7 @@
 // imported titles. One JSON object per input, in input order.
 #include "cli/command.h"
 #include "recipes/ingredients/ingredient.h"
+#include "recipes/ingredients/line_language.h"
 #include "recipes/ingredients/scaling.h"
 #include "recipes/text/duration.h"
 #include "recipes/text/recipe_title.h"
@@ -80,14 +81,23 @@ std::optional<double> positiveNumber(const QString& text)
     return value;
 }
 
-const QString parseUsage =
-    QStringLiteral("parse-ingredient [--from N --to M] [--units original|metric|imperial] LINE...");
+const QString parseUsage = QStringLiteral("parse-ingredient [--lang de|fr|es|nl|it|en] [--from N "
+                                          "--to M] [--units original|metric|imperial] LINE...");
+
+// "--lang CODE": one of the six line languages, or an error.
+std::optional<LineLanguage> languageOption(const QString& code)
+{
+    if (code.size() != 2)
+        return std::nullopt;
+    return lineLanguageFromCode(code);
+}
 
 int parseIngredientCommand(const CommandContext& context)
 {
     std::optional<double> from;
     std::optional<double> to;
     std::optional<MeasurementSystem> units;
+    std::optional<LineLanguage> language;
     QStringList lines;
     const QStringList& args = context.args;
     bool optionsDone = false;
@@ -95,6 +105,14 @@ int parseIngredientCommand(const CommandContext& context)
         const QString& arg = args.at(i);
         if (!optionsDone && arg == u"--") {
             optionsDone = true;
+        } else if (!optionsDone && arg == u"--lang") {
+            if (i + 1 >= args.size())
+                return usageError(parseUsage);
+            language = languageOption(args.at(++i));
+            if (!language) {
+                printError(QStringLiteral("--lang must be de, fr, es, nl, it or en"));
+                return 2;
+            }
         } else if (!optionsDone && (arg == u"--from" || arg == u"--to")) {
             if (i + 1 >= args.size())
                 return usageError(parseUsage);
@@ -120,39 +138,68 @@ int parseIngredientCommand(const CommandContext& context)
     if (lines.isEmpty() || from.has_value() != to.has_value())
         return usageError(parseUsage);
     for (const QString& line : lines) {
+        // Without --lang each line is decided on its own, as a grocery list reads one.
+        const LineLanguage lineLanguage = language.value_or(detectLineLanguage(line));
         if (!from && !units) {
-            print(parsedToJson(parseIngredient(line)));
+            print(parsedToJson(parseIngredient(line, lineLanguage)));
             continue;
         }
         Json json = Json::object();
         json["text"] = utf8(line);
-        json["line"] = utf8(displayIngredientLine(line, from.value_or(1), to.value_or(1),
-                                                  units.value_or(MeasurementSystem::Original)));
+        json["line"] =
+            utf8(displayIngredientLine(line, from.value_or(1), to.value_or(1),
+                                       units.value_or(MeasurementSystem::Original), lineLanguage));
         print(json);
     }
     return 0;
 }
 
-const QString minutesUsage = QStringLiteral("minutes (library|picker|simple) TEXT...");
+const QString minutesUsage =
+    QStringLiteral("minutes (library|picker|simple) TEXT... [--lang de|fr|es|nl|it|en]");
 
+// Without --lang every language's words are read, as the library reads stored times.
 int minutesCommand(const CommandContext& context)
 {
-    if (context.args.size() < 2)
+    std::optional<LineLanguage> language;
+    QStringList args;
+    bool optionsDone = false;
+    for (qsizetype i = 0; i < context.args.size(); ++i) {
+        const QString& arg = context.args.at(i);
+        if (!optionsDone && arg == u"--") {
+            optionsDone = true;
+        } else if (!optionsDone && arg == u"--lang") {
+            if (i + 1 >= context.args.size())
+                return usageError(minutesUsage);
+            language = languageOption(context.args.at(++i));
+            if (!language) {
+                printError(QStringLiteral("--lang must be de, fr, es, nl, it or en"));
+                return 2;
+            }
+        } else {
+            args.append(arg);
+        }
+    }
+    if (args.size() < 2)
         return usageError(minutesUsage);
-    const QString rule = context.args.first();
+    const QString rule = args.first();
     std::optional<int> (*read)(const QString&) = nullptr;
-    if (rule == u"library")
+    std::optional<int> (*readIn)(const QString&, LineLanguage) = nullptr;
+    if (rule == u"library") {
         read = parseMinutes;
-    else if (rule == u"picker")
+        readIn = parseMinutes;
+    } else if (rule == u"picker") {
         read = pickerMinutes;
-    else if (rule == u"simple")
+        readIn = pickerMinutes;
+    } else if (rule == u"simple") {
         read = simpleMinutes;
-    else
+        readIn = simpleMinutes;
+    } else {
         return usageError(minutesUsage);
-    for (const QString& text : context.args.mid(1)) {
+    }
+    for (const QString& text : args.mid(1)) {
         Json json = Json::object();
         json["text"] = utf8(text);
-        const std::optional<int> minutes = read(text);
+        const std::optional<int> minutes = language ? readIn(text, *language) : read(text);
         json["minutes"] = minutes ? Json(*minutes) : Json(nullptr);
         print(json);
     }

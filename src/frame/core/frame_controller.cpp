@@ -4,10 +4,18 @@
 #include "frame/core/router.h"
 #include "frame/core/toast_model.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QPointer>
 
 namespace pantrel::frame {
+
+namespace {
+QString shown(const char* text)
+{
+    return QCoreApplication::translate("FrameController", text);
+}
+} // namespace
 
 FrameController::FrameController(Router* router, ToastModel* toasts, QObject* parent)
     : QObject(parent), m_router(router), m_toasts(toasts)
@@ -43,7 +51,7 @@ void FrameController::addRecipe()
         return;
     const std::optional<QString> id = m_createRecipe();
     if (!id) {
-        Q_EMIT failureRaised(QStringLiteral("feature"), QString::fromUtf8(kCreateRecipeFailed));
+        Q_EMIT failureRaised(QStringLiteral("feature"), shown(kCreateRecipeFailed));
         return;
     }
     m_createdRecipeId = *id;
@@ -63,7 +71,7 @@ void FrameController::detectSyncLink(const QString& fragment, const QString& que
         return;
     m_asking = true;
     QPointer<FrameController> self(this);
-    m_confirm(QString::fromUtf8(kSyncQuestion), [self, candidate](bool yes) {
+    m_confirm(shown(kSyncQuestion), [self, candidate](bool yes) {
         if (!self)
             return;
         self->m_asking = false;
@@ -72,9 +80,9 @@ void FrameController::detectSyncLink(const QString& fragment, const QString& que
             return;
         }
         if (self->m_restore && self->m_restore(candidate))
-            self->m_toasts->success(QString::fromUtf8(kSyncStarted));
+            self->m_toasts->success(shown(kSyncStarted));
         else
-            self->m_toasts->error(QString::fromUtf8(kInvalidPhrase));
+            self->m_toasts->error(shown(kInvalidPhrase));
     });
 }
 

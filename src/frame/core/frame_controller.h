@@ -25,12 +25,15 @@ public:
     // Inserts the new recipe row; its id, or nothing when the store refused the write.
     using CreateRecipe = std::function<std::optional<QString>()>;
 
-    static constexpr auto kSyncQuestion =
-        "A sync link was detected. Would you like to sync your data with this device? "
-        "This will replace your current data.";
-    static constexpr auto kSyncStarted = "Syncing data...";
-    static constexpr auto kInvalidPhrase = "Invalid mnemonic phrase. Please check and try again.";
-    static constexpr auto kCreateRecipeFailed = "Failed to create recipe";
+    // English sources; shown through QCoreApplication::translate("FrameController", ...).
+    static constexpr auto kSyncQuestion = QT_TRANSLATE_NOOP(
+        "FrameController", "A sync link was detected. Would you like to sync your data with "
+                           "this device? This will replace your current data.");
+    static constexpr auto kSyncStarted = QT_TRANSLATE_NOOP("FrameController", "Syncing data...");
+    static constexpr auto kInvalidPhrase = QT_TRANSLATE_NOOP(
+        "FrameController", "Invalid mnemonic phrase. Please check and try again.");
+    static constexpr auto kCreateRecipeFailed =
+        QT_TRANSLATE_NOOP("FrameController", "Failed to create recipe");
 
     FrameController(Router* router, ToastModel* toasts, QObject* parent = nullptr);
 

@@ -8,7 +8,7 @@ import Pantrel.Frame
 Sheet {
     id: root
     sheetEdge: "bottom"
-    title: "More"
+    title: qsTr("More")
     showTitle: false   // named for screen readers only
 
     Grid {

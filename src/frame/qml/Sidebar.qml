@@ -34,7 +34,7 @@ Rectangle {
                 color: Theme.primary
             }
             Text {
-                text: "Your personal recipe book"
+                text: qsTr("Your personal recipe book")
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
                 color: Theme.mutedForeground
@@ -68,7 +68,7 @@ Rectangle {
             visible: Frame.canAddRecipe
             x: Theme.space(2)
             width: parent.width - 2 * Theme.space(2)
-            text: "Add Recipe"
+            text: qsTr("Add Recipe")
             iconName: "plus"
             onClicked: Frame.addRecipe()
         }
@@ -83,7 +83,7 @@ Rectangle {
                 x: Theme.rem
                 topPadding: Theme.space(3)
                 bottomPadding: Theme.space(1)
-                text: "Categories"
+                text: qsTr("Categories")
                 font.family: Theme.sans
                 font.pixelSize: Theme.textXs
                 font.weight: Font.Medium

@@ -49,9 +49,9 @@ Card {
                 color: Theme.foreground
                 text: {
                     switch (root.state_) {
-                    case "available": return "Version " + root.controller.version + " is available"
-                    case "downloading": return "Downloading update..."
-                    case "ready": return "Update ready — restarting..."
+                    case "available": return qsTr("Version %1 is available").arg(root.controller.version)
+                    case "downloading": return qsTr("Downloading update...")
+                    case "ready": return qsTr("Update ready — restarting...")
                     default: return ""
                     }
                 }
@@ -80,13 +80,13 @@ Card {
             visible: root.state_ === "available"
             width: visible ? implicitWidth : 0
             AppButton {
-                text: "Update"
+                text: qsTr("Update")
                 onClicked: root.controller.install()
             }
             AppButton {
                 variant: "ghost"
                 iconName: "x"
-                label: "Dismiss"
+                label: qsTr("Dismiss")
                 onClicked: root.controller.dismiss()
             }
         }

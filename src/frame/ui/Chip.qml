@@ -13,7 +13,7 @@ Rectangle {
     implicitHeight: 22
     implicitWidth: row.implicitWidth + 16
     Accessible.role: removable ? Accessible.Button : Accessible.StaticText
-    Accessible.name: removable ? "Remove " + text : text
+    Accessible.name: removable ? qsTr("Remove %1").arg(text) : text
 
     Row {
         id: row

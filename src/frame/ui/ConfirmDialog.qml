@@ -3,8 +3,8 @@ import QtQuick
 // A yes/no question whose answer arrives through `answered(bool)`.
 AppDialog {
     id: root
-    property string confirmText: "OK"
-    property string cancelText: "Cancel"
+    property string confirmText: qsTr("OK")
+    property string cancelText: qsTr("Cancel")
     property bool destructive: false
     signal answered(bool yes)
     // Escape and clicks outside answer "no"; the buttons answer before closing.

@@ -32,7 +32,7 @@ Item {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "Something went wrong"
+            text: qsTr("Something went wrong")
             font.family: Theme.serif
             font.pixelSize: root.level === "page" ? Theme.text2xl : Theme.textLg
             font.bold: true
@@ -42,7 +42,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "An unexpected error occurred. Please try again."
+            text: qsTr("An unexpected error occurred. Please try again.")
             font.family: Theme.sans
             font.pixelSize: Theme.textSm
             color: Theme.mutedForeground
@@ -52,12 +52,12 @@ Item {
             spacing: Theme.space(2)
             AppButton {
                 visible: root.level === "page"
-                text: "Go Home"
+                text: qsTr("Go Home")
                 variant: "outline"
                 onClicked: root.goHome()
             }
             AppButton {
-                text: "Try Again"
+                text: qsTr("Try Again")
                 iconName: "refresh-cw"
                 onClicked: root.tryAgain()
             }

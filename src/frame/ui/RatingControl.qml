@@ -23,7 +23,7 @@ Item {
     implicitHeight: Math.max(starSize, label.implicitHeight)
 
     Accessible.role: Accessible.Slider
-    Accessible.name: "Rating"
+    Accessible.name: qsTr("Rating")
     Accessible.description: root.shownValue + "/10"
 
     function valueAt(x: real): int {

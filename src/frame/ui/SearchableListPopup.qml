@@ -7,8 +7,8 @@ Popup {
     id: root
     property var items: []
     property var selected: []
-    property string placeholder: "Search..."
-    property string emptyText: "No results."
+    property string placeholder: qsTr("Search...")
+    property string emptyText: qsTr("No results.")
     signal toggled(string text)
 
     readonly property var shown: {

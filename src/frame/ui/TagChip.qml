@@ -47,7 +47,7 @@ Rectangle {
             width: 18
             height: 18
             hoverEnabled: true
-            Accessible.name: "Remove tag " + root.text
+            Accessible.name: qsTr("Remove tag %1").arg(root.text)
             contentItem: Icon { name: "x"; size: 12; color: Theme.mutedForeground }
             background: Rectangle {
                 radius: 9

@@ -4,6 +4,7 @@
 #include "import/engine/insert_recipe.h"
 #include "store/store.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
@@ -81,7 +82,8 @@ void importArchiveFile(store::Store& store, const QString& fileName, QByteArray 
     const auto provider = providerForFile(fileName);
     if (!provider) {
         ImportResult result;
-        result.errors << QStringLiteral("Unsupported file type: ") + fileName;
+        result.errors << QCoreApplication::translate("ArchiveImport", "Unsupported file type: %1")
+                             .arg(fileName);
         finished(result);
         return;
     }
@@ -233,7 +235,8 @@ void ArchiveImport::drain()
             ++m_result.imported;
         } else {
             ++m_result.failed;
-            m_result.errors << QStringLiteral("Failed to import: ") + pending.title;
+            m_result.errors << QCoreApplication::translate("ArchiveImport", "Failed to import: %1")
+                                   .arg(pending.title);
         }
         m_reader.release(1);
     }

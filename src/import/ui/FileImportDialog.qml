@@ -8,8 +8,8 @@ import Pantrel.Import
 AppDialog {
     id: root
     objectName: "fileImportDialog"
-    title: "Import Recipes"
-    description: "Import your recipes from Paprika or other supported apps."
+    title: qsTr("Import Recipes")
+    description: qsTr("Import your recipes from Paprika or other supported apps.")
     canClose: model.state !== "importing"
     readonly property FileImportModel model: importModel
     width: Math.min(32 * Theme.rem, parent ? parent.width - 2 * Theme.rem : 0)
@@ -37,7 +37,7 @@ AppDialog {
             border.color: dropArea.containsDrag ? Theme.primary : Theme.border
             Accessible.role: Accessible.Button
             Accessible.name: importModel.hasFile ? importModel.fileName
-                                                 : "Drop your file here or click to browse"
+                                                 : qsTr("Drop your file here or click to browse")
 
             DropArea {
                 id: dropArea
@@ -71,7 +71,7 @@ AppDialog {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: "Drop your file here or click to browse"
+                    text: qsTr("Drop your file here or click to browse")
                     color: Theme.foreground
                     font.family: Theme.sans
                     font.pixelSize: Theme.textSm
@@ -82,7 +82,7 @@ AppDialog {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: "Supports: " + importModel.supportedFormats
+                    text: qsTr("Supports: %1").arg(importModel.supportedFormats)
                     color: Theme.mutedForeground
                     font.family: Theme.sans
                     font.pixelSize: Theme.textXs
@@ -123,7 +123,7 @@ AppDialog {
                     objectName: "chooseDifferentButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     variant: "ghost"
-                    text: "Choose different file"
+                    text: qsTr("Choose different file")
                     onClicked: importModel.clearFile()
                 }
             }
@@ -199,7 +199,7 @@ AppDialog {
                 objectName: "completeTitle"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: importModel.success ? "Import Complete!" : "Import Finished with Errors"
+                text: importModel.success ? qsTr("Import Complete!") : qsTr("Import Finished with Errors")
                 color: Theme.foreground
                 font.family: Theme.sans
                 font.pixelSize: Theme.textLg
@@ -211,8 +211,10 @@ AppDialog {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
-                text: "Successfully imported <b>" + importModel.imported + "</b> recipes"
-                      + (importModel.failed > 0 ? " (" + importModel.failed + " failed)" : "")
+                text: importModel.failed > 0
+                      ? qsTr("Successfully imported <b>%1</b> recipes (%2 failed)")
+                            .arg(importModel.imported).arg(importModel.failed)
+                      : qsTr("Successfully imported <b>%1</b> recipes").arg(importModel.imported)
                 color: Theme.mutedForeground
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
@@ -237,7 +239,7 @@ AppDialog {
                         width: parent.width
                         spacing: 2
                         Text {
-                            text: "Errors:"
+                            text: qsTr("Errors:")
                             color: Theme.destructive
                             font.family: Theme.sans
                             font.pixelSize: Theme.textXs
@@ -258,7 +260,7 @@ AppDialog {
                         Text {
                             objectName: "moreErrors"
                             visible: importModel.moreErrors > 0
-                            text: "...and " + importModel.moreErrors + " more"
+                            text: qsTr("...and %1 more").arg(importModel.moreErrors)
                             color: Theme.destructive
                             font.family: Theme.sans
                             font.pixelSize: Theme.textXs
@@ -276,27 +278,27 @@ AppDialog {
             objectName: "cancelButton"
             visible: importModel.state === "idle"
             variant: "outline"
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: root.close()
         },
         AppButton {
             objectName: "importButton"
             visible: importModel.state === "idle"
             enabled: importModel.hasFile
-            text: "Import"
+            text: qsTr("Import")
             onClicked: importModel.startImport()
         },
         AppButton {
             objectName: "importMoreButton"
             visible: importModel.state === "complete"
             variant: "outline"
-            text: "Import More"
+            text: qsTr("Import More")
             onClicked: importModel.importMore()
         },
         AppButton {
             objectName: "doneButton"
             visible: importModel.state === "complete"
-            text: "Done"
+            text: qsTr("Done")
             onClicked: root.close()
         }
     ]
@@ -310,12 +312,12 @@ AppDialog {
             message = text
             open()
         }
-        title: "Unsupported file"
+        title: qsTr("Unsupported file")
         description: message
         width: Math.min(26 * Theme.rem, parent ? parent.width - 2 * Theme.rem : 0)
         footer: AppButton {
             objectName: "alertOkButton"
-            text: "OK"
+            text: qsTr("OK")
             onClicked: alert.close()
         }
     }

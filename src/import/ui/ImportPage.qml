@@ -39,7 +39,7 @@ Item {
                 Skeleton { Layout.fillWidth: true; Layout.preferredHeight: 240 }
                 Skeleton { Layout.preferredWidth: parent.width * 0.8; Layout.preferredHeight: 16 }
                 Text {
-                    text: "Importing recipe..."
+                    text: qsTr("Importing recipe...")
                     color: Theme.mutedForeground
                     font.family: Theme.sans
                     font.pixelSize: Theme.textSm
@@ -62,7 +62,7 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
-                    text: "Import Failed"
+                    text: qsTr("Import Failed")
                     color: Theme.foreground
                     font.family: Theme.serif
                     font.pixelSize: Theme.textXl
@@ -82,7 +82,7 @@ Item {
                     objectName: "goToRecipesButton"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 8
-                    text: "Go to Recipes"
+                    text: qsTr("Go to Recipes")
                     onClicked: Router.navigate("/recipes")
                 }
             }

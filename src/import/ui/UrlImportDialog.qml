@@ -7,8 +7,8 @@ import Pantrel.Import
 AppDialog {
     id: root
     objectName: "urlImportDialog"
-    title: "Import from URL"
-    description: "Paste a recipe URL and we'll extract the recipe automatically."
+    title: qsTr("Import from URL")
+    description: qsTr("Paste a recipe URL and we'll extract the recipe automatically.")
     canClose: model.state !== "fetching"
     readonly property UrlImportModel model: importModel
 
@@ -31,10 +31,10 @@ AppDialog {
             visible: importModel.state === "idle"
             width: parent.width
             leftPadding: 36
-            placeholderText: "https://example.com/recipes/lemon-tart"
+            placeholderText: qsTr("https://example.com/recipes/lemon-tart")
             text: importModel.address
             onTextEdited: importModel.address = text
-            Accessible.name: "Recipe URL"
+            Accessible.name: qsTr("Recipe URL")
             Keys.onReturnPressed: importModel.start()
             Keys.onEnterPressed: importModel.start()
             Icon {
@@ -65,7 +65,7 @@ AppDialog {
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "Fetching and parsing recipe..."
+                text: qsTr("Fetching and parsing recipe...")
                 color: Theme.mutedForeground
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
@@ -90,7 +90,7 @@ AppDialog {
                 objectName: "outcomeTitle"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: importModel.state === "success" ? "Recipe Imported" : "Import Failed"
+                text: importModel.state === "success" ? qsTr("Recipe Imported") : qsTr("Import Failed")
                 color: Theme.foreground
                 font.family: Theme.sans
                 font.pixelSize: Theme.textLg
@@ -114,27 +114,27 @@ AppDialog {
             objectName: "cancelButton"
             visible: importModel.state === "idle"
             variant: "outline"
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: root.close()
         },
         AppButton {
             objectName: "importButton"
             visible: importModel.state === "idle"
             enabled: importModel.valid
-            text: "Import"
+            text: qsTr("Import")
             onClicked: importModel.start()
         },
         AppButton {
             objectName: "importAnotherButton"
             visible: importModel.state === "success"
             variant: "outline"
-            text: "Import Another"
+            text: qsTr("Import Another")
             onClicked: importModel.reset()
         },
         AppButton {
             objectName: "openRecipeButton"
             visible: importModel.state === "success"
-            text: "Open Recipe"
+            text: qsTr("Open Recipe")
             onClicked: {
                 importModel.openRecipe()
                 root.close()
@@ -144,13 +144,13 @@ AppDialog {
             objectName: "closeButton"
             visible: importModel.state === "error"
             variant: "outline"
-            text: "Close"
+            text: qsTr("Close")
             onClicked: root.close()
         },
         AppButton {
             objectName: "tryAgainButton"
             visible: importModel.state === "error"
-            text: "Try Again"
+            text: qsTr("Try Again")
             onClicked: importModel.reset()
         }
     ]

@@ -15,7 +15,7 @@ constexpr int kShownErrors = 10;
 
 QString countText(int done, int total)
 {
-    return QStringLiteral("%1 of %2 recipes")
+    return FileImportModel::tr("%1 of %2 recipes")
         .arg(done)
         .arg(total > 0 ? QString::number(total) : QStringLiteral("?"));
 }
@@ -27,8 +27,8 @@ ProgressView progressView(const ImportProgress& progress)
     ProgressView view;
     const bool extracting = progress.phase == QStringLiteral("extracting");
     const int done = extracting ? progress.extracted : progress.inserted;
-    view.title = extracting ? QStringLiteral("Extracting recipes...")
-                            : QStringLiteral("Importing recipes...");
+    view.title = extracting ? FileImportModel::tr("Extracting recipes...")
+                            : FileImportModel::tr("Importing recipes...");
     view.count = countText(done, progress.total);
     view.detail = extracting ? progress.currentFile.value_or(QString()) : progress.currentRecipe;
     view.fraction = progress.total > 0 ? qBound(0.0, double(done) / progress.total, 1.0) : 0.0;
@@ -83,7 +83,7 @@ void FileImportModel::browse()
     for (const ImportProvider& provider : importProviders())
         endings << provider.endings;
     std::weak_ptr<bool> alive = m_alive;
-    s->pickFile(endings, QStringLiteral("Import Recipes"),
+    s->pickFile(endings, tr("Import Recipes"),
                 [this, alive](const std::optional<frame::PickedImage>& file) {
                     if (alive.expired() || !*alive.lock() || !file)
                         return;
@@ -99,15 +99,15 @@ void FileImportModel::dropFile(const QUrl& url)
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
     const QString name = QFileInfo(path).fileName();
     if (!providerForFile(name)) {
-        emit unsupportedFile(QStringLiteral("Unsupported file type. Supported formats: ") +
-                             supportedFormatsText());
+        emit unsupportedFile(
+            tr("Unsupported file type. Supported formats: %1").arg(supportedFormatsText()));
         return;
     }
     QFile file(path);
     QByteArray bytes;
     QString error;
     if (!url.isLocalFile())
-        error = QStringLiteral("not a local file");
+        error = tr("not a local file");
     else if (!file.open(QIODevice::ReadOnly))
         error = file.errorString();
     else
@@ -123,8 +123,8 @@ bool FileImportModel::chooseFile(const QString& name, const QByteArray& bytes)
     if (m_state != QStringLiteral("idle"))
         return false;
     if (!providerForFile(name)) {
-        emit unsupportedFile(QStringLiteral("Unsupported file type. Supported formats: ") +
-                             supportedFormatsText());
+        emit unsupportedFile(
+            tr("Unsupported file type. Supported formats: %1").arg(supportedFormatsText()));
         return false;
     }
     m_fileName = name;
@@ -153,7 +153,7 @@ void FileImportModel::startImport()
     setState(QStringLiteral("importing"));
     if (!m_readError.isEmpty()) {
         ImportResult result;
-        result.errors << QStringLiteral("Failed to read file: ") + m_readError;
+        result.errors << tr("Failed to read file: %1").arg(m_readError);
         showResult(result);
         return;
     }

@@ -28,7 +28,7 @@ ImportPageModel::ImportPageModel(QObject* parent) : QObject(parent)
     m_timeout.setInterval(kTimeoutMs);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
         if (!m_received && m_state == QStringLiteral("loading"))
-            showError(QString::fromUtf8(kNoRecipe));
+            showError(tr(kNoRecipe));
     });
 }
 
@@ -71,7 +71,7 @@ void ImportPageModel::startFetch()
 {
     frame::Services* s = services();
     if (!s || !s->http) {
-        showError(QStringLiteral("Could not extract a recipe from ") + m_url);
+        showError(tr("Could not extract a recipe from %1").arg(m_url));
         return;
     }
     std::weak_ptr<bool> alive = m_alive;
@@ -79,7 +79,7 @@ void ImportPageModel::startFetch()
         if (alive.expired())
             return;
         if (!recipe) {
-            showError(QStringLiteral("Could not extract a recipe from ") + m_url);
+            showError(tr("Could not extract a recipe from %1").arg(m_url));
             return;
         }
         storeRecipe(*recipe, m_url);
@@ -117,7 +117,7 @@ void ImportPageModel::storeRecipe(const ExtractedRecipe& recipe,
     frame::Services* s = services();
     const std::optional<QString> id = s ? storeWebRecipe(*s, recipe, sourceUrl) : std::nullopt;
     if (!id) {
-        showError(QString::fromUtf8(kSaveFailed));
+        showError(tr(kSaveFailed));
         return;
     }
     // After the current event: navigating unloads this page.

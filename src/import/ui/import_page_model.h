@@ -29,8 +29,8 @@ class ImportPageModel : public QObject, public QQmlParserStatus {
 
 public:
     static constexpr auto kNoRecipe =
-        "No recipe data received. Make sure the Pantrel extension is installed.";
-    static constexpr auto kSaveFailed = "Failed to save the recipe.";
+        QT_TR_NOOP("No recipe data received. Make sure the Pantrel extension is installed.");
+    static constexpr auto kSaveFailed = QT_TR_NOOP("Failed to save the recipe.");
     static constexpr int kAnnounceMs = 200;
     static constexpr int kTimeoutMs = 5000;
 

@@ -62,12 +62,12 @@ void UrlImportModel::start()
             if (!alive || *alive != generation)
                 return;
             if (!recipe) {
-                finish(QStringLiteral("error"), {}, {}, QString::fromUtf8(kNothingFound));
+                finish(QStringLiteral("error"), {}, {}, tr(kNothingFound));
                 return;
             }
             const auto id = storeWebRecipe(*s, *recipe, address);
             if (!id)
-                finish(QStringLiteral("error"), {}, {}, QString::fromUtf8(kSaveFailed));
+                finish(QStringLiteral("error"), {}, {}, tr(kSaveFailed));
             else
                 finish(QStringLiteral("success"), recipe->title, *id, {});
         });

@@ -27,9 +27,9 @@ class UrlImportModel : public QObject {
     Q_PROPERTY(QString message READ message NOTIFY stateChanged)
 
 public:
-    static constexpr auto kNothingFound =
-        "Could not extract a recipe from this page. Make sure the URL points to a recipe.";
-    static constexpr auto kSaveFailed = "Failed to save the recipe.";
+    static constexpr auto kNothingFound = QT_TR_NOOP(
+        "Could not extract a recipe from this page. Make sure the URL points to a recipe.");
+    static constexpr auto kSaveFailed = QT_TR_NOOP("Failed to save the recipe.");
 
     explicit UrlImportModel(QObject* parent = nullptr);
     ~UrlImportModel() override;

@@ -2,6 +2,7 @@
 
 #include "recipes/text/time_rules.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,24 +25,32 @@ const std::array<Season, 4>& seasons()
 {
     using L = QLatin1StringView;
     static const std::array<Season, 4> table{{
-        {"Spring Favorites",
-         "Fresh, light dishes perfect for the new season",
+        {QT_TRANSLATE_NOOP("AutomaticMagazines", "Spring Favorites"),
+         QT_TRANSLATE_NOOP("AutomaticMagazines", "Fresh, light dishes perfect for the new season"),
          {L("spring"), L("fresh"), L("light"), L("salad"), L("asparagus"), L("pea"), L("lamb"),
           L("easter")}},
-        {"Summer Grilling",
-         "Fire up the grill with these warm-weather favorites",
+        {QT_TRANSLATE_NOOP("AutomaticMagazines", "Summer Grilling"),
+         QT_TRANSLATE_NOOP("AutomaticMagazines",
+                           "Fire up the grill with these warm-weather favorites"),
          {L("summer"), L("grill"), L("bbq"), L("barbecue"), L("burger"), L("corn"), L("tomato"),
           L("watermelon"), L("picnic")}},
-        {"Fall Comfort",
-         "Warm, cozy dishes for crisp autumn days",
+        {QT_TRANSLATE_NOOP("AutomaticMagazines", "Fall Comfort"),
+         QT_TRANSLATE_NOOP("AutomaticMagazines", "Warm, cozy dishes for crisp autumn days"),
          {L("fall"), L("autumn"), L("pumpkin"), L("apple"), L("cinnamon"), L("squash"),
           L("thanksgiving"), L("harvest"), L("maple")}},
-        {"Winter Warmers",
-         "Hearty meals to warm you from the inside out",
+        {QT_TRANSLATE_NOOP("AutomaticMagazines", "Winter Warmers"),
+         QT_TRANSLATE_NOOP("AutomaticMagazines", "Hearty meals to warm you from the inside out"),
          {L("winter"), L("holiday"), L("christmas"), L("soup"), L("stew"), L("roast"), L("hot"),
           L("cocoa"), L("comfort")}},
     }};
     return table;
+}
+
+// A season's name or description in the interface's language (English where no translator is
+// installed, as in pantrel-cli).
+QString shown(const char* text)
+{
+    return QCoreApplication::translate("AutomaticMagazines", text);
 }
 
 bool isSeasonKeyword(const QString& lowerTag)
@@ -327,7 +336,8 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
         QStringList ids;
         for (const RecipeSummary* r : rated)
             ids.append(r->id);
-        keep(QStringLiteral("Top Rated"), QStringLiteral("Your highest-rated recipes"), ids);
+        keep(QCoreApplication::translate("AutomaticMagazines", "Top Rated"),
+             QCoreApplication::translate("AutomaticMagazines", "Your highest-rated recipes"), ids);
     }
 
     for (std::size_t s = 0; s < seasons().size(); ++s) {
@@ -335,8 +345,7 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
         for (std::size_t i = 0; i < recipes.size(); ++i)
             if (facts[i]->seasons & (1u << s))
                 ids.append(recipes[i].id);
-        keep(QString::fromLatin1(seasons()[s].name), QString::fromLatin1(seasons()[s].description),
-             ids);
+        keep(shown(seasons()[s].name), shown(seasons()[s].description), ids);
     }
 
     {
@@ -347,9 +356,13 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
             if (facts[i]->longMinutes && *facts[i]->longMinutes >= 90)
                 weekend.append(recipes[i].id);
         }
-        keep(QStringLiteral("Quick & Easy"), QStringLiteral("Ready in 30 minutes or less"), quick);
-        keep(QStringLiteral("Weekend Projects"),
-             QStringLiteral("Take your time with these rewarding recipes"), weekend);
+        keep(QCoreApplication::translate("AutomaticMagazines", "Quick & Easy"),
+             QCoreApplication::translate("AutomaticMagazines", "Ready in 30 minutes or less"),
+             quick);
+        keep(QCoreApplication::translate("AutomaticMagazines", "Weekend Projects"),
+             QCoreApplication::translate("AutomaticMagazines",
+                                         "Take your time with these rewarding recipes"),
+             weekend);
     }
 
     // Tag magazines: tags exactly as written, seasonal keywords left out.
@@ -379,7 +392,9 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
         for (qsizetype i = 0; i < kept.size() && i < kMaxTagMagazines; ++i) {
             const QStringList& ids = groups.value(kept[i]);
             keep(kept[i],
-                 QStringLiteral("%1 delicious %2 recipes").arg(ids.size()).arg(kept[i].toLower()),
+                 QCoreApplication::translate("AutomaticMagazines", "%n delicious %1 recipes",
+                                             nullptr, int(ids.size()))
+                     .arg(kept[i].toLower()),
                  ids);
         }
     }
@@ -389,8 +404,10 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
         for (const RecipeSummary& r : recipes)
             if (r.rating >= 5 && r.rating < 7 && gems.size() < kShortList)
                 gems.append(r.id);
-        keep(QStringLiteral("Hidden Gems"),
-             QStringLiteral("Underrated recipes worth rediscovering"), gems);
+        keep(QCoreApplication::translate("AutomaticMagazines", "Hidden Gems"),
+             QCoreApplication::translate("AutomaticMagazines",
+                                         "Underrated recipes worth rediscovering"),
+             gems);
     }
 
     {
@@ -408,7 +425,9 @@ AutomaticMagazineCache::compute(const std::vector<RecipeSummary>& recipes)
         QStringList ids;
         for (auto it = byAge.begin(); it != newest; ++it)
             ids.append((*it)->id);
-        keep(QStringLiteral("Recently Added"), QStringLiteral("Your latest recipe additions"), ids);
+        keep(QCoreApplication::translate("AutomaticMagazines", "Recently Added"),
+             QCoreApplication::translate("AutomaticMagazines", "Your latest recipe additions"),
+             ids);
     }
     return out;
 }

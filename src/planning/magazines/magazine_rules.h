@@ -56,6 +56,7 @@ QStringList smartMagazineRecipeIds(const std::vector<RecipeSummary>& recipes,
 bool previewTimeAllows(const RecipeSummary& recipe, int maxMinutes);
 
 struct AutomaticMagazine {
+    // In the interface's language (the installed translator's); a tag magazine's name is the tag.
     QString name;
     QString description;
     QStringList recipeIds;

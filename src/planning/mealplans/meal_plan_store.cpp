@@ -5,6 +5,7 @@
 #include "store/ids.h"
 #include "store/store.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
 #include <QJsonArray>
@@ -12,6 +13,16 @@
 #include <QPointer>
 
 namespace pantrel::planning {
+
+QString shownStoreMessage(const QString& text)
+{
+    for (const QString* message :
+         {&kCreateMealPlanFailed, &kAddMealItemFailed, &kUnknownMealRecipe}) {
+        if (text == *message)
+            return QCoreApplication::translate("MealPlanStore", message->toUtf8().constData());
+    }
+    return text;
+}
 
 using store::Value;
 

@@ -29,9 +29,16 @@ struct MealPlanError : std::runtime_error {
     QString text() const { return QString::fromStdString(what()); }
 };
 
-inline const QString kCreateMealPlanFailed = QStringLiteral("Failed to create meal plan");
-inline const QString kAddMealItemFailed = QStringLiteral("Failed to add meal plan item");
-inline const QString kUnknownMealRecipe = QStringLiteral("Unknown Recipe");
+// English, as stored and printed by pantrel-cli; pages show them through
+// QCoreApplication::translate("MealPlanStore", ...).
+inline const QString kCreateMealPlanFailed =
+    QStringLiteral(QT_TRANSLATE_NOOP("MealPlanStore", "Failed to create meal plan"));
+inline const QString kAddMealItemFailed =
+    QStringLiteral(QT_TRANSLATE_NOOP("MealPlanStore", "Failed to add meal plan item"));
+inline const QString kUnknownMealRecipe =
+    QStringLiteral(QT_TRANSLATE_NOOP("MealPlanStore", "Unknown Recipe"));
+// One of the messages above in the interface's language; any other text unchanged.
+QString shownStoreMessage(const QString& text);
 
 // A scheduled meal as displays show it.
 struct ScheduledMeal {

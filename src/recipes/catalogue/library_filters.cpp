@@ -3,6 +3,7 @@
 #include "recipes/catalogue/catalogue.h"
 #include "recipes/text/time_rules.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 #include <limits>
@@ -187,12 +188,14 @@ QStringList buildShownList(const ShownListInput& input, const RecipeCatalogue& c
 QString maxCookTimeLabel(std::optional<int> minutes)
 {
     if (!minutes)
-        return QStringLiteral("Any");
+        return QCoreApplication::translate("LibraryFilters", "Any");
     if (*minutes >= 120)
-        return QStringLiteral("2+ hrs");
+        return QCoreApplication::translate("LibraryFilters", "2+ hrs");
     if (*minutes < 60)
-        return QStringLiteral("%1m").arg(*minutes);
-    return QStringLiteral("%1h %2m").arg(*minutes / 60).arg(*minutes % 60);
+        return QCoreApplication::translate("LibraryFilters", "%1m").arg(*minutes);
+    return QCoreApplication::translate("LibraryFilters", "%1h %2m")
+        .arg(*minutes / 60)
+        .arg(*minutes % 60);
 }
 
 } // namespace pantrel::recipes

@@ -64,7 +64,7 @@ QString CategoryStore::createCategory(const QString& name, const std::optional<Q
         {QStringLiteral("color"), store::Value()}};
     auto result = m_store.insert(QStringLiteral("categories"), values);
     if (!result)
-        throw CategoryError("Failed to create category");
+        throw CategoryError(tr("Failed to create category").toStdString());
     return result.value();
 }
 

@@ -1,10 +1,17 @@
 #include "recipes/export/recipe_export.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <gumbo.h>
 
 namespace pantrel::recipes {
 namespace {
+
+// A label marked with QT_TRANSLATE_NOOP("RecipeExport", ...) in the interface's language.
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("RecipeExport", text);
+}
 
 const char* const kStyle = R"css(
 body { font-family: Georgia, "Times New Roman", serif; color: #1a1a1a; max-width: 700px; margin: 0 auto; padding: 20px; line-height: 1.6; }
@@ -104,15 +111,16 @@ QString printDocumentBody(const RecipeForExport& r)
     const QString title = escapeHtml(r.title);
     QString html = QStringLiteral("<h1>%1</h1>\n").arg(title);
 
-    const std::pair<const char*, const QString*> meta[] = {{"Prep: ", &r.prepTime},
-                                                           {"Cook: ", &r.cookTime},
-                                                           {"Total: ", &r.totalTime},
-                                                           {"Servings: ", &r.servings}};
+    const std::pair<const char*, const QString*> meta[] = {
+        {QT_TRANSLATE_NOOP("RecipeExport", "Prep: %1"), &r.prepTime},
+        {QT_TRANSLATE_NOOP("RecipeExport", "Cook: %1"), &r.cookTime},
+        {QT_TRANSLATE_NOOP("RecipeExport", "Total: %1"), &r.totalTime},
+        {QT_TRANSLATE_NOOP("RecipeExport", "Servings: %1"), &r.servings}};
     QString metaItems;
     for (const auto& [label, value] : meta) {
         if (!value->isEmpty())
-            metaItems += QStringLiteral("<span>%1%2</span>")
-                             .arg(QString::fromUtf8(label), escapeHtml(*value));
+            metaItems +=
+                QStringLiteral("<span>%1</span>").arg(translated(label).arg(escapeHtml(*value)));
     }
     if (!metaItems.isEmpty())
         html += QStringLiteral("<div class=\"meta\">%1</div>\n").arg(metaItems);
@@ -125,21 +133,24 @@ QString printDocumentBody(const RecipeForExport& r)
         break;
     }
 
-    html += QStringLiteral("<h2>Ingredients</h2>\n<ul class=\"ingredients\">\n");
+    html += QStringLiteral("<h2>%1</h2>\n<ul class=\"ingredients\">\n")
+                .arg(QCoreApplication::translate("RecipeExport", "Ingredients"));
     for (const QString& line : r.ingredients) {
         // The ring sign is real text rather than a CSS ::before, so Qt's document printing
         // (which knows no generated content) shows it too.
         html += QStringLiteral("<li><span class=\"ring\">\u25CB\u00A0\u00A0</span>%1</li>\n")
                     .arg(escapeHtml(line));
     }
-    html +=
-        QStringLiteral("</ul>\n<h2>Method</h2>\n<div class=\"method\">%1</div>\n").arg(r.method);
+    html += QStringLiteral("</ul>\n<h2>%1</h2>\n<div class=\"method\">%2</div>\n")
+                .arg(QCoreApplication::translate("RecipeExport", "Method"), r.method);
     if (!r.notes.trimmed().isEmpty())
-        html += QStringLiteral("<h2>Notes</h2>\n<div class=\"notes\">%1</div>\n")
-                    .arg(plainTextHtml(r.notes));
+        html +=
+            QStringLiteral("<h2>%1</h2>\n<div class=\"notes\">%2</div>\n")
+                .arg(QCoreApplication::translate("RecipeExport", "Notes"), plainTextHtml(r.notes));
     if (!r.nutrition.trimmed().isEmpty())
-        html += QStringLiteral("<h2>Nutrition</h2>\n<div class=\"nutrition\">%1</div>\n")
-                    .arg(plainTextHtml(r.nutrition));
+        html += QStringLiteral("<h2>%1</h2>\n<div class=\"nutrition\">%2</div>\n")
+                    .arg(QCoreApplication::translate("RecipeExport", "Nutrition"),
+                         plainTextHtml(r.nutrition));
 
     if (!r.tags.isEmpty()) {
         html += QStringLiteral("<div class=\"tags\">");
@@ -148,7 +159,9 @@ QString printDocumentBody(const RecipeForExport& r)
         html += QStringLiteral("</div>\n");
     }
     if (!r.url.isEmpty())
-        html += QStringLiteral("<div class=\"source\">Source: %1</div>\n").arg(escapeHtml(r.url));
+        html += QStringLiteral("<div class=\"source\">%1</div>\n")
+                    .arg(QCoreApplication::translate("RecipeExport", "Source: %1")
+                             .arg(escapeHtml(r.url)));
     return html;
 }
 
@@ -166,37 +179,39 @@ QString printDocumentHtml(const RecipeForExport& r)
 QString recipeAsText(const RecipeForExport& r)
 {
     QStringList lines{r.title, QString()};
-    const std::pair<const char*, const QString*> meta[] = {{"Prep Time: ", &r.prepTime},
-                                                           {"Cook Time: ", &r.cookTime},
-                                                           {"Total Time: ", &r.totalTime},
-                                                           {"Servings: ", &r.servings}};
+    const std::pair<const char*, const QString*> meta[] = {
+        {QT_TRANSLATE_NOOP("RecipeExport", "Prep Time: %1"), &r.prepTime},
+        {QT_TRANSLATE_NOOP("RecipeExport", "Cook Time: %1"), &r.cookTime},
+        {QT_TRANSLATE_NOOP("RecipeExport", "Total Time: %1"), &r.totalTime},
+        {QT_TRANSLATE_NOOP("RecipeExport", "Servings: %1"), &r.servings}};
     bool anyMeta = false;
     for (const auto& [label, value] : meta) {
         if (!value->isEmpty()) {
-            lines.append(QString::fromUtf8(label) + *value);
+            lines.append(translated(label).arg(*value));
             anyMeta = true;
         }
     }
     if (anyMeta)
         lines.append(QString());
-    lines.append(QStringLiteral("Ingredients:"));
+    lines.append(QCoreApplication::translate("RecipeExport", "Ingredients:"));
     for (const QString& line : r.ingredients)
         lines.append(QStringLiteral("- ") + line);
     lines.append(QString());
-    lines.append(QStringLiteral("Method:"));
+    lines.append(QCoreApplication::translate("RecipeExport", "Method:"));
     lines.append(htmlTextContent(r.method));
-    const std::pair<const char*, const QString*> texts[] = {{"Notes:", &r.notes},
-                                                            {"Nutrition:", &r.nutrition}};
+    const std::pair<const char*, const QString*> texts[] = {
+        {QT_TRANSLATE_NOOP("RecipeExport", "Notes:"), &r.notes},
+        {QT_TRANSLATE_NOOP("RecipeExport", "Nutrition:"), &r.nutrition}};
     for (const auto& [heading, value] : texts) {
         if (value->trimmed().isEmpty())
             continue;
         lines.append(QString());
-        lines.append(QString::fromUtf8(heading));
+        lines.append(translated(heading));
         lines.append(value->trimmed());
     }
     if (!r.url.isEmpty()) {
         lines.append(QString());
-        lines.append(QStringLiteral("Source: ") + r.url);
+        lines.append(QCoreApplication::translate("RecipeExport", "Source: %1").arg(r.url));
     }
     return lines.join(u'\n');
 }

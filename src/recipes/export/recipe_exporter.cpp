@@ -5,6 +5,7 @@
 #include "store/store.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -40,7 +41,10 @@ const char* const kFirstImages =
     "  AND relationId IN (SELECT value FROM json_each(?)) "
     "  AND typeof(image) <> 'null' AND isDeleted IS NOT 1) WHERE n = 1";
 
-const QString kReadFailed = QStringLiteral("The recipes could not be read");
+QString readFailedText()
+{
+    return QCoreApplication::translate("RecipeExporter", "The recipes could not be read");
+}
 
 QString text(const store::Row& row, int column)
 {
@@ -231,7 +235,9 @@ struct RecipeExporter::Sink {
             zip = std::make_unique<import::paprika::ZipStreamWriter>(file.get());
             return {};
         }
-        const QString title = total == 1 ? firstTitle : QStringLiteral("Recipes (%1)").arg(total);
+        const QString title =
+            total == 1 ? firstTitle
+                       : QCoreApplication::translate("RecipeExporter", "Recipes (%1)").arg(total);
         return writeAll(htmlExportHead(title));
     }
 
@@ -249,7 +255,9 @@ struct RecipeExporter::Sink {
                 const QByteArray entry =
                     import::paprika::gzip(import::paprika::recipeJson(toPaprikaRecipe(r)));
                 if (entry.isEmpty())
-                    return QStringLiteral("Could not compress the recipe \"%1\"").arg(r.form.title);
+                    return QCoreApplication::translate("RecipeExporter",
+                                                       "Could not compress the recipe \"%1\"")
+                        .arg(r.form.title);
                 if (!zip->addEntry(names.nameFor(r.form.title), entry))
                     return zip->errorString();
             } else if (QString error = writeAll(htmlExportRecipe(r.form)); !error.isEmpty()) {
@@ -338,7 +346,7 @@ void RecipeExporter::start(ExportFormat format, const QString& path, const QStri
     }
     const auto key = m_store.createQuery(sql, params);
     if (!key) {
-        finish({false, false, 0, 0, m_path, kReadFailed, {}});
+        finish({false, false, 0, 0, m_path, readFailedText(), {}});
         return;
     }
     const quint64 generation = m_generation;
@@ -351,7 +359,7 @@ void RecipeExporter::start(ExportFormat format, const QString& path, const QStri
         if (generation != self->m_generation || !self->m_running)
             return;
         if (rows.columns.isEmpty()) {
-            self->finish({false, false, 0, 0, self->m_path, kReadFailed, {}});
+            self->finish({false, false, 0, 0, self->m_path, readFailedText(), {}});
             return;
         }
         QList<ExportRecipe> recipes;
@@ -384,8 +392,9 @@ void RecipeExporter::onTexts(const QStringList& ids, const QList<ExportRecipe>& 
     }
     if (!ids.isEmpty() && m_recipes.isEmpty()) {
         // Every chosen recipe is gone: no file rather than an empty one.
-        finish(
-            {false, false, 0, 0, m_path, QStringLiteral("None of the chosen recipes exist"), {}});
+        const QString error =
+            QCoreApplication::translate("RecipeExporter", "None of the chosen recipes exist");
+        finish({false, false, 0, 0, m_path, error, {}});
         return;
     }
     const quint64 generation = m_generation;
@@ -425,7 +434,7 @@ void RecipeExporter::loadNextSlice()
         const auto key =
             m_store.createQuery(QString::fromLatin1(kFirstImages), {store::Value(jsonIds(ids))});
         if (!key) {
-            onSliceWritten(0, kReadFailed);
+            onSliceWritten(0, readFailedText());
             return;
         }
         const quint64 generation = m_generation;
@@ -438,7 +447,7 @@ void RecipeExporter::loadNextSlice()
             if (generation != self->m_generation || !self->m_running)
                 return;
             if (rows.columns.isEmpty()) {
-                self->onSliceWritten(0, kReadFailed);
+                self->onSliceWritten(0, readFailedText());
                 return;
             }
             QHash<QString, QString> images;

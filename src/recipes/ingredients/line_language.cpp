@@ -102,8 +102,10 @@ CueIndex buildCueIndex()
         addCue(index, 0, CueKind::Word, word);
     for (std::size_t i = 1; i < allLineLanguages.size(); ++i) {
         const detail::LanguageVocabulary& vocabulary = *detail::vocabularyOf(allLineLanguages[i]);
+        // Metric abbreviations are everyone's; written out ("Gramm", "gramos") they are not.
         for (const detail::UnitSpelling& spelling : vocabulary.units)
-            if (!isMetricUnit(spelling.unit))
+            if (!isMetricUnit(spelling.unit) ||
+                (spelling.text.size() > 4 && !unitAlias(spelling.text)))
                 addCue(index, i, CueKind::Unit, spelling.text);
         for (const QString& word : vocabulary.linkingWords)
             addCue(index, i, CueKind::Link, word);
@@ -119,6 +121,17 @@ const CueIndex& cueIndex()
 {
     static const CueIndex index = buildCueIndex();
     return index;
+}
+
+// "g", "ml", "kg.": units every language writes alike; a linking word may follow them.
+bool isSharedMetric(QStringView word)
+{
+    const QStringView bare = word.endsWith(u'.') ? word.chopped(1) : word;
+    for (const char16_t* unit : {u"g", u"gr", u"grs", u"kg", u"ml", u"l", u"cl", u"dl", u"lt",
+                                 u"kilo", u"kilos", u"gram", u"grams", u"liter", u"litre"})
+        if (bare == QStringView(unit))
+            return true;
+    return false;
 }
 
 bool isAmountStart(QChar c)
@@ -194,13 +207,26 @@ std::array<int, 6> evidence(const QString& input)
     std::array<int, 6> scores{};
     if (line.isEmpty())
         return scores;
-    const QString lower = line.toLower();
-    if (lower.contains(u'(')) {
+    QString cased = line;
+    if (cased.contains(u'(')) {
         for (const char16_t* marker : {u"(n)", u"(en)", u"(er)", u"(nen)"})
-            if (lower.contains(QStringView(marker)))
+            if (cased.contains(QStringView(marker), Qt::CaseInsensitive))
                 scores[indexOf(LineLanguage::German)] += 3;
+        // Plural markers off, so that "pincée(s)" is looked up as "pincée".
+        for (const char16_t* marker :
+             {u"(n)", u"(en)", u"(er)", u"(nen)", u"(s)", u"(es)", u"(x)", u"(e)", u"(i)"})
+            cased.remove(QString::fromUtf16(marker), Qt::CaseInsensitive);
     }
-    const std::vector<Token> tokens = tokensOf(line, lower);
+    const QString lower = cased.toLower();
+    // A decimal comma ("0,5 l", "1,5 TL") is written in all five, never in English.
+    for (qsizetype i = 1; i + 1 < lower.size(); ++i) {
+        if (lower.at(i) == u',' && lower.at(i - 1).isDigit() && lower.at(i + 1).isDigit()) {
+            for (std::size_t language = 1; language < scores.size(); ++language)
+                scores[language] += 2;
+            break;
+        }
+    }
+    const std::vector<Token> tokens = tokensOf(cased, lower);
     const CueIndex& index = cueIndex();
     std::array<QSet<QString>, 6> seenWords;
     bool afterAmount = false; // the previous token was an amount
@@ -220,7 +246,9 @@ std::array<int, 6> evidence(const QString& input)
             amount = true;
         }
         bool unitHere = false;
-        if (!key.isEmpty()) {
+        if (!key.isEmpty() && (amount || afterAmount) && isSharedMetric(key)) {
+            unitHere = true;
+        } else if (!key.isEmpty()) {
             const auto found = index.constFind(key);
             const auto withoutPoint = found == index.constEnd() && key.endsWith(u'.')
                                           ? index.constFind(key.chopped(1))

@@ -144,10 +144,10 @@ QString MethodEditor::blockTypeLabel() const
     const QTextBlock block = cursor().block();
     const int h = block.blockFormat().headingLevel();
     if (h >= 1 && h <= 3)
-        return QStringLiteral("Heading %1").arg(h);
+        return tr("Heading %1").arg(h);
     if (h == 0 && !block.textList() && !block.blockFormat().nonBreakableLines())
-        return QStringLiteral("Paragraph");
-    return QStringLiteral("Text");
+        return tr("Paragraph");
+    return tr("Text");
 }
 
 void MethodEditor::mergeCharFormatOnSelection(const QTextCharFormat& format)

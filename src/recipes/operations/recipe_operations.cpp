@@ -3,6 +3,7 @@
 #include "store/ids.h"
 #include "store/store.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSet>
 
@@ -49,7 +50,8 @@ QString createRecipe(store::Store& store)
                                   {QStringLiteral("method"), text(QString(""))},
                                   {QStringLiteral("rating"), Value(0.0)}});
     if (!id)
-        throw RecipeError(QStringLiteral("Failed to create recipe"));
+        throw RecipeError(
+            QCoreApplication::translate("RecipeOperations", "Failed to create recipe"));
     return id.value();
 }
 
@@ -118,12 +120,14 @@ void saveIngredientLines(store::Store& store, const QString& recipeId, const QSt
 QString addRecipeTag(store::Store& store, const QString& recipeId, const QString& tag)
 {
     if (!store::isValidId(recipeId) || !isShortText(tag))
-        throw RecipeError(QStringLiteral("Invalid recipe tag data"));
+        throw RecipeError(
+            QCoreApplication::translate("RecipeOperations", "Invalid recipe tag data"));
     const auto id =
         store.insert(QStringLiteral("recipeTags"), {{QStringLiteral("recipeId"), text(recipeId)},
                                                     {QStringLiteral("tag"), text(tag)}});
     if (!id)
-        throw RecipeError(QStringLiteral("Failed to create recipe tag"));
+        throw RecipeError(
+            QCoreApplication::translate("RecipeOperations", "Failed to create recipe tag"));
     return id.value();
 }
 
@@ -136,7 +140,7 @@ QString addImage(store::Store& store, const QString& relation, const QString& re
                  const QString& image, double sortOrder)
 {
     if (!isShortText(relation) || !store::isValidId(relationId) || image.isEmpty())
-        throw RecipeError(QStringLiteral("Invalid image data"));
+        throw RecipeError(QCoreApplication::translate("RecipeOperations", "Invalid image data"));
     const Values values{{QStringLiteral("relation"), text(relation)},
                         {QStringLiteral("relationId"), text(relationId)},
                         {QStringLiteral("image"), text(image)},
@@ -144,10 +148,11 @@ QString addImage(store::Store& store, const QString& relation, const QString& re
     // A write over the store's size limit would be refused and take the rest of this
     // turn's batch with it; it is refused here instead.
     if (store::messagePackSize(values) > store::kMaxMutationBytes)
-        throw RecipeError(QStringLiteral("Invalid image data"));
+        throw RecipeError(QCoreApplication::translate("RecipeOperations", "Invalid image data"));
     const auto id = store.insert(QStringLiteral("images"), values);
     if (!id)
-        throw RecipeError(QStringLiteral("Failed to create image"));
+        throw RecipeError(
+            QCoreApplication::translate("RecipeOperations", "Failed to create image"));
     return id.value();
 }
 

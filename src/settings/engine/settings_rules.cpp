@@ -2,7 +2,22 @@
 
 #include "recipes/categories/category_tree.h"
 
+#include <QCoreApplication>
+
 namespace pantrel::settings {
+
+namespace {
+// The page's messages in the interface's language (English without a catalogue).
+QString shown(const char* text)
+{
+    return QCoreApplication::translate("SettingsRules", text);
+}
+} // namespace
+
+QString noViewfinderMessage()
+{
+    return shown(QT_TRANSLATE_NOOP("SettingsRules", "Scanner element not found"));
+}
 
 QString measurementSystem(const std::optional<QString>& stored)
 {
@@ -14,13 +29,15 @@ QString measurementSystem(const std::optional<QString>& stored)
 QString cameraFailureMessage(const QString& description)
 {
     if (description.contains(QLatin1String("Permission")))
-        return QStringLiteral("Camera permission denied. Please allow camera access.");
+        return shown(QT_TRANSLATE_NOOP("SettingsRules",
+                                       "Camera permission denied. Please allow camera access."));
     if (description.contains(QLatin1String("NotFound")) ||
         description.contains(QLatin1String("Requested device not found")))
-        return QStringLiteral("No camera found. Please use a device with a camera.");
+        return shown(QT_TRANSLATE_NOOP("SettingsRules",
+                                       "No camera found. Please use a device with a camera."));
     if (!description.trimmed().isEmpty())
         return description;
-    return QStringLiteral("Failed to start camera");
+    return shown(QT_TRANSLATE_NOOP("SettingsRules", "Failed to start camera"));
 }
 
 QRect centredScanSquare(const QSize& frame)
@@ -36,11 +53,14 @@ ToastText recompressOutcome(int total, int recompressed, int failed)
 {
     if (total == 0)
         return {QStringLiteral("info"),
-                QStringLiteral("All images are already optimized for sync.")};
-    QString text = recompressed == 1 ? QStringLiteral("Recompressed 1 image.")
-                                     : QStringLiteral("Recompressed %1 images.").arg(recompressed);
+                shown(QT_TRANSLATE_NOOP("SettingsRules",
+                                        "All images are already optimized for sync."))};
+    QString text = recompressed == 1
+                       ? shown(QT_TRANSLATE_NOOP("SettingsRules", "Recompressed 1 image."))
+                       : shown(QT_TRANSLATE_NOOP("SettingsRules", "Recompressed %1 images."))
+                             .arg(recompressed);
     if (failed > 0)
-        text += QStringLiteral(" %1 failed.").arg(failed);
+        text += shown(QT_TRANSLATE_NOOP("SettingsRules", " %1 failed.")).arg(failed);
     return {QStringLiteral("success"), text};
 }
 

@@ -36,7 +36,7 @@ inline bool switchOffByDefault(const std::optional<QString>& stored)
 
 // What a failed camera start shows instead of the viewfinder.
 QString cameraFailureMessage(const QString& description);
-inline const QString kNoViewfinderMessage = QStringLiteral("Scanner element not found");
+QString noViewfinderMessage();
 
 // The centred square the scanner decodes: 70 % of the smaller side, rounded down.
 QRect centredScanSquare(const QSize& frame);

@@ -10,7 +10,7 @@ RowLayout {
     property alias text: field.text
     property alias field: field
     property alias copyButton: button
-    property string copyLabel: "Copy"
+    property string copyLabel: qsTr("Copy")
     property bool copied: false
     // Returns whether the text reached the clipboard.
     property var copy: function() { return false }

@@ -10,8 +10,8 @@ import Pantrel.Settings
 AppDialog {
     id: root
     objectName: "scannerDialog"
-    title: "Scan QR Code"
-    description: "Point your camera at a Pantrel sync QR code to sync your data."
+    title: qsTr("Scan QR Code")
+    description: qsTr("Point your camera at a Pantrel sync QR code to sync your data.")
     width: Math.min(26 * Theme.rem, parent ? parent.width - 2 * Theme.rem : 0)
 
     // The first text read from a code; the page turns it into a phrase or the invalid toast.
@@ -85,7 +85,7 @@ AppDialog {
                 objectName: "startingText"
                 anchors.centerIn: parent
                 visible: root.starting
-                text: "Starting camera..."
+                text: qsTr("Starting camera...")
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
                 color: "#ffffff"
@@ -115,7 +115,7 @@ AppDialog {
                     objectName: "tryAgainButton"
                     Layout.alignment: Qt.AlignHCenter
                     variant: "secondary"
-                    text: "Try Again"
+                    text: qsTr("Try Again")
                     onClicked: {
                         camera.stop()
                         root.close()
@@ -133,7 +133,7 @@ AppDialog {
                 Layout.fillWidth: true
                 variant: "outline"
                 iconName: "image"
-                text: "Open Image..."
+                text: qsTr("Open Image...")
                 onClicked: {
                     root.close()
                     root.openImageRequested()
@@ -144,7 +144,7 @@ AppDialog {
                 Layout.fillWidth: true
                 variant: "outline"
                 iconName: "clipboard-paste"
-                text: "Paste Image"
+                text: qsTr("Paste Image")
                 onClicked: {
                     root.close()
                     root.clipboardRequested()
@@ -155,7 +155,7 @@ AppDialog {
             objectName: "scannerCancelButton"
             Layout.fillWidth: true
             variant: "outline"
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: root.close()
         }
     }

@@ -10,7 +10,7 @@ import Pantrel.Settings
 Item {
     id: root
     objectName: "page"
-    readonly property string name: "Settings"
+    readonly property string name: qsTr("Settings")
     property real topInset: 0
     Accessible.role: Accessible.Pane
     Accessible.name: name
@@ -49,7 +49,7 @@ Item {
                 Layout.fillWidth: true
                 spacing: Theme.space(1)
                 Text {
-                    text: "Settings"
+                    text: qsTr("Settings")
                     font.family: Theme.serif
                     font.pixelSize: Theme.text3xl
                     font.bold: true
@@ -57,7 +57,7 @@ Item {
                     Accessible.role: Accessible.Heading
                 }
                 Text {
-                    text: "Manage your sync settings and data"
+                    text: qsTr("Manage your sync settings and data")
                     font.family: Theme.sans
                     font.pixelSize: Theme.textSm
                     color: Theme.mutedForeground
@@ -68,22 +68,22 @@ Item {
             SettingsCard {
                 objectName: "syncCard"
                 Layout.fillWidth: true
-                title: "Sync Devices"
+                title: qsTr("Sync Devices")
                 iconName: "monitor-smartphone"
-                description: "Scan this QR code on another device to sync your recipes, or scan a code from another device to sync here."
+                description: qsTr("Scan this QR code on another device to sync your recipes, or scan a code from another device to sync here.")
 
                 WideButton {
                     objectName: "scanButton"
                     Layout.fillWidth: true
                     iconName: "scan-line"
-                    text: "Scan QR Code from Another Device"
+                    text: qsTr("Scan QR Code from Another Device")
                     onClicked: scanner.open()
                 }
 
                 CollapsibleRow {
                     objectName: "syncCodeRow"
                     Layout.fillWidth: true
-                    title: "Show My Sync Code"
+                    title: qsTr("Show My Sync Code")
 
                     Item {
                         width: parent.width
@@ -97,11 +97,11 @@ Item {
                             height: implicitHeight
                             text: settings.syncLink
                             Accessible.role: Accessible.Graphic
-                            Accessible.name: "Sync QR code"
+                            Accessible.name: qsTr("Sync QR code")
                         }
                     }
                     Text {
-                        text: "Sync Link"
+                        text: qsTr("Sync Link")
                         font.family: Theme.sans
                         font.pixelSize: Theme.textSm
                         font.weight: Font.Medium
@@ -111,13 +111,13 @@ Item {
                         objectName: "syncLink"
                         width: parent.width
                         text: settings.syncLink
-                        copyLabel: "Copy link"
+                        copyLabel: qsTr("Copy link")
                         copy: function() { return settings.copyLink() }
                     }
                     Text {
                         width: parent.width
                         wrapMode: Text.Wrap
-                        text: "Share this link or QR code to sync another device."
+                        text: qsTr("Share this link or QR code to sync another device.")
                         font.family: Theme.sans
                         font.pixelSize: Theme.textXs
                         color: Theme.mutedForeground
@@ -127,7 +127,7 @@ Item {
                 CollapsibleRow {
                     objectName: "mnemonicRow"
                     Layout.fillWidth: true
-                    title: "Show Mnemonic"
+                    title: qsTr("Show Mnemonic")
                     closedIconName: "eye"
                     openIconName: "eye-off"
 
@@ -135,13 +135,13 @@ Item {
                         objectName: "mnemonic"
                         width: parent.width
                         text: settings.phrase
-                        copyLabel: "Copy mnemonic"
+                        copyLabel: qsTr("Copy mnemonic")
                         copy: function() { return settings.copyPhrase() }
                     }
                     Text {
                         width: parent.width
                         wrapMode: Text.Wrap
-                        text: "Keep this phrase secret. Anyone with it can access your data."
+                        text: qsTr("Keep this phrase secret. Anyone with it can access your data.")
                         font.family: Theme.sans
                         font.pixelSize: Theme.textXs
                         color: Theme.destructive
@@ -151,13 +151,13 @@ Item {
                 CollapsibleRow {
                     objectName: "manualRow"
                     Layout.fillWidth: true
-                    title: "Enter Mnemonic Manually"
+                    title: qsTr("Enter Mnemonic Manually")
 
                     AppTextField {
                         id: manualField
                         objectName: "manualField"
                         width: parent.width
-                        placeholderText: "Enter mnemonic phrase..."
+                        placeholderText: qsTr("Enter mnemonic phrase...")
                         font.family: "monospace"
                         font.pixelSize: Theme.textXs
                         onAccepted: if (manualButton.enabled) manualButton.clicked()
@@ -166,7 +166,7 @@ Item {
                         id: manualButton
                         objectName: "manualSyncButton"
                         width: parent.width
-                        text: "Sync with this Mnemonic"
+                        text: qsTr("Sync with this Mnemonic")
                         enabled: manualField.text.trim() !== ""
                         onClicked: {
                             settings.setPendingPhrase(manualField.text.trim(), false)
@@ -180,12 +180,12 @@ Item {
             SettingsCard {
                 objectName: "relayCard"
                 Layout.fillWidth: true
-                title: "Relay Server"
+                title: qsTr("Relay Server")
                 iconName: "server"
-                description: "Configure which sync relay to connect to. Leave blank to use the default."
+                description: qsTr("Configure which sync relay to connect to. Leave blank to use the default.")
 
                 Text {
-                    text: "Relay URL"
+                    text: qsTr("Relay URL")
                     font.family: Theme.sans
                     font.pixelSize: Theme.textSm
                     font.weight: Font.Medium
@@ -202,7 +202,7 @@ Item {
                     inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
                 }
                 Text {
-                    text: "Token"
+                    text: qsTr("Token")
                     font.family: Theme.sans
                     font.pixelSize: Theme.textSm
                     font.weight: Font.Medium
@@ -212,7 +212,7 @@ Item {
                     id: relayTokenField
                     objectName: "relayTokenField"
                     Layout.fillWidth: true
-                    placeholderText: "Optional auth token"
+                    placeholderText: qsTr("Optional auth token")
                     text: settings.relayToken
                     echoMode: TextInput.Password
                     font.family: "monospace"
@@ -222,7 +222,7 @@ Item {
                 AppButton {
                     objectName: "saveRelayButton"
                     iconName: "refresh-cw"
-                    text: "Save & Reconnect"
+                    text: qsTr("Save & Reconnect")
                     onClicked: settings.saveRelaySettings(relayUrlField.text, relayTokenField.text)
                 }
             }
@@ -231,33 +231,33 @@ Item {
             SettingsCard {
                 objectName: "preferencesCard"
                 Layout.fillWidth: true
-                title: "Preferences"
+                title: qsTr("Preferences")
                 iconName: "sliders-horizontal"
-                description: "Customize how recipes are displayed"
+                description: qsTr("Customize how recipes are displayed")
 
                 PreferenceRow {
                     Layout.fillWidth: true
-                    label: "Measurement Units"
-                    explanation: "Convert ingredient quantities when viewing recipes"
+                    label: qsTr("Measurement Units")
+                    explanation: qsTr("Convert ingredient quantities when viewing recipes")
                     AppSelect {
                         objectName: "unitsSelect"
                         width: 150
-                        model: [{ "text": "Original", "value": "original" },
-                                { "text": "Metric", "value": "metric" },
-                                { "text": "Imperial", "value": "imperial" }]
+                        model: [{ "text": qsTr("Original"), "value": "original" },
+                                { "text": qsTr("Metric"), "value": "metric" },
+                                { "text": qsTr("Imperial"), "value": "imperial" }]
                         value: settings.measurementSystem
-                        Accessible.name: "Measurement Units"
+                        Accessible.name: qsTr("Measurement Units")
                         onPicked: v => settings.setMeasurementSystem(v)
                     }
                 }
                 Separator { Layout.fillWidth: true }
                 PreferenceRow {
                     Layout.fillWidth: true
-                    label: "Inline Ingredient Quantities"
-                    explanation: "Show quantities from the ingredient list on highlighted ingredients in cooking mode steps"
+                    label: qsTr("Inline Ingredient Quantities")
+                    explanation: qsTr("Show quantities from the ingredient list on highlighted ingredients in cooking mode steps")
                     AppSwitch {
                         objectName: "inlineUnitsSwitch"
-                        label: "Inline Ingredient Quantities"
+                        label: qsTr("Inline Ingredient Quantities")
                         checked: settings.inlineUnits
                         onToggled: settings.setInlineUnits(checked)
                     }
@@ -265,11 +265,11 @@ Item {
                 Separator { Layout.fillWidth: true }
                 PreferenceRow {
                     Layout.fillWidth: true
-                    label: "Import Ratings"
-                    explanation: "Include ratings when importing recipes from the web or Paprika"
+                    label: qsTr("Import Ratings")
+                    explanation: qsTr("Include ratings when importing recipes from the web or Paprika")
                     AppSwitch {
                         objectName: "importRatingsSwitch"
-                        label: "Import Ratings"
+                        label: qsTr("Import Ratings")
                         checked: settings.importRatings
                         onToggled: settings.setImportRatings(checked)
                     }
@@ -277,13 +277,51 @@ Item {
                 Separator { Layout.fillWidth: true }
                 PreferenceRow {
                     Layout.fillWidth: true
-                    label: "Trim \"Recipe\" from Names"
-                    explanation: "Automatically remove \"Recipe\" from the beginning or end of imported recipe names"
+                    label: qsTr("Trim \"Recipe\" from Names")
+                    explanation: qsTr("Automatically remove \"Recipe\" from the beginning or end of imported recipe names")
                     AppSwitch {
                         objectName: "trimNameSwitch"
-                        label: "Trim \"Recipe\" from Names"
+                        label: qsTr("Trim \"Recipe\" from Names")
                         checked: settings.trimRecipeName
                         onToggled: settings.setTrimRecipeName(checked)
+                    }
+                }
+                Separator { Layout.fillWidth: true }
+                PreferenceRow {
+                    Layout.fillWidth: true
+                    label: qsTr("Language")
+                    explanation: qsTr("The language of the interface, dates and ingredient lines on this device")
+                    AppSelect {
+                        objectName: "languageSelect"
+                        width: 180
+                        model: settings.languageOptions
+                        value: settings.interfaceLanguage
+                        Accessible.name: qsTr("Language")
+                        onPicked: v => settings.setInterfaceLanguage(v)
+                    }
+                }
+                // QLocale's default may only change at start (other threads read it), so a
+                // new language shows after a restart.
+                RowLayout {
+                    objectName: "languageRestartNote"
+                    Layout.fillWidth: true
+                    visible: settings.languageRestartNeeded
+                    spacing: Theme.space(3)
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("The new language shows after Pantrel restarts.")
+                        wrapMode: Text.Wrap
+                        font.family: Theme.sans
+                        font.pixelSize: Theme.textXs
+                        color: Theme.mutedForeground
+                    }
+                    AppButton {
+                        objectName: "languageRestartButton"
+                        visible: settings.canRestart
+                        variant: "outline"
+                        iconName: "refresh-cw"
+                        text: qsTr("Restart Now")
+                        onClicked: settings.restartNow()
                     }
                 }
             }
@@ -292,16 +330,16 @@ Item {
             SettingsCard {
                 objectName: "categoriesCard"
                 Layout.fillWidth: true
-                title: "Categories"
+                title: qsTr("Categories")
                 iconName: "folder"
-                description: "Organize recipes into categories and subcategories"
+                description: qsTr("Organize recipes into categories and subcategories")
 
                 Text {
                     objectName: "noCategoriesText"
                     Layout.fillWidth: true
                     visible: settings.categoryRows.length === 0
                     wrapMode: Text.Wrap
-                    text: "No categories yet. Create your first one below."
+                    text: qsTr("No categories yet. Create your first one below.")
                     font.family: Theme.sans
                     font.pixelSize: Theme.textSm
                     color: Theme.mutedForeground
@@ -347,7 +385,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 variant: "ghost"
                                 iconName: "trash-2"
-                                label: "Delete category " + categoryRow.modelData.name
+                                label: qsTr("Delete category %1").arg(categoryRow.modelData.name)
                                 onClicked: settings.deleteCategory(categoryRow.modelData.id)
                             }
                         }
@@ -360,7 +398,7 @@ Item {
                         id: categoryName
                         objectName: "categoryNameField"
                         Layout.fillWidth: true
-                        placeholderText: "Category name..."
+                        placeholderText: qsTr("Category name...")
                         onAccepted: addCategory.clicked()
                     }
                     AppSelect {
@@ -370,15 +408,15 @@ Item {
                         visible: settings.categoryRows.length > 0
                         Layout.preferredWidth: 220
                         model: settings.parentOptions
-                        displayText: chosen ? currentText : "Parent category (optional)"
-                        Accessible.name: "Parent category (optional)"
+                        displayText: chosen ? currentText : qsTr("Parent category (optional)")
+                        Accessible.name: qsTr("Parent category (optional)")
                         onPicked: v => { value = v; chosen = true }
                     }
                     AppButton {
                         id: addCategory
                         objectName: "addCategoryButton"
                         iconName: "plus"
-                        label: "Add category"
+                        label: qsTr("Add category")
                         enabled: categoryName.text.trim() !== ""
                         onClicked: {
                             if (!enabled)
@@ -398,14 +436,14 @@ Item {
             SettingsCard {
                 objectName: "importCard"
                 Layout.fillWidth: true
-                title: "Import Recipes"
+                title: qsTr("Import Recipes")
                 iconName: "upload"
-                description: "Import recipes from other apps or websites"
+                description: qsTr("Import recipes from other apps or websites")
                 AppButton {
                     objectName: "importButton"
                     variant: "outline"
                     iconName: "file-up"
-                    text: "Import Recipes"
+                    text: qsTr("Import Recipes")
                     onClicked: settings.openImport()
                 }
             }
@@ -414,15 +452,15 @@ Item {
             SettingsCard {
                 objectName: "imagesCard"
                 Layout.fillWidth: true
-                title: "Fix Image Sync"
+                title: qsTr("Fix Image Sync")
                 iconName: "image"
-                description: "Recompress oversized images so they sync between devices. Images over ~4MB can exceed the relay's message limit and fail to sync."
+                description: qsTr("Recompress oversized images so they sync between devices. Images over ~4MB can exceed the relay's message limit and fail to sync.")
                 AppButton {
                     objectName: "optimizeButton"
                     variant: "outline"
                     iconName: settings.optimizing ? "loader-circle" : "refresh-cw"
                     enabled: !settings.optimizing
-                    text: settings.optimizing ? settings.optimizeCaption : "Optimize Images for Sync"
+                    text: settings.optimizing ? settings.optimizeCaption : qsTr("Optimize Images for Sync")
                     onClicked: settings.optimizeImages()
                 }
             }
@@ -432,13 +470,13 @@ Item {
                 objectName: "dangerCard"
                 Layout.fillWidth: true
                 danger: true
-                title: "Danger Zone"
+                title: qsTr("Danger Zone")
                 iconName: "triangle-alert"
-                description: "Actions that will remove access to your current data"
+                description: qsTr("Actions that will remove access to your current data")
                 AppButton {
                     objectName: "startFreshButton"
                     variant: "destructive"
-                    text: "Start Fresh"
+                    text: qsTr("Start Fresh")
                     onClicked: startFreshDialog.open()
                 }
             }
@@ -461,9 +499,9 @@ Item {
     ConfirmDialog {
         id: confirmSync
         objectName: "confirmSyncDialog"
-        title: "Confirm Sync"
-        description: "This will replace your current data with data from the synced device. This action cannot be undone."
-        confirmText: "Sync Now"
+        title: qsTr("Confirm Sync")
+        description: qsTr("This will replace your current data with data from the synced device. This action cannot be undone.")
+        confirmText: qsTr("Sync Now")
         onAnswered: yes => {
             if (yes)
                 settings.confirmPendingPhrase()
@@ -475,9 +513,9 @@ Item {
     ConfirmDialog {
         id: startFreshDialog
         objectName: "startFreshDialog"
-        title: "Start with a new account?"
-        description: "This will generate a new sync code and create a fresh account. You will lose access to your current recipes, meal plans, and grocery lists on this device. If you have your current sync code saved, you can restore access later."
-        confirmText: "Start Fresh"
+        title: qsTr("Start with a new account?")
+        description: qsTr("This will generate a new sync code and create a fresh account. You will lose access to your current recipes, meal plans, and grocery lists on this device. If you have your current sync code saved, you can restore access later.")
+        confirmText: qsTr("Start Fresh")
         destructive: true
         onAnswered: yes => { if (yes) settings.startFresh() }
     }
@@ -510,7 +548,7 @@ Item {
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Syncing your data..."
+                    text: qsTr("Syncing your data...")
                     font.family: Theme.sans
                     font.pixelSize: Theme.textLg
                     font.weight: Font.DemiBold
@@ -518,7 +556,7 @@ Item {
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Please don't close the app"
+                    text: qsTr("Please don't close the app")
                     font.family: Theme.sans
                     font.pixelSize: Theme.textSm
                     color: Theme.mutedForeground

@@ -35,7 +35,7 @@ void QrCameraScanner::start(QObject* viewfinder)
     stop();
     if (!viewfinder) {
         m_state = QStringLiteral("failed");
-        m_message = kNoViewfinderMessage;
+        m_message = noViewfinderMessage();
         Q_EMIT stateChanged();
         return;
     }

@@ -7,6 +7,7 @@
 #include "frame/core/toast_model.h"
 #include "recipes/categories/category_store.h"
 #include "recipes/operations/image_recompression.h"
+#include "settings/engine/interface_language.h"
 #include "settings/engine/settings_rules.h"
 #include "settings/engine/sync_code.h"
 #include "settings/qr/qr_code.h"
@@ -27,8 +28,9 @@ namespace pantrel::settings {
 namespace {
 
 constexpr int kReloadDelayMs = 500;
-const QString kInvalidCode =
-    QStringLiteral("Invalid QR code. Please scan a valid Pantrel sync code.");
+constexpr auto kInvalidCode =
+    QT_TRANSLATE_NOOP("pantrel::settings::SettingsController",
+                      "Invalid QR code. Please scan a valid Pantrel sync code.");
 
 QString onOff(bool on)
 {
@@ -61,6 +63,7 @@ void SettingsController::componentComplete()
     };
     m_measurement = settings::measurementSystem(stored(kMeasurementKey));
     m_inlineUnits = switchOnByDefault(stored(kInlineUnitsKey));
+    m_language = interfaceLanguageChoice(stored(kInterfaceLanguageKey));
     m_importRatings = switchOnByDefault(stored(kImportRatingsKey));
     m_trimRecipeName = switchOffByDefault(stored(kTrimRecipeNameKey));
     m_relayUrl = readPreference(kRelayUrlKey);
@@ -127,11 +130,11 @@ bool SettingsController::copy(const QString& text)
 {
     frame::Services* s = services();
     if (text.isEmpty() || !s || !s->copyText) {
-        toast(QStringLiteral("error"), QStringLiteral("Failed to copy"));
+        toast(QStringLiteral("error"), tr("Failed to copy"));
         return false;
     }
     s->copyText(text);
-    toast(QStringLiteral("success"), QStringLiteral("Copied to clipboard"));
+    toast(QStringLiteral("success"), tr("Copied to clipboard"));
     return true;
 }
 
@@ -153,7 +156,58 @@ void SettingsController::setMeasurementSystem(const QString& value)
         m_measurement = system;
         Q_EMIT preferencesChanged();
     }
-    toast(QStringLiteral("success"), QStringLiteral("Units set to %1").arg(system));
+    // The English toast names the stored value ("metric"); a translation names it in its words.
+    const char* names[] = {QT_TR_NOOP("original"), QT_TR_NOOP("metric"), QT_TR_NOOP("imperial")};
+    QString shownSystem = system;
+    for (const char* name : names) {
+        if (system == QLatin1String(name))
+            shownSystem = tr(name);
+    }
+    toast(QStringLiteral("success"), tr("Units set to %1").arg(shownSystem));
+}
+
+QVariantList SettingsController::languageOptions() const
+{
+    QVariantList options{QVariantMap{{QStringLiteral("text"), tr("System language")},
+                                     {QStringLiteral("value"), QString()}}};
+    for (const QString& code : interfaceLanguageCodes())
+        options.append(QVariantMap{{QStringLiteral("text"), interfaceLanguageName(code)},
+                                   {QStringLiteral("value"), code}});
+    return options;
+}
+
+bool SettingsController::languageRestartNeeded() const
+{
+    return interfaceLanguageRestartNeeded(m_language);
+}
+
+bool SettingsController::canRestart()
+{
+    frame::Services* s = services();
+    return s && s->restartApplication;
+}
+
+void SettingsController::setInterfaceLanguage(const QString& code)
+{
+    const QString choice = interfaceLanguageChoice(code);
+    if (choice.isEmpty()) {
+        frame::Services* s = services();
+        if (s && s->prefs && s->prefs->remove)
+            s->prefs->remove(kInterfaceLanguageKey);
+    } else {
+        writePreference(kInterfaceLanguageKey, choice);
+    }
+    if (m_language != choice) {
+        m_language = choice;
+        Q_EMIT preferencesChanged();
+    }
+}
+
+void SettingsController::restartNow()
+{
+    frame::Services* s = services();
+    if (s && s->restartApplication)
+        s->restartApplication();
 }
 
 void SettingsController::setInlineUnits(bool on)
@@ -195,7 +249,7 @@ void SettingsController::saveRelaySettings(const QString& url, const QString& to
     m_relayUrl = address;
     m_relayToken = secret;
     Q_EMIT relayChanged();
-    toast(QStringLiteral("success"), QStringLiteral("Relay settings saved. Reloading..."));
+    toast(QStringLiteral("success"), tr("Relay settings saved. Reloading..."));
     // The store reads both entries only when it starts, so the application starts again.
     QTimer::singleShot(kReloadDelayMs, this, [this] {
         frame::Services* later = services();
@@ -216,9 +270,8 @@ void SettingsController::reloadCategories()
             m_categoryRows.append(QVariantMap{{QStringLiteral("id"), row.node.id},
                                               {QStringLiteral("name"), row.node.name},
                                               {QStringLiteral("depth"), row.depth}});
-        m_parentOptions.append(
-            QVariantMap{{QStringLiteral("text"), QStringLiteral("No parent (top level)")},
-                        {QStringLiteral("value"), QString()}});
+        m_parentOptions.append(QVariantMap{{QStringLiteral("text"), tr("No parent (top level)")},
+                                           {QStringLiteral("value"), QString()}});
         for (const auto& option : settings::parentOptions(s->categories->categoryTree())) {
             const QString indent = option.depth > 0 ? QStringLiteral("    ") : QString();
             m_parentOptions.append(QVariantMap{{QStringLiteral("text"), indent + option.name},
@@ -241,7 +294,7 @@ bool SettingsController::addCategory(const QString& name, const QString& parentI
         toast(QStringLiteral("error"), QString::fromUtf8(error.what()));
         return false;
     }
-    toast(QStringLiteral("success"), QStringLiteral("Category \"%1\" created").arg(trimmed));
+    toast(QStringLiteral("success"), tr("Category \"%1\" created").arg(trimmed));
     return true;
 }
 
@@ -269,7 +322,7 @@ void SettingsController::optimizeImages()
     frame::Services* s = services();
     if (m_optimizing || !s || !s->store)
         return;
-    setOptimizing(true, QStringLiteral("Scanning images..."));
+    setOptimizing(true, tr("Scanning images..."));
     const QPointer<SettingsController> self(this);
     frame::ToastModel* toasts = s->toasts;
     try {
@@ -277,8 +330,7 @@ void SettingsController::optimizeImages()
             *s->store,
             [self](int done, int total) {
                 if (self)
-                    self->setOptimizing(
-                        true, QStringLiteral("Compressing %1/%2...").arg(done).arg(total));
+                    self->setOptimizing(true, tr("Compressing %1/%2...").arg(done).arg(total));
             },
             [self, toasts](recipes::RecompressResult result) {
                 // The toast outlives the page: the pass may end after the user left it.
@@ -291,7 +343,7 @@ void SettingsController::optimizeImages()
             });
     } catch (const std::exception& error) {
         qWarning().noquote() << "[images] recompression failed:" << error.what();
-        toast(QStringLiteral("error"), QStringLiteral("Failed to recompress images."));
+        toast(QStringLiteral("error"), tr("Failed to recompress images."));
         setOptimizing(false, QString());
     }
 }
@@ -337,7 +389,7 @@ bool SettingsController::acceptScannedText(const QString& text)
 {
     const auto phrase = parseSyncCode(text);
     if (!phrase) {
-        toast(QStringLiteral("error"), kInvalidCode);
+        toast(QStringLiteral("error"), tr(kInvalidCode));
         return false;
     }
     setPendingPhrase(*phrase, true);
@@ -349,7 +401,7 @@ bool SettingsController::acceptImage(const QByteArray& bytes)
 {
     const auto text = decodeQr(QImage::fromData(bytes));
     if (!text) {
-        toast(QStringLiteral("error"), kInvalidCode);
+        toast(QStringLiteral("error"), tr(kInvalidCode));
         return false;
     }
     return acceptScannedText(*text);
@@ -374,7 +426,7 @@ void SettingsController::readClipboard()
     if (data && data->hasImage()) {
         const auto text = decodeQr(clipboard->image());
         if (!text) {
-            toast(QStringLiteral("error"), kInvalidCode);
+            toast(QStringLiteral("error"), tr(kInvalidCode));
             return;
         }
         acceptScannedText(*text);
@@ -385,7 +437,7 @@ void SettingsController::readClipboard()
         acceptScannedText(data->text().trimmed());
         return;
     }
-    toast(QStringLiteral("error"), QStringLiteral("No QR code image on the clipboard."));
+    toast(QStringLiteral("error"), tr("No QR code image on the clipboard."));
 }
 
 void SettingsController::startFresh()

@@ -28,6 +28,10 @@ class SettingsController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString relayPlaceholder READ relayPlaceholder CONSTANT)
     Q_PROPERTY(QString measurementSystem READ measurementSystem NOTIFY preferencesChanged)
     Q_PROPERTY(bool inlineUnits READ inlineUnits NOTIFY preferencesChanged)
+    Q_PROPERTY(QString interfaceLanguage READ interfaceLanguage NOTIFY preferencesChanged)
+    Q_PROPERTY(QVariantList languageOptions READ languageOptions CONSTANT)
+    Q_PROPERTY(bool languageRestartNeeded READ languageRestartNeeded NOTIFY preferencesChanged)
+    Q_PROPERTY(bool canRestart READ canRestart CONSTANT)
     Q_PROPERTY(bool importRatings READ importRatings NOTIFY preferencesChanged)
     Q_PROPERTY(bool trimRecipeName READ trimRecipeName NOTIFY preferencesChanged)
     Q_PROPERTY(QVariantList categoryRows READ categoryRows NOTIFY categoriesChanged)
@@ -52,6 +56,13 @@ public:
     static QString relayPlaceholder();
     QString measurementSystem() const { return m_measurement; }
     bool inlineUnits() const { return m_inlineUnits; }
+    // The stored choice: "" follows the system, else "en", "de", ...
+    QString interfaceLanguage() const { return m_language; }
+    // [{text, value}]: "System language", then each language in its own name.
+    QVariantList languageOptions() const;
+    // The choice differs from the language shown; it applies at the next start.
+    bool languageRestartNeeded() const;
+    bool canRestart();
     bool importRatings() const { return m_importRatings; }
     bool trimRecipeName() const { return m_trimRecipeName; }
     QVariantList categoryRows() const { return m_categoryRows; }
@@ -67,6 +78,9 @@ public:
 
     Q_INVOKABLE void setMeasurementSystem(const QString& value);
     Q_INVOKABLE void setInlineUnits(bool on);
+    // Stores the choice for this device; the next start shows it (restartNow() at once).
+    Q_INVOKABLE void setInterfaceLanguage(const QString& code);
+    Q_INVOKABLE void restartNow();
     Q_INVOKABLE void setImportRatings(bool on);
     Q_INVOKABLE void setTrimRecipeName(bool on);
 
@@ -130,6 +144,7 @@ private:
     QString m_relayToken;
     QString m_measurement = QStringLiteral("original");
     bool m_inlineUnits = true;
+    QString m_language;
     bool m_importRatings = true;
     bool m_trimRecipeName = false;
     QVariantList m_categoryRows;

@@ -1,6 +1,8 @@
 // Smart criteria, the automatic magazines and the collage choice, over hand-made summaries.
 #include "planning/magazines/magazine_rules.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace pantrel::planning {
@@ -176,6 +178,33 @@ TEST(AutomaticMagazines, TagMagazines)
     EXPECT_EQ(find(ms, QStringLiteral("Vegan"))->description, u"3 delicious vegan recipes");
     EXPECT_EQ(find(ms, QStringLiteral("Dinner"))->recipeIds, ids({"5", "6", "7", "8"}));
     EXPECT_EQ(find(ms, QStringLiteral("Summer")), nullptr);
+}
+
+// With a German catalogue installed (as the application installs one), the magazines are
+// named in German, a tag magazine keeps its tag as its name and counts in German plural.
+TEST(AutomaticMagazines, NamesFollowTheInstalledCatalogue)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(PANTREL_TEST_CATALOGUE)));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    struct Uninstall {
+        QTranslator* translator;
+        ~Uninstall() { QCoreApplication::removeTranslator(translator); }
+    } uninstall{&german};
+
+    std::vector<RecipeSummary> lib;
+    for (int n = 0; n < 3; ++n) {
+        RecipeSummary s = summary({"x", "Dish", 0, {QStringLiteral("Vegan")}});
+        s.id = QString::number(n);
+        lib.push_back(s);
+    }
+    const auto ms = automaticMagazines(lib);
+    const auto* recent = find(ms, QStringLiteral("Zuletzt hinzugefügt"));
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->description, u"Die zuletzt hinzugefügten Rezepte");
+    const auto* vegan = find(ms, QStringLiteral("Vegan"));
+    ASSERT_NE(vegan, nullptr);
+    EXPECT_EQ(vegan->description, u"3 leckere Rezepte zum Thema „vegan“");
 }
 
 TEST(AutomaticMagazines, HiddenGemsAndRecentlyAddedHoldTwelve)

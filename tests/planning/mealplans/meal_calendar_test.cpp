@@ -1,5 +1,6 @@
-// Calendar rules of the meal plan: month grids, weeks, English names and dates that never
-// move with the time of day or the zone.
+// Calendar rules of the meal plan: month grids, weeks, English names for what is stored,
+// the interface language's for what pages show, and dates that never move with the time of
+// day or the zone.
 #include "../../recipes/catalogue/qt_print.h"
 #include "planning/mealplans/meal_calendar.h"
 
@@ -158,3 +159,72 @@ TEST(MealCalendar, LocalDateNearMidnightInSeveralOffsets)
 }
 
 } // namespace
+
+// What the pages show follows the interface's language; stored names above stay English.
+TEST(MealCalendar, ShownWeeksStartOnMondayInTheFiveLanguagesAndSundayInEnglish)
+{
+    struct Case {
+        QLocale::Language language;
+        Qt::DayOfWeek first;
+    };
+    for (const Case& c : {Case{QLocale::German, Qt::Monday}, Case{QLocale::French, Qt::Monday},
+                          Case{QLocale::Spanish, Qt::Monday}, Case{QLocale::Dutch, Qt::Monday},
+                          Case{QLocale::Italian, Qt::Monday}, Case{QLocale::English, Qt::Sunday},
+                          Case{QLocale::C, Qt::Sunday}, Case{QLocale::Polish, Qt::Sunday}}) {
+        const QLocale locale(c.language);
+        EXPECT_EQ(firstDayOfWeek(locale), c.first) << locale.name().toStdString();
+    }
+
+    // June 2025 starts on a Sunday: from Monday it leads with six days of May.
+    const auto grid = monthGrid(2025, 6, Qt::Monday);
+    ASSERT_EQ(grid.size(), 42u);
+    EXPECT_EQ(dateText(grid.front().date), "2025-05-26");
+    EXPECT_EQ(dateText(grid.back().date), "2025-07-06");
+    for (size_t i = 0; i < grid.size(); i += 7)
+        EXPECT_EQ(grid[i].date.dayOfWeek(), Qt::Monday) << i;
+    EXPECT_EQ(dateText(weekStart(QDate(2025, 6, 1), Qt::Monday)), "2025-05-26");
+    EXPECT_EQ(dateText(weekStart(QDate(2025, 6, 2), Qt::Monday)), "2025-06-02");
+    EXPECT_EQ(dateText(weekStart(QDate(2026, 1, 1), Qt::Monday)), "2025-12-29");
+}
+
+TEST(MealCalendar, ShownNamesFollowTheInterfaceLanguage)
+{
+    struct Case {
+        QLocale::Language language;
+        const char* title;     // June 2025
+        const char* longDay;   // 2025-06-01
+        const char* monthDay;  // 2025-12-25
+        const char* headings;  // from the week's first day
+        const char* weekRange; // the week of 2025-09-29
+    };
+    const Case cases[] = {
+        {QLocale::English, "June 2025", "Sunday, June 1", "December 25",
+         "Sun Mon Tue Wed Thu Fri Sat", "Sep 28 \u2013 Oct 4, 2025"},
+        {QLocale::German, "Juni 2025", "Sonntag, 1. Juni", "25. Dezember", "Mo Di Mi Do Fr Sa So",
+         "29. Sept. \u2013 5. Okt. 2025"},
+        {QLocale::French, "Juin 2025", "Dimanche 1 juin", "25 décembre",
+         "Lun. Mar. Mer. Jeu. Ven. Sam. Dim.", "29 sept. \u2013 5 oct. 2025"},
+        {QLocale::Spanish, "Junio 2025", "Domingo, 1 de junio", "25 de diciembre",
+         "Lun Mar Mié Jue Vie Sáb Dom", "29 sept \u2013 5 oct 2025"},
+        {QLocale::Dutch, "Juni 2025", "Zondag 1 juni", "25 december", "Ma Di Wo Do Vr Za Zo",
+         "29 sep. \u2013 5 okt. 2025"},
+        {QLocale::Italian, "Giugno 2025", "Domenica 1 giugno", "25 dicembre",
+         "Lun Mar Mer Gio Ven Sab Dom", "29 set \u2013 5 ott 2025"},
+    };
+    for (const Case& c : cases) {
+        const QLocale locale(c.language);
+        SCOPED_TRACE(locale.name().toStdString());
+        const QDate weekOf = weekStart(QDate(2025, 10, 1), firstDayOfWeek(locale));
+        EXPECT_EQ(shownMonthTitle(2025, 6, locale), QString::fromUtf8(c.title));
+        EXPECT_EQ(shownLongDayText(QDate(2025, 6, 1), locale), QString::fromUtf8(c.longDay));
+        EXPECT_EQ(shownMonthDayText(QDate(2025, 12, 25), locale), QString::fromUtf8(c.monthDay));
+        EXPECT_EQ(shownWeekdayHeadings(locale).join(QLatin1Char(' ')),
+                  QString::fromUtf8(c.headings));
+        EXPECT_EQ(shownWeekRangeText(weekOf, locale), QString::fromUtf8(c.weekRange));
+    }
+    // Meal types have no catalogue here: the English labels, and the stored key in running text.
+    EXPECT_EQ(shownMealType("breakfast"), "Breakfast");
+    EXPECT_EQ(shownMealType("breakfast", true), "breakfast");
+    EXPECT_EQ(shownMealTypeLetter("dinner"), "D");
+    EXPECT_EQ(shownMealType("Soup"), "Soup");
+}

@@ -17,6 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ParsedIngredient parsed = parseIngredient(text);
     if (parsed.original != text.trimmed())
         __builtin_trap();
+    for (LineLanguage language : allLineLanguages) {
+        if (parseIngredient(text, language).original != text.trimmed())
+            __builtin_trap();
+        (void)displayIngredientLine(text, 2, 5, MeasurementSystem::Metric, language);
+    }
+    (void)detectLineLanguage(text, LineLanguage::German);
+    (void)recipeLineLanguages(text.split(u'\n'), LineLanguage::English);
     (void)displayIngredientLine(text, 3, 7, MeasurementSystem::Metric);
     (void)displayIngredientLine(text, 2, 1, MeasurementSystem::Imperial);
     (void)parseMinutes(text);

@@ -63,5 +63,69 @@ TEST(TimeRules, HugeNumbersStayRepresentable)
     EXPECT_EQ(simpleMinutes(QStringLiteral("99999999999999 hours")), 1000000000);
 }
 
+// Stored times in the other languages (and the two continental forms English never wrote:
+// a decimal comma and "1h30"), read by every screen.
+const TimeCase otherLanguageCases[] = {
+    {"1 Std. 30 Min.", 90, 90, 90},  {"45 Minuten", 45, 45, 45},
+    {"1,5 Stunden", 90, 90, 90},     {"eine halbe Stunde", 30, 30, 30},
+    {"1 heure 15", 75, 75, 75},      {"1h30", 90, 90, 90},
+    {"une demi-heure", 30, 30, 30},  {"2 horas", 120, 120, 120},
+    {"media hora", 30, 30, 30},      {"1 ora e 20 minuti", 80, 80, 80},
+    {"mezz'ora", 30, 30, 30},        {"1 uur", 60, 60, 60},
+    {"1 u 30", 90, 90, 90},          {"een half uur", 30, 30, 30},
+    {"2 uova", none, none, none},    // Dutch "u" (hours) is no prefix
+    {"1,000 min", none, none, none}, // a thousands separator is no decimal comma
+};
+
+TEST(TimeRules, EachScreenReadsOtherLanguages)
+{
+    for (const TimeCase& c : otherLanguageCases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(parseMinutes(text), c.library) << "library: " << c.text;
+        EXPECT_EQ(pickerMinutes(text), c.picker) << "picker: " << c.text;
+        EXPECT_EQ(simpleMinutes(text), c.simple) << "simple: " << c.text;
+    }
+}
+
+TEST(TimeRules, EnglishAloneReadsAsAlways)
+{
+    for (const TimeCase& c : timeCases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(parseMinutes(text, LineLanguage::English), c.library) << c.text;
+        EXPECT_EQ(pickerMinutes(text, LineLanguage::English), c.picker) << c.text;
+        EXPECT_EQ(simpleMinutes(text, LineLanguage::English), c.simple) << c.text;
+    }
+    EXPECT_EQ(parseMinutes(QStringLiteral("1h30"), LineLanguage::English), 60);
+}
+
+TEST(TimeRules, OneLanguageReadsItsWordsAndTheAbbreviations)
+{
+    struct Case {
+        const char* text;
+        LineLanguage language;
+        std::optional<int> minutes;
+    };
+    const Case cases[] = {
+        {"1 Std. 30 Min.", LineLanguage::German, 90},
+        {"1 Std. 30 Min.", LineLanguage::French, 30}, // "Std." is no French word
+        {"1 ora", LineLanguage::Italian, 60},
+        {"1 ora", LineLanguage::German, none},
+        {"media hora", LineLanguage::Spanish, 30},
+        {"media hora", LineLanguage::Italian, none},
+        {"1 heure 15", LineLanguage::French, 75},
+        {"1 uur", LineLanguage::Dutch, 60},
+        {"1h 30m", LineLanguage::Dutch, 90}, // the form imported recipes store
+        {"PT45M", LineLanguage::Spanish, 45},
+        {"90", LineLanguage::Italian, 90},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const std::string language = lineLanguageCode(c.language).toStdString();
+        EXPECT_EQ(parseMinutes(text, c.language), c.minutes) << language << ": " << c.text;
+        EXPECT_EQ(pickerMinutes(text, c.language), c.minutes) << language << ": " << c.text;
+        EXPECT_EQ(simpleMinutes(text, c.language), c.minutes) << language << ": " << c.text;
+    }
+}
+
 } // namespace
 } // namespace pantrel::recipes

@@ -407,6 +407,38 @@ TEST_F(SettingsPage, PreferencesAreStoredAndReadBack)
     EXPECT_TRUE(item(QStringLiteral("trimNameSwitch"))->property("checked").toBool());
 }
 
+// The interface language is kept per device; the page notes that it shows after a restart.
+TEST_F(SettingsPage, LanguageChoiceIsStoredAndReadBack)
+{
+    QQuickItem* language = item(QStringLiteral("languageSelect"));
+    EXPECT_EQ(language->property("displayText").toString(), QStringLiteral("System language"));
+    QMetaObject::invokeMethod(language, "picked", Q_ARG(QString, QStringLiteral("de")));
+    EXPECT_EQ(preferences->text(QStringLiteral("pantrel-interface-language")),
+              QStringLiteral("de"));
+    EXPECT_EQ(language->property("displayText").toString(), QStringLiteral("Deutsch"));
+    // The process shows the language of QLocale's default until it starts again.
+    EXPECT_EQ(item(QStringLiteral("languageRestartNote"))->isVisible(),
+              QLocale().language() != QLocale::German);
+    if (item(QStringLiteral("languageRestartNote"))->isVisible()) {
+        click(item(QStringLiteral("languageRestartButton")));
+        EXPECT_EQ(restarts, 1);
+    }
+
+    const QPointer<QObject> before = controller();
+    interface->frame().reloadInterface(QStringLiteral("/settings"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !before && controller() && item(QStringLiteral("languageSelect")); }, 5000));
+    EXPECT_EQ(controller()->property("interfaceLanguage").toString(), QStringLiteral("de"));
+    EXPECT_EQ(item(QStringLiteral("languageSelect"))->property("displayText").toString(),
+              QStringLiteral("Deutsch"));
+
+    // "System language" removes the choice; an unknown stored value reads as it.
+    QMetaObject::invokeMethod(item(QStringLiteral("languageSelect")), "picked",
+                              Q_ARG(QString, QString()));
+    EXPECT_FALSE(preferences->text(QStringLiteral("pantrel-interface-language")).has_value());
+    EXPECT_EQ(controller()->property("interfaceLanguage").toString(), QString());
+}
+
 TEST_F(SettingsPage, CategoriesAreAddedWithAParentAndDeleted)
 {
     EXPECT_TRUE(item(QStringLiteral("noCategoriesText"))->isVisible());

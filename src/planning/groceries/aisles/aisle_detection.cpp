@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace pantrel::planning {
@@ -24,7 +25,13 @@ struct KeywordRule {
     const char16_t* expression;
 };
 
+struct ForeignAisleName {
+    const char16_t* name;
+    const char16_t* aisle;
+};
+
 #include "planning/groceries/aisles/builtin_aisle_tables.inc"
+#include "planning/groceries/aisles/foreign_aisle_tables.inc"
 
 // A trie over the name table's keys, so "the first key in table order that occurs
 // anywhere in the text" costs one walk per start position instead of 466 searches.
@@ -157,6 +164,95 @@ const Detector& detector()
     return instance;
 }
 
+// One language's food table, keyed by the item words of each name joined by spaces.
+class ForeignTable {
+public:
+    template <size_t Count>
+    ForeignTable(const ForeignAisleName (&names)[Count], recipes::LineLanguage language)
+        : m_language(language)
+    {
+        for (const ForeignAisleName& entry : names) {
+            const QStringList words = itemNameWords(QString::fromUtf16(entry.name), language);
+            if (words.isEmpty())
+                continue;
+            m_longestPhrase = std::max(m_longestPhrase, int(words.size()));
+            // The first row of a repeated key wins.
+            const QString key = words.join(u' ');
+            if (!m_aisles.contains(key))
+                m_aisles.insert(key, QString::fromUtf16(entry.aisle));
+        }
+    }
+
+    // The aisle of the earliest word that starts a known phrase (the longest phrase there),
+    // is a known word or, in a compounding language, ends or begins with one.
+    std::optional<QString> find(const QStringList& words) const
+    {
+        if (const auto it = m_aisles.constFind(words.join(u' ')); it != m_aisles.cend())
+            return it.value();
+        for (qsizetype start = 0; start < words.size(); ++start) {
+            for (qsizetype count = std::min<qsizetype>(m_longestPhrase, words.size() - start);
+                 count >= 1; --count) {
+                const QString phrase = words.mid(start, count).join(u' ');
+                if (const auto it = m_aisles.constFind(phrase); it != m_aisles.cend())
+                    return it.value();
+            }
+            if (const auto part = compoundPart(words.at(start)))
+                return part;
+        }
+        return std::nullopt;
+    }
+
+private:
+    // German and Dutch write foods as one word; its last part names what it is
+    // ("Hühnerbrühe", "olijfolie"), else its first ("Knoblauchzehe"). Three letters at
+    // least stay beside the part, so "Brei" does not end in "Ei".
+    std::optional<QString> compoundPart(const QString& word) const
+    {
+        if (m_language != recipes::LineLanguage::German &&
+            m_language != recipes::LineLanguage::Dutch)
+            return std::nullopt;
+        constexpr qsizetype kRest = 3;
+        for (qsizetype cut = kRest; cut + 2 <= word.size(); ++cut) {
+            if (const auto it = m_aisles.constFind(word.mid(cut)); it != m_aisles.cend())
+                return it.value();
+        }
+        for (qsizetype length = word.size() - kRest; length >= kRest; --length) {
+            if (const auto it = m_aisles.constFind(word.left(length)); it != m_aisles.cend())
+                return it.value();
+        }
+        return std::nullopt;
+    }
+
+    recipes::LineLanguage m_language;
+    QHash<QString, QString> m_aisles;
+    int m_longestPhrase = 1;
+};
+
+const ForeignTable* foreignTable(recipes::LineLanguage language)
+{
+    using recipes::LineLanguage;
+    static const ForeignTable german(kGermanAisleNames, LineLanguage::German);
+    static const ForeignTable french(kFrenchAisleNames, LineLanguage::French);
+    static const ForeignTable spanish(kSpanishAisleNames, LineLanguage::Spanish);
+    static const ForeignTable dutch(kDutchAisleNames, LineLanguage::Dutch);
+    static const ForeignTable italian(kItalianAisleNames, LineLanguage::Italian);
+    switch (language) {
+    case LineLanguage::German:
+        return &german;
+    case LineLanguage::French:
+        return &french;
+    case LineLanguage::Spanish:
+        return &spanish;
+    case LineLanguage::Dutch:
+        return &dutch;
+    case LineLanguage::Italian:
+        return &italian;
+    case LineLanguage::English:
+        break;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int builtInAisleNameCount()
@@ -191,6 +287,26 @@ QString detectAisle(const QString& name)
             return rule.aisle;
     }
     return kMiscellaneousAisle;
+}
+
+QString detectAisle(const QString& name, recipes::LineLanguage language)
+{
+    if (const ForeignTable* table = foreignTable(language)) {
+        if (const auto aisle = table->find(itemNameWords(name, language)))
+            return *aisle;
+    }
+    const QString english = detectAisle(name);
+    if (language != recipes::LineLanguage::English || english != kMiscellaneousAisle)
+        return english;
+    // A bare food name shows no language of its own ("Olivenöl" on an English list): what the
+    // English detection cannot place, the other languages' food tables may know.
+    for (recipes::LineLanguage other : recipes::allLineLanguages) {
+        if (const ForeignTable* table = foreignTable(other)) {
+            if (const auto aisle = table->find(itemNameWords(name, other)))
+                return *aisle;
+        }
+    }
+    return english;
 }
 
 } // namespace pantrel::planning

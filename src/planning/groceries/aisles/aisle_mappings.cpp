@@ -39,9 +39,26 @@ QString AisleMappings::lookupAisle(const QString& name) const
     return detectAisle(name);
 }
 
+QString AisleMappings::lookupAisle(const QString& name, recipes::LineLanguage language) const
+{
+    if (language == recipes::LineLanguage::English)
+        return lookupAisle(name);
+    if (const IngredientMapping* row = mappingForKey(normalizeItemName(name, language)))
+        return row->aisle;
+    if (const IngredientMapping* row = mappingForKey(normalizeItemName(name)))
+        return row->aisle;
+    return detectAisle(name, language);
+}
+
 void AisleMappings::learnAisle(const QString& name, const QString& aisle)
 {
-    const QString key = normalizeItemName(name);
+    learnAisle(name, aisle, recipes::LineLanguage::English);
+}
+
+void AisleMappings::learnAisle(const QString& name, const QString& aisle,
+                               recipes::LineLanguage language)
+{
+    const QString key = normalizeItemName(name, language);
     if (!acceptable(key) || !acceptable(name) || !acceptable(aisle)) {
         qWarning().noquote() << "Failed to create ingredient mapping: invalid input";
         return;

@@ -3,6 +3,8 @@
 // detection. The map lives in memory; the store feeds it from its live query over the
 // ingredientMappings table (replaceAll) and receives learned choices through
 // IngredientMappingWriter, so lookups never touch the store.
+#include "recipes/ingredients/line_language.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -41,12 +43,17 @@ public:
 
     // The learned aisle for the name's key, else the built-in detection.
     QString lookupAisle(const QString& name) const;
+    // The same for a name written in `language`: its key in that language, then its English
+    // key (choices learned before names had a language), then detectAisle(name, language).
+    QString lookupAisle(const QString& name, recipes::LineLanguage language) const;
 
     // Remembers the aisle for the name's key. Invalid input (empty or longer than 1000
     // characters) writes nothing and logs "Failed to create ingredient mapping: invalid
     // input". The in-memory map takes the choice at once; the store's next replaceAll
     // confirms it.
     void learnAisle(const QString& name, const QString& aisle);
+    // The same, keyed in the name's language.
+    void learnAisle(const QString& name, const QString& aisle, recipes::LineLanguage language);
 
     // The row for a key, or nullptr.
     const IngredientMapping* mappingForKey(const QString& key) const;

@@ -219,14 +219,14 @@ store::Result<QString> GroceryStore::deleteGroceryList(const QString& listId)
     return listId;
 }
 
-std::optional<QString> GroceryStore::ensureGroceryList()
+std::optional<QString> GroceryStore::ensureGroceryList(const QString& name)
 {
     if (!m_listsLoaded || !m_lists.isEmpty() || !m_ensuredId.isEmpty())
         return std::nullopt;
     // A list created here but not shown yet also counts: the lists are about to have one.
     if (!m_createdIds.isEmpty())
         return std::nullopt;
-    auto id = createGroceryList(kDefaultListName);
+    auto id = createGroceryList(name);
     if (!id) {
         qWarning().noquote() << "[groceries]" << id.error().message;
         return std::nullopt;
@@ -275,8 +275,11 @@ store::Result<QStringList> GroceryStore::addRecipeLines(const QString& listId,
     std::vector<store::Values> inserts;
     inserts.reserve(size_t(lines.size()));
     const AisleLookup lookup = aisleLookup();
-    for (const QString& line : lines) {
-        const auto row = groceryRowFromRecipeLine(line, recipeId, recipeTitle, lookup);
+    const std::vector<recipes::LineLanguage> languages = recipes::recipeLineLanguages(lines);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        const auto row =
+            groceryRowFromRecipeLine(line, languages[size_t(i)], recipeId, recipeTitle, lookup);
         if (!row)
             continue;
         inserts.push_back({{QStringLiteral("groceryListId"), listId},
@@ -398,7 +401,7 @@ store::Result<int> GroceryStore::moveItemsToAisle(const MergedItem& item, const 
         ids.append(source.id);
     auto moved = updateRows(ids, {{QStringLiteral("aisle"), aisle}});
     if (moved)
-        m_mappings.learnAisle(item.displayName, aisle);
+        learnAisle(item.displayName, aisle);
     return moved;
 }
 

@@ -68,9 +68,9 @@ public:
     store::Result<QString> renameGroceryList(const QString& listId, const QString& name);
     // Sets the list's isDeleted; its rows stay as they are.
     store::Result<QString> deleteGroceryList(const QString& listId);
-    // When the lists have loaded and none is left, inserts "Groceries" (once until it shows
-    // up in the lists). Returns the new list's id when it inserted one.
-    std::optional<QString> ensureGroceryList();
+    // When the lists have loaded and none is left, inserts a list named `name` (once until it
+    // shows up in the lists). Returns the new list's id when it inserted one.
+    std::optional<QString> ensureGroceryList(const QString& name = kDefaultListName);
 
     // ---- items ----
     // One row for text typed by hand; `aisle` empty: the lookup of the parsed name.
@@ -99,15 +99,21 @@ public:
     void clearAllItems(const QString& listId, std::function<void(int)> done = {});
 
     // ---- learned aisles ----
-    QString lookupAisle(const QString& name) const { return m_mappings.lookupAisle(name); }
+    // The name's language decided on its own, as a list decides a line.
+    QString lookupAisle(const QString& name) const
+    {
+        return m_mappings.lookupAisle(name, recipes::detectLineLanguage(name));
+    }
     void learnAisle(const QString& name, const QString& aisle)
     {
-        m_mappings.learnAisle(name, aisle);
+        m_mappings.learnAisle(name, aisle, recipes::detectLineLanguage(name));
     }
     const AisleMappings& mappings() const { return m_mappings; }
     AisleLookup aisleLookup() const
     {
-        return [this](const QString& name) { return m_mappings.lookupAisle(name); };
+        return [this](const QString& name, recipes::LineLanguage language) {
+            return m_mappings.lookupAisle(name, language);
+        };
     }
 
     // Whether the id names a list that exists or that this object created and the lists

@@ -12,9 +12,9 @@ namespace {
 
 constexpr qsizetype kMaxItemLength = 1000;
 
-QString lookupWith(const AisleLookup& lookup, const QString& name)
+QString lookupWith(const AisleLookup& lookup, const QString& name, recipes::LineLanguage language)
 {
-    return lookup ? lookup(name) : detectAisle(name);
+    return lookup ? lookup(name, language) : detectAisle(name, language);
 }
 
 } // namespace
@@ -35,7 +35,17 @@ std::optional<GroceryRow> groceryRowFromRecipeLine(const QString& line, const QS
                                                    const QString& recipeName,
                                                    const AisleLookup& lookup)
 {
-    const recipes::ParsedIngredient parsed = recipes::parseIngredient(line);
+    return groceryRowFromRecipeLine(line, recipes::detectLineLanguage(line), recipeId, recipeName,
+                                    lookup);
+}
+
+std::optional<GroceryRow> groceryRowFromRecipeLine(const QString& line,
+                                                   recipes::LineLanguage language,
+                                                   const QString& recipeId,
+                                                   const QString& recipeName,
+                                                   const AisleLookup& lookup)
+{
+    const recipes::ParsedIngredient parsed = recipes::parseIngredient(line, language);
     const QString item = parsed.name.isEmpty() ? line : parsed.name;
     // A blank line would make a nameless row that no one can read or rename.
     if (item.trimmed().isEmpty() || item.size() > kMaxItemLength)
@@ -43,14 +53,14 @@ std::optional<GroceryRow> groceryRowFromRecipeLine(const QString& line, const QS
 
     GroceryRow row;
     row.item = item;
-    row.normalizedItem = normalizeItemName(item);
+    row.normalizedItem = normalizeItemName(item, parsed.language);
     if (parsed.quantity) {
         const QString amount = shortestNumberText(*parsed.quantity);
         row.amount = amount;
         row.quantity = parsed.unit ? amount + u' ' + *parsed.unit : amount;
     }
     row.unit = parsed.unit;
-    row.aisle = lookupWith(lookup, item);
+    row.aisle = lookupWith(lookup, item, parsed.language);
     row.isChecked = false;
     row.recipeId = recipeId;
     row.recipeName = recipeName;
@@ -68,8 +78,8 @@ std::optional<GroceryRow> groceryRowFromTypedText(const QString& text, const QSt
     if (!chosenAisle.isEmpty()) {
         row.aisle = chosenAisle;
     } else {
-        const QString name = recipes::parseIngredient(item).name;
-        row.aisle = lookupWith(lookup, name.isEmpty() ? item : name);
+        const recipes::ParsedIngredient parsed = recipes::parseIngredientAnyLanguage(item);
+        row.aisle = lookupWith(lookup, parsed.name.isEmpty() ? item : parsed.name, parsed.language);
     }
     return row;
 }

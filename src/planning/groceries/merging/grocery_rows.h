@@ -8,9 +8,18 @@ namespace pantrel::planning {
 // integers without a point ("2", "0.5", "0.3333333333333333").
 QString shortestNumberText(double value);
 
-// The row for one recipe line (list id, ids and check state are the caller's). Empty when
-// the item name is empty or longer than 1000 characters (the line is skipped).
+// The row for one recipe line (list id, ids and check state are the caller's). The line is
+// read on its own, as a list reads it (recipes::parseIngredientAnyLanguage), and keyed and
+// placed in its language. Empty when the item name is empty or longer than 1000 characters
+// (the line is skipped).
 std::optional<GroceryRow> groceryRowFromRecipeLine(const QString& line, const QString& recipeId,
+                                                   const QString& recipeName,
+                                                   const AisleLookup& lookup);
+// The same for a line whose language is known: a recipe's lines are read in the languages
+// recipes::recipeLineLanguages decides over all of them.
+std::optional<GroceryRow> groceryRowFromRecipeLine(const QString& line,
+                                                   recipes::LineLanguage language,
+                                                   const QString& recipeId,
                                                    const QString& recipeName,
                                                    const AisleLookup& lookup);
 

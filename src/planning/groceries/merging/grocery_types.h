@@ -1,5 +1,7 @@
 #pragma once
 // Grocery rows as stored (one per added line) and the merged items a list shows.
+#include "recipes/ingredients/line_language.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -23,9 +25,10 @@ struct GroceryRow {
     friend bool operator==(const GroceryRow&, const GroceryRow&) = default;
 };
 
-// The aisle of a name: the learned mapping, else the built-in detection. Callers pass
-// AisleMappings::lookupAisle; the default is the built-in detection alone.
-using AisleLookup = std::function<QString(const QString& name)>;
+// The aisle of a name written in a language: the learned mapping, else the built-in
+// detection. Callers pass AisleMappings::lookupAisle; the default is the built-in detection
+// alone.
+using AisleLookup = std::function<QString(const QString& name, recipes::LineLanguage language)>;
 
 struct GrocerySource {
     QString id;

@@ -63,6 +63,36 @@ bool keysAreSimilar(const QString& a, const QString& b)
     return similarNormalised(normalizeItemName(a), normalizeItemName(b));
 }
 
+// Rows added from one recipe are read as that recipe's lines are: the language decided over
+// all of them ("Salz" in a German recipe is German); typed rows each on their own.
+QHash<const GroceryRow*, recipes::LineLanguage>
+rowLanguages(const std::vector<const GroceryRow*>& rows)
+{
+    QHash<const GroceryRow*, recipes::LineLanguage> languages;
+    QHash<QString, std::vector<const GroceryRow*>> byRecipe;
+    QHash<QString, recipes::LineLanguage> typed; // lists repeat their items
+    for (const GroceryRow* row : rows) {
+        if (row->recipeId && !row->recipeId->isEmpty()) {
+            byRecipe[*row->recipeId].push_back(row);
+            continue;
+        }
+        auto known = typed.constFind(row->item);
+        if (known == typed.cend())
+            known = typed.insert(row->item, recipes::detectLineLanguage(row->item));
+        languages.insert(row, known.value());
+    }
+    for (const auto& recipeRows : std::as_const(byRecipe)) {
+        QStringList lines;
+        lines.reserve(qsizetype(recipeRows.size()));
+        for (const GroceryRow* row : recipeRows)
+            lines.append(row->item);
+        const std::vector<recipes::LineLanguage> decided = recipes::recipeLineLanguages(lines);
+        for (size_t i = 0; i < recipeRows.size(); ++i)
+            languages.insert(recipeRows[i], decided[i]);
+    }
+    return languages;
+}
+
 std::vector<const GroceryRow*> rowsInRowOrder(const QList<GroceryRow>& rows)
 {
     std::vector<const GroceryRow*> ordered;
@@ -84,13 +114,16 @@ std::vector<ItemGroup> groupSimilarItems(const std::vector<const GroceryRow*>& o
     std::vector<ItemGroup> groups;
     std::vector<QString> normalisedGroupKeys; // each group's key normalised once more
     QHash<QString, size_t> groupOfKey;
+    const QHash<const GroceryRow*, recipes::LineLanguage> languages = rowLanguages(orderedRows);
     for (const GroceryRow* row : orderedRows) {
-        const QString key = normalizeItemName(row->item);
+        const recipes::LineLanguage language = languages.value(row);
+        const QString key = normalizeItemName(row->item, language);
         if (const auto it = groupOfKey.constFind(key); it != groupOfKey.cend()) {
             groups[it.value()].rows.push_back(row);
+            groups[it.value()].languages.push_back(language);
             continue;
         }
-        const QString normalised = normalizeItemName(key);
+        const QString normalised = normalizeItemName(key, language);
         size_t target = groups.size();
         for (size_t g = 0; g < groups.size(); ++g) {
             if (similarNormalised(normalised, normalisedGroupKeys[g])) {
@@ -99,10 +132,11 @@ std::vector<ItemGroup> groupSimilarItems(const std::vector<const GroceryRow*>& o
             }
         }
         if (target == groups.size()) {
-            groups.push_back({key, {}});
+            groups.push_back({key, {}, {}});
             normalisedGroupKeys.push_back(normalised);
         }
         groups[target].rows.push_back(row);
+        groups[target].languages.push_back(language);
         groupOfKey.insert(key, target);
     }
     return groups;

@@ -17,12 +17,18 @@ bool keysAreSimilar(const QString& a, const QString& b);
 // aisle first); the sort is stable.
 std::vector<const GroceryRow*> rowsInRowOrder(const QList<GroceryRow>& rows);
 
+// The language a row's item is written in, decided on its own as a list decides a line
+// (recipes::detectLineLanguage: the interface language unless another one's words win).
+recipes::LineLanguage itemLanguage(const GroceryRow& row);
+
 struct ItemGroup {
-    QString key; // normalised item of the founding row
+    QString key; // normalised item of the founding row, in its language
     std::vector<const GroceryRow*> rows;
+    std::vector<recipes::LineLanguage> languages; // each row's language, as rows
 };
 
-// Groups in founding order; rows keep row order inside a group.
+// Groups in founding order; rows keep row order inside a group. Each row is keyed in its
+// own language.
 std::vector<ItemGroup> groupSimilarItems(const std::vector<const GroceryRow*>& orderedRows);
 
 } // namespace pantrel::planning

@@ -41,14 +41,25 @@ MergedItem mergeGroup(const ItemGroup& group, const AisleLookup& lookup)
             break;
         }
     }
-    if (item.aisle.isEmpty())
-        item.aisle = lookup ? lookup(item.displayName) : detectAisle(item.displayName);
+    if (item.aisle.isEmpty()) {
+        // The language the shown row was read in.
+        recipes::LineLanguage language = group.languages.front();
+        for (size_t i = 0; i < group.rows.size(); ++i) {
+            if (group.rows[i]->item == item.displayName) {
+                language = group.languages[i];
+                break;
+            }
+        }
+        item.aisle =
+            lookup ? lookup(item.displayName, language) : detectAisle(item.displayName, language);
+    }
 
     std::vector<RowAmount> amounts;
     amounts.reserve(group.rows.size());
     item.isChecked = true;
-    for (const GroceryRow* row : group.rows) {
-        amounts.push_back(rowAmount(*row));
+    for (size_t i = 0; i < group.rows.size(); ++i) {
+        const GroceryRow* row = group.rows[i];
+        amounts.push_back(rowAmount(*row, group.languages[i]));
         item.isChecked = item.isChecked && row->isChecked;
         item.sources.append({row->id, row->recipeId, row->recipeName, row->quantity});
     }

@@ -3,6 +3,7 @@
 #include "planning/groceries/merging/grocery_rows.h"
 #include "recipes/ingredients/ingredient.h"
 #include "recipes/ingredients/quantity.h"
+#include "recipes/ingredients/unit_words.h"
 #include "recipes/ingredients/units.h"
 
 #include <QStringList>
@@ -13,13 +14,17 @@ namespace {
 using recipes::findUnit;
 using recipes::UnitInfo;
 
-// A quantity and its unit as printed; silent units ("to-taste") are left out.
-QString amountText(double quantity, const std::optional<QString>& unit)
+// A quantity and its unit as printed, the unit in the rows' language ("3 EL", "2 tbsp");
+// silent units ("to-taste") are left out.
+QString amountText(double quantity, const std::optional<QString>& unit,
+                   recipes::LineLanguage language)
 {
     const QString number = recipes::formatQuantity(quantity);
     if (!unit || unit->isEmpty() || recipes::isSilentUnit(*unit))
         return number;
-    return number + u' ' + recipes::pluralizeUnit(*unit, quantity);
+    if (language == recipes::LineLanguage::English)
+        return number + u' ' + recipes::pluralizeUnit(*unit, quantity);
+    return number + u' ' + recipes::printedUnit(*unit, language, quantity);
 }
 
 // The unit the total is shown in: the most frequent unit among the rows (first met on a
@@ -56,6 +61,11 @@ std::optional<QString> displayUnit(const std::vector<RowAmount>& rows, const QSt
 
 RowAmount rowAmount(const GroceryRow& row)
 {
+    return rowAmount(row, recipes::LineLanguage::English);
+}
+
+RowAmount rowAmount(const GroceryRow& row, recipes::LineLanguage language)
+{
     QString text = row.item;
     bool numeric = false;
     const double amount = row.amount ? row.amount->trimmed().toDouble(&numeric) : 0.0;
@@ -65,8 +75,12 @@ RowAmount rowAmount(const GroceryRow& row)
             text += u' ' + *row.unit;
         text += u' ' + row.item;
     }
-    const recipes::ParsedIngredient parsed = recipes::parseIngredient(text);
+    // The stored amount and canonical unit read as English; an item typed with its amount
+    // ("2 EL Olivenöl") in its own language.
+    const recipes::ParsedIngredient parsed =
+        numeric ? recipes::parseIngredient(text) : recipes::parseIngredient(text, language);
     RowAmount result;
+    result.language = language;
     result.quantity = parsed.quantity;
     result.unit = parsed.unit;
     if (const auto base = recipes::toBaseQuantity(parsed.quantity, parsed.unit)) {
@@ -81,6 +95,7 @@ QuantityAggregate aggregateQuantities(const std::vector<RowAmount>& rows)
     QuantityAggregate aggregate;
     if (rows.empty())
         return aggregate;
+    aggregate.language = rows[0].language;
     if (rows.size() == 1) {
         aggregate.quantity = rows[0].quantity;
         aggregate.unit = rows[0].unit;
@@ -179,13 +194,13 @@ QString formatTotalQuantity(const QuantityAggregate& aggregate)
         QStringList parts;
         for (const RowAmount& row : aggregate.rows) {
             if (row.quantity)
-                parts.append(amountText(*row.quantity, row.unit));
+                parts.append(amountText(*row.quantity, row.unit, row.language));
         }
         return parts.join(QStringLiteral(" + "));
     }
     if (!aggregate.quantity)
         return QString();
-    return amountText(*aggregate.quantity, aggregate.unit);
+    return amountText(*aggregate.quantity, aggregate.unit, aggregate.language);
 }
 
 } // namespace pantrel::planning

@@ -20,9 +20,9 @@ AppDialog {
         open()
     }
 
-    title: "Add to Grocery List"
-    description: "Add " + ingredientLines.length + " ingredients from \"" + recipeTitle
-                 + "\" to a grocery list"
+    title: qsTr("Add to Grocery List")
+    description: qsTr("Add %n ingredients from \"%1\" to a grocery list", "",
+                      ingredientLines.length).arg(recipeTitle)
 
     GroceryListChoice {
         id: choice

@@ -2,10 +2,12 @@ import QtQuick
 import Pantrel.Ui
 
 // The header of one aisle section: a button that folds the section, the aisle as a badge
-// (muted once every item is ticked) and the ticked and total counts.
+// (muted once every item is ticked) and the ticked and total counts. `label` is the aisle as
+// shown (a default aisle in the interface's language).
 Item {
     id: root
     property string aisle
+    property string label: aisle
     property int checkedCount
     property int totalCount
     property bool folded
@@ -13,7 +15,7 @@ Item {
 
     implicitHeight: 40
     Accessible.role: Accessible.Button
-    Accessible.name: aisle
+    Accessible.name: label
     activeFocusOnTab: true
     Keys.onSpacePressed: root.toggle()
     Keys.onReturnPressed: root.toggle()
@@ -39,7 +41,7 @@ Item {
         }
         Badge {
             anchors.verticalCenter: parent.verticalCenter
-            text: root.aisle
+            text: root.label
             color: root.checkedCount === root.totalCount ? Theme.muted : Theme.secondary
             textColor: root.checkedCount === root.totalCount ? Theme.mutedForeground
                                                              : Theme.foreground

@@ -3,18 +3,19 @@ import QtQuick.Controls
 import Pantrel.Ui
 
 // The list of the default aisles in a popover, the current one marked and scrolled into
-// view. `picked` carries the chosen aisle; closing without a choice emits nothing.
+// view. `aisles` are the choices, [{text: shown name, value: stored name}]; `current` and
+// `picked` carry stored names; closing without a choice emits nothing.
 Popover {
     id: root
     property var aisles: []
     property string current
     signal picked(string aisle)
 
-    width: 240
+    width: 240 // the owner may widen it to the longest aisle name
     height: Math.min(list.contentHeight + 8, 360)
 
     onOpened: {
-        const i = aisles.indexOf(current)
+        const i = aisles.findIndex(a => a.value === current)
         list.currentIndex = i
         list.positionViewAtIndex(Math.max(0, i), ListView.Center)
         list.forceActiveFocus()
@@ -29,8 +30,8 @@ Popover {
         keyNavigationEnabled: true
         highlightMoveDuration: 0
         ScrollBar.vertical: ThinScrollBar {}
-        Keys.onReturnPressed: if (currentIndex >= 0) choose(root.aisles[currentIndex])
-        Keys.onEnterPressed: if (currentIndex >= 0) choose(root.aisles[currentIndex])
+        Keys.onReturnPressed: if (currentIndex >= 0) choose(root.aisles[currentIndex].value)
+        Keys.onEnterPressed: if (currentIndex >= 0) choose(root.aisles[currentIndex].value)
         function choose(aisle) {
             root.close()
             root.picked(aisle)
@@ -38,13 +39,13 @@ Popover {
         delegate: ItemDelegate {
             id: option
             required property int index
-            required property string modelData
-            objectName: "aisleOption_" + modelData
+            required property var modelData
+            objectName: "aisleOption_" + modelData.value
             width: ListView.view.width
             height: 32
             hoverEnabled: true
             highlighted: ListView.isCurrentItem
-            Accessible.name: modelData
+            Accessible.name: modelData.text
             contentItem: Row {
                 spacing: 8
                 Icon {
@@ -52,11 +53,11 @@ Popover {
                     name: "check"
                     size: 14
                     color: Theme.foreground
-                    opacity: option.modelData === root.current ? 1 : 0
+                    opacity: option.modelData.value === root.current ? 1 : 0
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: option.modelData
+                    text: option.modelData.text
                     font.family: Theme.sans
                     font.pixelSize: Theme.textSm
                     color: Theme.foreground
@@ -66,7 +67,7 @@ Popover {
                 radius: Theme.radius - 4
                 color: option.highlighted || option.hovered ? Theme.muted : "transparent"
             }
-            onClicked: list.choose(modelData)
+            onClicked: list.choose(option.modelData.value)
         }
     }
 }

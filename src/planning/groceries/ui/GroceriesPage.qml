@@ -17,10 +17,15 @@ Item {
     property string chosenAisle // "" while the chooser shows "Auto-detect"
     readonly property alias lists: listsModel
     readonly property alias items: itemsModel
+    // The widest aisle name as shown: the aisle choosers grow to it (names are longer in some
+    // languages).
+    readonly property real widestAisle: aisleMetrics.font.pixelSize > 0
+        ? Math.max(0, ...itemsModel.aisleChoices.map(a => aisleMetrics.advanceWidth(a.text)))
+        : 0
     signal failed(string message)
 
     Accessible.role: Accessible.Pane
-    Accessible.name: name
+    Accessible.name: qsTr("Groceries")
 
     function selectList(id) {
         selectedId = id
@@ -31,6 +36,12 @@ Item {
             return
         if (itemsModel.addItem(text, chosenAisle))
             addField.text = ""
+    }
+
+    FontMetrics {
+        id: aisleMetrics
+        font.family: Theme.sans
+        font.pixelSize: Theme.textSm
     }
 
     GroceryListsModel {
@@ -44,7 +55,7 @@ Item {
         id: itemsModel
         objectName: "groceryListModel"
         listId: root.selectedId
-        onNotFoundChanged: if (notFound) root.failed("Grocery list not found: " + listId)
+        onNotFoundChanged: if (notFound) root.failed(qsTr("Grocery list not found: %1").arg(listId))
     }
 
     // ---- list column ----
@@ -69,7 +80,7 @@ Item {
             spacing: Theme.space(3)
             Text {
                 width: parent.width
-                text: "Grocery Lists"
+                text: qsTr("Grocery Lists")
                 elide: Text.ElideRight
                 font.family: Theme.serif
                 font.pixelSize: Theme.textXl
@@ -81,7 +92,7 @@ Item {
                 width: parent.width
                 variant: "outline"
                 iconName: "plus"
-                text: "New List"
+                text: qsTr("New List")
                 onClicked: createDialog.open()
             }
         }
@@ -152,7 +163,7 @@ Item {
                     implicitHeight: 30
                     variant: "ghost"
                     iconName: "ellipsis"
-                    label: "List options"
+                    label: qsTr("List options")
                     readonly property bool shown: rowHover.hovered || activeFocus
                                                   || listMenu.openFor === optionsButton
                     opacity: shown ? 1 : 0
@@ -168,7 +179,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: columnHeader.y + columnHeader.height + Theme.space(8)
             visible: listsModel.ready && listsModel.count === 0
-            text: "No grocery lists yet"
+            text: qsTr("No grocery lists yet")
             font.family: Theme.sans
             font.pixelSize: Theme.textSm
             color: Theme.mutedForeground
@@ -182,7 +193,7 @@ Item {
         alignRight: true
         AppMenuItem {
             iconName: "pencil"
-            text: "Rename list"
+            text: qsTr("Rename list")
             onTriggered: {
                 root.selectList(listMenu.listId)
                 renameDialog.openFor(listMenu.listId)
@@ -190,19 +201,19 @@ Item {
         }
         AppMenuItem {
             iconName: "check"
-            text: "Clear purchased"
+            text: qsTr("Clear purchased")
             onTriggered: listsModel.clearPurchased(listMenu.listId)
         }
         AppMenuSeparator {}
         AppMenuItem {
             iconName: "x"
-            text: "Clear all items"
+            text: qsTr("Clear all items")
             destructive: true
             onTriggered: listsModel.clearAll(listMenu.listId)
         }
         AppMenuItem {
             iconName: "trash-2"
-            text: "Delete list"
+            text: qsTr("Delete list")
             destructive: true
             onTriggered: {
                 if (listMenu.listId === root.selectedId)
@@ -234,7 +245,7 @@ Item {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Select a grocery list to view"
+                text: qsTr("Select a grocery list to view")
                 font.family: Theme.sans
                 font.pixelSize: Theme.textBase
                 font.weight: Font.Medium
@@ -242,7 +253,7 @@ Item {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "or create a new one"
+                text: qsTr("or create a new one")
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
                 color: Theme.mutedForeground
@@ -269,7 +280,8 @@ Item {
             }
             Text {
                 objectName: "checkedLine"
-                text: itemsModel.checkedCount + " of " + itemsModel.totalCount + " items checked"
+                text: qsTr("%1 of %n items checked", "", itemsModel.totalCount)
+                      .arg(itemsModel.checkedCount)
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
                 color: Theme.mutedForeground
@@ -282,24 +294,24 @@ Item {
                     id: addField
                     objectName: "addItemField"
                     Layout.fillWidth: true
-                    placeholderText: "Add an item..."
+                    placeholderText: qsTr("Add an item...")
                     maximumLength: 1000
                     onAccepted: root.addTypedItem()
                 }
                 AppSelect {
                     id: aisleChooser
                     objectName: "addAisleChooser"
-                    Layout.preferredWidth: 200
-                    model: itemsModel.aisleNames.map(a => ({ text: a, value: a }))
+                    Layout.preferredWidth: Math.max(200, Math.ceil(root.widestAisle) + 60)
+                    model: itemsModel.aisleChoices
                     currentIndex: -1
-                    displayText: currentIndex < 0 ? "Auto-detect" : currentText
+                    displayText: currentIndex < 0 ? qsTr("Auto-detect") : currentText
                     onPicked: value => root.chosenAisle = value
-                    Accessible.name: "Aisle"
+                    Accessible.name: qsTr("Aisle")
                 }
                 AppButton {
                     objectName: "addItemButton"
                     iconName: "plus"
-                    label: "Add item"
+                    label: qsTr("Add item")
                     onClicked: root.addTypedItem()
                 }
             }
@@ -328,6 +340,7 @@ Item {
                 required property string kind
                 required property string key
                 required property string aisle
+                required property string aisleLabel
                 required property string displayName
                 required property string totalQuantity
                 required property bool checked
@@ -344,6 +357,7 @@ Item {
                     AisleHeader {
                         objectName: "aisleHeader_" + entry.aisle
                         aisle: entry.aisle
+                        label: entry.aisleLabel
                         checkedCount: entry.sectionChecked
                         totalCount: entry.sectionTotal
                         folded: entry.folded
@@ -355,7 +369,8 @@ Item {
                     GroceryItemRow {
                         objectName: "itemRow_" + entry.key
                         listModel: itemsModel
-                        aisles: itemsModel.aisleNames
+                        aisles: itemsModel.aisleChoices
+                        pickerWidth: Math.max(240, Math.ceil(root.widestAisle) + 64)
                         itemKey: entry.key
                         aisle: entry.aisle
                         displayName: entry.displayName
@@ -376,7 +391,7 @@ Item {
             spacing: Theme.space(2)
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "No items yet"
+                text: qsTr("No items yet")
                 font.family: Theme.sans
                 font.pixelSize: Theme.textBase
                 font.weight: Font.Medium
@@ -384,7 +399,7 @@ Item {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Add items manually or from your recipes"
+                text: qsTr("Add items manually or from your recipes")
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
                 color: Theme.mutedForeground
@@ -396,7 +411,7 @@ Item {
     AppDialog {
         id: createDialog
         objectName: "createListDialog"
-        title: "Create New Grocery List"
+        title: qsTr("Create New Grocery List")
         onOpened: {
             createField.text = ""
             createField.forceActiveFocus()
@@ -412,13 +427,13 @@ Item {
             id: createField
             objectName: "createListField"
             width: parent.width
-            placeholderText: "List name..."
+            placeholderText: qsTr("List name...")
             maximumLength: 1000
             onAccepted: createDialog.submit()
         }
         footer: AppButton {
             objectName: "createListButton"
-            text: "Create List"
+            text: qsTr("Create List")
             enabled: createField.text.trim() !== ""
             onClicked: createDialog.submit()
         }
@@ -428,7 +443,7 @@ Item {
         id: renameDialog
         objectName: "renameListDialog"
         property string listId
-        title: "Rename Grocery List"
+        title: qsTr("Rename Grocery List")
         function openFor(id) {
             listId = id
             open()
@@ -446,13 +461,13 @@ Item {
             id: renameField
             objectName: "renameListField"
             width: parent.width
-            placeholderText: "List name..."
+            placeholderText: qsTr("List name...")
             maximumLength: 1000
             onAccepted: renameDialog.submit()
         }
         footer: AppButton {
             objectName: "renameListButton"
-            text: "Rename"
+            text: qsTr("Rename")
             onClicked: renameDialog.submit()
         }
     }

@@ -8,7 +8,8 @@ import Pantrel.Ui
 Item {
     id: root
     property var listModel
-    property var aisles: []
+    property var aisles: [] // [{text, value}] as the aisle picker takes them
+    property real pickerWidth: 240
     property string itemKey
     property string displayName
     property string totalQuantity
@@ -127,7 +128,7 @@ Item {
                     objectName: "changeAisleButton"
                     variant: "ghost"
                     iconName: "tags"
-                    label: "Change aisle"
+                    label: qsTr("Change aisle")
                     implicitWidth: 32
                     implicitHeight: 32
                     visible: !picker.visible
@@ -144,7 +145,7 @@ Item {
                     objectName: "deleteItemButton"
                     variant: "ghost"
                     iconName: "trash-2"
-                    label: "Delete item"
+                    label: qsTr("Delete item")
                     implicitWidth: 32
                     implicitHeight: 32
                     onClicked: root.listModel.deleteItem(root.itemKey)
@@ -170,7 +171,7 @@ Item {
                 }
                 Text {
                     objectName: "fromRecipes"
-                    text: "From " + root.recipeCount + " recipes"
+                    text: qsTr("From %n recipes", "", root.recipeCount)
                     font.family: Theme.sans
                     font.pixelSize: Theme.textXs
                     color: Theme.mutedForeground
@@ -205,6 +206,7 @@ Item {
     AislePicker {
         id: picker
         aisles: root.aisles
+        width: root.pickerWidth
         current: root.aisle
         alignRight: true
         onPicked: aisle => root.listModel.moveToAisle(root.itemKey, aisle)

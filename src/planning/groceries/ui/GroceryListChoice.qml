@@ -34,7 +34,7 @@ Column {
 
     Text {
         visible: listsModel.count > 0
-        text: "Select a list"
+        text: qsTr("Select a list")
         font.family: Theme.sans
         font.pixelSize: Theme.textSm
         font.weight: Font.Medium
@@ -67,7 +67,7 @@ Column {
         width: root.width
     }
     Text {
-        text: "Or create a new list"
+        text: qsTr("Or create a new list")
         font.family: Theme.sans
         font.pixelSize: Theme.textSm
         font.weight: Font.Medium
@@ -80,14 +80,14 @@ Column {
             id: nameField
             objectName: "newGroceryListName"
             Layout.fillWidth: true
-            placeholderText: "New list name..."
+            placeholderText: qsTr("New list name...")
             maximumLength: 1000
             onAccepted: root.createAndChoose()
         }
         AppButton {
             objectName: "newGroceryListAdd"
             iconName: "plus"
-            label: "Create list and add"
+            label: qsTr("Create list and add")
             enabled: nameField.text.trim() !== ""
             onClicked: root.createAndChoose()
         }

@@ -4,11 +4,45 @@
 #include "planning/groceries/aisles/default_aisles.h"
 #include "planning/groceries/lists/grocery_store.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QQmlEngine>
+#include <iterator>
 
 namespace pantrel::planning {
 namespace {
+
+// The default aisles for the translation catalogue, in the table order of default_aisles.cpp.
+// The store keeps the English names (they are the keys of learned aisles and section order).
+constexpr const char* kAisleLabels[] = {
+    QT_TRANSLATE_NOOP("Aisles", "Produce"),
+    QT_TRANSLATE_NOOP("Aisles", "Meat"),
+    QT_TRANSLATE_NOOP("Aisles", "Seafood"),
+    QT_TRANSLATE_NOOP("Aisles", "Dairy"),
+    QT_TRANSLATE_NOOP("Aisles", "Beverages"),
+    QT_TRANSLATE_NOOP("Aisles", "Deli"),
+    QT_TRANSLATE_NOOP("Aisles", "Snacks"),
+    QT_TRANSLATE_NOOP("Aisles", "Cereals"),
+    QT_TRANSLATE_NOOP("Aisles", "Pasta, Rice and Beans"),
+    QT_TRANSLATE_NOOP("Aisles", "Canned Veges"),
+    QT_TRANSLATE_NOOP("Aisles", "Canned and Jar Goods"),
+    QT_TRANSLATE_NOOP("Aisles", "International Cuisine"),
+    QT_TRANSLATE_NOOP("Aisles", "Sauces and Condiments"),
+    QT_TRANSLATE_NOOP("Aisles", "Baking Goods"),
+    QT_TRANSLATE_NOOP("Aisles", "Oils and Dressings"),
+    QT_TRANSLATE_NOOP("Aisles", "Spices and Seasonings"),
+    QT_TRANSLATE_NOOP("Aisles", "Bakery"),
+    QT_TRANSLATE_NOOP("Aisles", "Breads"),
+    QT_TRANSLATE_NOOP("Aisles", "Cleaning Supplies"),
+    QT_TRANSLATE_NOOP("Aisles", "Home and Garden"),
+    QT_TRANSLATE_NOOP("Aisles", "Pet Products"),
+    QT_TRANSLATE_NOOP("Aisles", "Beer, Wine and Spirits"),
+    QT_TRANSLATE_NOOP("Aisles", "Health and Beauty"),
+    QT_TRANSLATE_NOOP("Aisles", "Baby Products"),
+    QT_TRANSLATE_NOOP("Aisles", "Frozen Foods"),
+    QT_TRANSLATE_NOOP("Aisles", "Miscellaneous"),
+};
 
 QString identity(bool section, const QString& key)
 {
@@ -17,12 +51,24 @@ QString identity(bool section, const QString& key)
 
 } // namespace
 
-GroceryListModel::GroceryListModel(QObject* parent) : QAbstractListModel(parent)
+QString aisleLabel(const QString& aisle)
 {
+    const int position = defaultAislePosition(aisle);
+    // A table out of step with the default aisles shows the stored name rather than another.
+    if (position < 0 || position >= int(std::size(kAisleLabels)) ||
+        aisle != QLatin1StringView(kAisleLabels[position]))
+        return aisle;
+    return QCoreApplication::translate("Aisles", kAisleLabels[position]);
 }
 
-GroceryListModel::GroceryListModel(GroceryStore* store, QObject* parent)
-    : QAbstractListModel(parent)
+GroceryListModel::GroceryListModel(QObject* parent) : QAbstractListModel(parent)
+{
+    // The application object receives LanguageChange when a translator comes or goes.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+GroceryListModel::GroceryListModel(GroceryStore* store, QObject* parent) : GroceryListModel(parent)
 {
     attach(store);
 }
@@ -33,6 +79,19 @@ void GroceryListModel::componentComplete()
 {
     const frame::Services* services = frame::servicesOf(qmlEngine(this));
     attach(services ? services->groceries : nullptr);
+}
+
+bool GroceryListModel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
+        // Section headers and the chooser show default aisles in the new language.
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            if (m_entries[i].section)
+                emit dataChanged(index(int(i)), index(int(i)), {AisleLabelRole});
+        }
+        emit aisleChoicesChanged();
+    }
+    return QAbstractListModel::eventFilter(watched, event);
 }
 
 void GroceryListModel::attach(GroceryStore* store)
@@ -86,6 +145,15 @@ QString GroceryListModel::name() const
 QStringList GroceryListModel::aisleNames() const
 {
     return defaultAisleNames();
+}
+
+QVariantList GroceryListModel::aisleChoices() const
+{
+    QVariantList choices;
+    for (const QString& aisle : defaultAisleNames())
+        choices.append(QVariantMap{{QStringLiteral("text"), aisleLabel(aisle)},
+                                   {QStringLiteral("value"), aisle}});
+    return choices;
 }
 
 std::vector<GroceryListModel::Entry> GroceryListModel::buildEntries() const
@@ -206,6 +274,8 @@ QVariant GroceryListModel::data(const QModelIndex& index, int role) const
         return e.key;
     case AisleRole:
         return e.aisle;
+    case AisleLabelRole:
+        return aisleLabel(e.aisle);
     case DisplayNameRole:
     case Qt::DisplayRole:
         return e.displayName;
@@ -235,6 +305,7 @@ QHash<int, QByteArray> GroceryListModel::roleNames() const
     return {{KindRole, "kind"},
             {KeyRole, "key"},
             {AisleRole, "aisle"},
+            {AisleLabelRole, "aisleLabel"},
             {DisplayNameRole, "displayName"},
             {TotalQuantityRole, "totalQuantity"},
             {CheckedRole, "checked"},

@@ -17,6 +17,10 @@ namespace pantrel::planning {
 class GroceryStore;
 class GroceryListView;
 
+// How an aisle is shown: a default aisle (stored in English) in the interface's language,
+// any other aisle as the user typed it.
+QString aisleLabel(const QString& aisle);
+
 class GroceryListModel : public QAbstractListModel, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -29,12 +33,16 @@ class GroceryListModel : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(int checkedCount READ checkedCount NOTIFY countsChanged)
     Q_PROPERTY(int totalCount READ totalCount NOTIFY countsChanged)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY countsChanged)
+    // The default aisles as stored (English, in table order) and as the chooser shows them:
+    // [{text: shown name, value: stored name}].
     Q_PROPERTY(QStringList aisleNames READ aisleNames CONSTANT)
+    Q_PROPERTY(QVariantList aisleChoices READ aisleChoices NOTIFY aisleChoicesChanged)
 public:
     enum Role {
         KindRole = Qt::UserRole + 1,
         KeyRole,
         AisleRole,
+        AisleLabelRole, // the aisle as shown: a default aisle in the interface's language
         DisplayNameRole,
         TotalQuantityRole,
         CheckedRole,
@@ -55,6 +63,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     void classBegin() override {}
     void componentComplete() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QString listId() const { return m_listId; }
     void setListId(const QString& id);
@@ -65,6 +74,7 @@ public:
     int totalCount() const { return m_progress.total; }
     int itemCount() const { return m_itemCount; }
     QStringList aisleNames() const;
+    QVariantList aisleChoices() const;
     const GroceryListView* view() const { return m_view.get(); }
 
     // Adds typed text with the chosen aisle ("" detects it); false when refused.
@@ -83,6 +93,7 @@ signals:
     void listIdChanged();
     void stateChanged();
     void countsChanged();
+    void aisleChoicesChanged();
 
 private:
     struct Entry {

@@ -3,10 +3,21 @@
 #include "frame/core/services.h"
 #include "planning/groceries/lists/grocery_store.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QQmlEngine>
 
 namespace pantrel::planning {
+namespace {
+
+// The list made when none is left is named in the interface's language (pantrel-cli, which
+// installs no translator, keeps the English name).
+QString defaultListName()
+{
+    return QCoreApplication::translate("GroceryLists", "Groceries");
+}
+
+} // namespace
 
 GroceryListsModel::GroceryListsModel(QObject* parent) : QAbstractListModel(parent)
 {
@@ -47,7 +58,7 @@ void GroceryListsModel::setEnsureList(bool on)
     m_ensureList = on;
     emit ensureListChanged();
     if (m_ensureList && m_store)
-        m_store->ensureGroceryList();
+        m_store->ensureGroceryList(defaultListName());
 }
 
 QString GroceryListsModel::firstListId() const
@@ -73,7 +84,7 @@ void GroceryListsModel::onLists()
     if (countChange || ids.isEmpty())
         emit countChanged();
     if (m_ensureList && m_ids.isEmpty())
-        m_store->ensureGroceryList();
+        m_store->ensureGroceryList(defaultListName());
 }
 
 int GroceryListsModel::rowCount(const QModelIndex& parent) const

@@ -16,7 +16,8 @@ class GroceryListsModel : public QAbstractListModel, public QQmlParserStatus {
     QML_ELEMENT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(bool ready READ isReady NOTIFY readyChanged)
-    // The page sets this: whenever the number of lists becomes 0, "Groceries" is created.
+    // The page sets this: whenever the number of lists becomes 0, "Groceries" (in the
+    // interface's language) is created.
     Q_PROPERTY(bool ensureList READ ensureList WRITE setEnsureList NOTIFY ensureListChanged)
     Q_PROPERTY(QString firstListId READ firstListId NOTIFY countChanged)
 public:

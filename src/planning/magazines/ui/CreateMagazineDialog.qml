@@ -19,8 +19,8 @@ AppDialog {
                                         || minRating > 0 || maxMinutes > 0
     readonly property bool canCreate: nameField.text.trim() !== "" && hasCriteria && result.count > 0
 
-    title: "Create Smart Magazine"
-    description: "Define search criteria and your magazine will automatically update when new recipes match."
+    title: qsTr("Create Smart Magazine")
+    description: qsTr("Define search criteria and your magazine will automatically update when new recipes match.")
     width: Math.min(36 * Theme.rem, parent ? parent.width - 2 * Theme.rem : 0)
 
     function updatePreview() {
@@ -68,38 +68,38 @@ AppDialog {
         width: parent.width
         spacing: Theme.space(3)
 
-        FieldLabel { text: "Magazine Name *" }
+        FieldLabel { text: qsTr("Magazine Name *") }
         AppTextField {
             id: nameField
             objectName: "magazineNameField"
             width: parent.width
-            placeholderText: "e.g., Quick Weeknight Dinners"
+            placeholderText: qsTr("e.g., Quick Weeknight Dinners")
             Keys.onReturnPressed: root.create()
         }
         Separator { width: parent.width }
         Text {
-            text: "Search Criteria"
+            text: qsTr("Search Criteria")
             font.family: Theme.sans
             font.pixelSize: Theme.textBase
             font.weight: Font.DemiBold
             color: Theme.foreground
         }
-        FieldLabel { text: "Text Search" }
+        FieldLabel { text: qsTr("Text Search") }
         AppTextField {
             id: searchField
             objectName: "magazineSearchField"
             width: parent.width
-            placeholderText: "Search in titles, ingredients, method..."
+            placeholderText: qsTr("Search in titles, ingredients, method...")
             onTextChanged: queryTimer.restart()
         }
-        FieldLabel { text: "Tags" }
+        FieldLabel { text: qsTr("Tags") }
         Button {
             id: tagButton
             objectName: "magazineTagsButton"
             width: parent.width
             height: 36
             hoverEnabled: true
-            Accessible.name: root.chosenTags.length > 0 ? root.chosenTags.join(", ") : "Select tags..."
+            Accessible.name: root.chosenTags.length > 0 ? root.chosenTags.join(", ") : qsTr("Select tags...")
             onClicked: tagPopup.open()
             background: Rectangle {
                 radius: Theme.radius
@@ -113,7 +113,7 @@ AppDialog {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.chosenTags.length === 0
-                    text: "Select tags..."
+                    text: qsTr("Select tags...")
                     color: Theme.mutedForeground
                     font.family: Theme.sans
                     font.pixelSize: Theme.textSm
@@ -129,7 +129,7 @@ AppDialog {
                 Badge {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.chosenTags.length > 3
-                    text: "+" + (root.chosenTags.length - 3) + " more"
+                    text: qsTr("+%1 more").arg(root.chosenTags.length - 3)
                     color: Theme.muted
                 }
             }
@@ -139,8 +139,8 @@ AppDialog {
                 width: tagButton.width
                 items: root.magazines ? root.magazines.allTags : []
                 selected: root.chosenTags
-                placeholder: "Search tags..."
-                emptyText: "No tags found."
+                placeholder: qsTr("Search tags...")
+                emptyText: qsTr("No tags found.")
                 onToggled: tag => {
                     const i = root.chosenTags.indexOf(tag)
                     const next = root.chosenTags.slice()
@@ -152,7 +152,10 @@ AppDialog {
                 }
             }
         }
-        FieldLabel { text: "Minimum Rating: " + (root.minRating > 0 ? root.minRating + "/10" : "Any") }
+        FieldLabel {
+            text: root.minRating > 0 ? qsTr("Minimum Rating: %1/10").arg(root.minRating)
+                                     : qsTr("Minimum Rating: Any")
+        }
         AppSlider {
             objectName: "magazineRatingSlider"
             width: parent.width
@@ -163,18 +166,18 @@ AppDialog {
             value: root.minRating
             onMoved: root.minRating = Math.round(value)
         }
-        FieldLabel { text: "Maximum Cook Time" }
+        FieldLabel { text: qsTr("Maximum Cook Time") }
         AppSelect {
             objectName: "magazineTimeSelect"
             width: parent.width
             model: [
-                { text: "Any time", value: "any" },
-                { text: "15 minutes or less", value: "15" },
-                { text: "30 minutes or less", value: "30" },
-                { text: "45 minutes or less", value: "45" },
-                { text: "1 hour or less", value: "60" },
-                { text: "1.5 hours or less", value: "90" },
-                { text: "2 hours or less", value: "120" }
+                { text: qsTr("Any time"), value: "any" },
+                { text: qsTr("15 minutes or less"), value: "15" },
+                { text: qsTr("30 minutes or less"), value: "30" },
+                { text: qsTr("45 minutes or less"), value: "45" },
+                { text: qsTr("1 hour or less"), value: "60" },
+                { text: qsTr("1.5 hours or less"), value: "90" },
+                { text: qsTr("2 hours or less"), value: "120" }
             ]
             value: root.maxMinutes > 0 ? String(root.maxMinutes) : "any"
             onPicked: v => root.maxMinutes = v === "any" ? 0 : parseInt(v)
@@ -184,7 +187,7 @@ AppDialog {
             spacing: Theme.space(2)
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Matching Recipes"
+                text: qsTr("Matching Recipes")
                 font.family: Theme.sans
                 font.pixelSize: Theme.textBase
                 font.weight: Font.DemiBold
@@ -193,7 +196,7 @@ AppDialog {
             Badge {
                 objectName: "previewCount"
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.result.count + " recipes"
+                text: qsTr("%n recipes", "", root.result.count)
             }
         }
         Text {
@@ -204,8 +207,8 @@ AppDialog {
             topPadding: Theme.space(3)
             bottomPadding: Theme.space(3)
             wrapMode: Text.Wrap
-            text: !root.hasCriteria ? "Set search criteria to see matching recipes"
-                                    : "No recipes match your criteria\nTry adjusting your search"
+            text: !root.hasCriteria ? qsTr("Set search criteria to see matching recipes")
+                                    : qsTr("No recipes match your criteria\nTry adjusting your search")
             color: Theme.mutedForeground
             font.family: Theme.sans
             font.pixelSize: Theme.textSm
@@ -276,7 +279,7 @@ AppDialog {
                 height: visible ? 28 : 0
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: "+" + root.result.more + " more recipes"
+                text: qsTr("+%n more recipes", "", root.result.more)
                 color: Theme.mutedForeground
                 font.family: Theme.sans
                 font.pixelSize: Theme.textXs
@@ -286,13 +289,13 @@ AppDialog {
 
     footer: [
         AppButton {
-            text: "Cancel"
+            text: qsTr("Cancel")
             variant: "outline"
             onClicked: root.close()
         },
         AppButton {
             objectName: "createMagazineButton"
-            text: "Create Smart Magazine"
+            text: qsTr("Create Smart Magazine")
             iconName: "sparkles"
             enabled: root.canCreate
             onClicked: root.create()

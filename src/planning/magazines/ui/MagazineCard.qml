@@ -12,7 +12,7 @@ FocusScope {
     implicitHeight: width * 5 / 4
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: magazine.kind === "automatic" ? name : "Open " + name + " magazine"
+    Accessible.name: magazine.kind === "automatic" ? name : qsTr("Open %1 magazine").arg(name)
     Keys.onReturnPressed: root.open()
     Keys.onEnterPressed: root.open()
 
@@ -42,7 +42,7 @@ FocusScope {
             color: "transparent"
             imageId: root.magazine.coverImageId || ""
             Accessible.role: Accessible.Graphic
-            Accessible.name: "Cover for " + root.name
+            Accessible.name: qsTr("Cover for %1").arg(root.name)
         }
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
@@ -56,19 +56,34 @@ FocusScope {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
             spacing: 2
             Text {
+                objectName: "magazineName"
                 width: parent.width
                 text: root.name
                 color: "white"
                 font.family: Theme.serif
-                font.pixelSize: Theme.textBase
+                // A word wider than the card (long compounds, as German has) makes the name
+                // smaller rather than break inside the word; 5 % room, as hinting widens
+                // glyphs at another size.
+                font.pixelSize: Math.max(10, Math.min(Theme.textBase,
+                    Math.floor(Theme.textBase * 0.95 * width / Math.max(1, widestWord))))
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
+                // Measured again once the metrics have their font (and when it changes).
+                readonly property real widestWord: nameMetrics.font.pixelSize > 0
+                    ? Math.max(0, ...root.name.split(/\s+/).map(w => nameMetrics.advanceWidth(w)))
+                    : 0
+                FontMetrics {
+                    id: nameMetrics
+                    font.family: Theme.serif
+                    font.pixelSize: Theme.textBase
+                    font.weight: Font.DemiBold
+                }
             }
             Text {
                 objectName: "magazineCount"
-                text: root.count + " recipes"
+                text: qsTr("%n recipes", "", root.count)
                 color: "#e6ffffff"
                 font.family: Theme.sans
                 font.pixelSize: Theme.textXs

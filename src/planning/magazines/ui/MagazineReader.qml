@@ -211,7 +211,7 @@ Popup {
                     objectName: "pageLabel"
                     anchors.centerIn: parent
                     visible: root.count > 15
-                    text: root.position < 0 ? "Cover" : (root.position + 1) + " / " + root.count
+                    text: root.position < 0 ? qsTr("Cover") : (root.position + 1) + " / " + root.count
                     font.family: Theme.sans
                     font.pixelSize: Theme.textXs
                     font.weight: Font.Medium

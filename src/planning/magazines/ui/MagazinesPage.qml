@@ -14,7 +14,7 @@ Item {
     readonly property string name: "Magazines"
     property real topInset: 0
     Accessible.role: Accessible.Pane
-    Accessible.name: name
+    Accessible.name: qsTr("Magazines")
 
     readonly property real windowWidth: Window.width > 0 ? Window.width : width
     readonly property int columns: windowWidth >= 1280 ? 7 : windowWidth >= 1024 ? 6 : 5
@@ -56,7 +56,7 @@ Item {
                 height: newButton.height
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Magazines"
+                    text: qsTr("Magazines")
                     font.family: Theme.serif
                     font.pixelSize: Theme.text3xl
                     font.bold: true
@@ -66,7 +66,7 @@ Item {
                     id: newButton
                     objectName: "newMagazineButton"
                     anchors.right: parent.right
-                    text: "New"
+                    text: qsTr("New")
                     iconName: "plus"
                     onClicked: createDialog.open()
                 }
@@ -76,7 +76,7 @@ Item {
                 objectName: "storedSection"
                 width: parent.width
                 visible: root.hasStored
-                title: "Your Magazines"
+                title: qsTr("Your Magazines")
                 columns: root.columns
                 magazines: magazines.stored
                 onOpen: magazine => root.openReader(magazine)
@@ -89,7 +89,7 @@ Item {
                 objectName: "discoverSection"
                 width: parent.width
                 visible: root.hasDiscover
-                title: "Discover"
+                title: qsTr("Discover")
                 columns: root.columns
                 magazines: magazines.discover
                 onOpen: magazine => root.openReader(magazine)
@@ -109,7 +109,7 @@ Item {
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "No magazines yet"
+                    text: qsTr("No magazines yet")
                     font.family: Theme.serif
                     font.pixelSize: Theme.textXl
                     font.weight: Font.DemiBold
@@ -120,7 +120,7 @@ Item {
                     width: Math.min(parent.width, 28 * Theme.rem)
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: "Create your own magazine by selecting recipes, or add more recipes with tags to see auto-generated magazines."
+                    text: qsTr("Create your own magazine by selecting recipes, or add more recipes with tags to see auto-generated magazines.")
                     font.family: Theme.sans
                     font.pixelSize: Theme.textSm
                     color: Theme.mutedForeground
@@ -129,7 +129,7 @@ Item {
                 AppButton {
                     objectName: "createFirstMagazineButton"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Create Your First Magazine"
+                    text: qsTr("Create Your First Magazine")
                     iconName: "sparkles"
                     onClicked: createDialog.open()
                 }
@@ -176,7 +176,7 @@ Item {
             onDeleteRequested: {
                 root.pendingDeleteId = readerLoader.magazine.id
                 dismiss()
-                confirmDelete.ask("Are you sure you want to delete this magazine? This action cannot be undone. The recipes themselves will not be deleted.")
+                confirmDelete.ask(qsTr("Are you sure you want to delete this magazine? This action cannot be undone. The recipes themselves will not be deleted."))
             }
         }
     }
@@ -194,8 +194,8 @@ Item {
     ConfirmDialog {
         id: confirmDelete
         objectName: "deleteMagazineDialog"
-        title: "Delete Magazine"
-        confirmText: "Delete"
+        title: qsTr("Delete Magazine")
+        confirmText: qsTr("Delete")
         destructive: true
         onAnswered: yes => {
             if (yes)

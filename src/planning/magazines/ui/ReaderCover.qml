@@ -84,7 +84,9 @@ Item {
             objectName: "coverCount"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: root.count + (root.count === 1 ? " Recipe" : " Recipes")
+            // English picks the text by its own rule; each has every language's plural forms.
+            text: root.count === 1 ? qsTr("%n Recipe", "", root.count)
+                                   : qsTr("%n Recipes", "", root.count)
             font.family: Theme.sans
             font.pixelSize: Theme.textSm
             font.capitalization: Font.SmallCaps
@@ -95,13 +97,13 @@ Item {
         AppButton {
             objectName: "startReadingButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Start Reading"
+            text: qsTr("Start Reading")
             iconName: "arrow-right"
             onClicked: root.startReading()
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Swipe to navigate"
+            text: qsTr("Swipe to navigate")
             font.family: Theme.sans
             font.pixelSize: Theme.textXs
             color: Theme.mutedForeground
@@ -111,7 +113,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: root.canDelete
             variant: "ghost"
-            text: "Delete Magazine"
+            text: qsTr("Delete Magazine")
             iconName: "trash-2"
             iconSize: 14
             font.pixelSize: Theme.textXs

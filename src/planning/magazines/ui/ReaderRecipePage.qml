@@ -103,14 +103,14 @@ Item {
                         objectName: "addToGroceryButton"
                         variant: "ghost"
                         iconName: "shopping-basket"
-                        label: "Add to grocery list"
+                        label: qsTr("Add to grocery list")
                         onClicked: root.addToGrocery(root.page)
                     }
                     AppButton {
                         objectName: "scheduleMealButton"
                         variant: "ghost"
                         iconName: "calendar"
-                        label: "Schedule meal"
+                        label: qsTr("Schedule meal")
                         onClicked: root.scheduleMeal(root.page)
                     }
                 }
@@ -139,7 +139,7 @@ Item {
 
             Text {
                 topPadding: Theme.space(2)
-                text: "Ingredients"
+                text: qsTr("Ingredients")
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
                 font.weight: Font.DemiBold
@@ -175,7 +175,7 @@ Item {
             Text {
                 topPadding: Theme.space(2)
                 visible: (root.page.methodHtml || "") !== ""
-                text: "Method"
+                text: qsTr("Method")
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
                 font.weight: Font.DemiBold

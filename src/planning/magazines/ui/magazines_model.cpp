@@ -8,7 +8,9 @@
 #include "recipes/ingredients/scaling.h"
 #include "recipes/method/method_html.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QQmlEngine>
 #include <QTextDocument>
 
@@ -57,6 +59,9 @@ MagazinesModel::MagazinesModel(QObject* parent) : QObject(parent)
         if (m_catalogueDirty)
             refresh();
     });
+    // The application object receives LanguageChange when a translator comes or goes.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
 }
 
 MagazinesModel::~MagazinesModel() = default;
@@ -65,6 +70,15 @@ void MagazinesModel::componentComplete()
 {
     if (!m_services)
         attach(frame::servicesOf(qmlEngine(this)));
+}
+
+bool MagazinesModel::eventFilter(QObject* watched, QEvent* event)
+{
+    // The automatic magazines are named in the interface's language.
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() &&
+        m_ready)
+        scheduleRefresh();
+    return QObject::eventFilter(watched, event);
 }
 
 void MagazinesModel::attach(const frame::Services* services)
@@ -265,9 +279,7 @@ QVariantMap MagazinesModel::recipePage(const QString& recipeId) const
             ? m_services->prefs->read(QStringLiteral("pantrel-measurement-system"))
             : QString();
     const recipes::MeasurementSystem system = recipes::measurementSystemFromPreference(preference);
-    QStringList lines;
-    for (const QString& line : s->ingredients)
-        lines.append(recipes::convertIngredientLine(line, system));
+    const QStringList lines = recipes::displayRecipeLines(s->ingredients, 1, 1, system);
     const QString time = s->totalTime && !s->totalTime->isEmpty() ? *s->totalTime
                          : s->cookTime && !s->cookTime->isEmpty() ? *s->cookTime
                                                                   : s->prepTime.value_or(QString());

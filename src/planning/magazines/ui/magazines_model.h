@@ -75,6 +75,7 @@ public:
 
     void classBegin() override {}
     void componentComplete() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void readyChanged();

@@ -33,7 +33,7 @@ RowLayout {
     AppButton {
         objectName: "todayButton"
         variant: "outline"
-        text: "Today"
+        text: qsTr("Today")
         onClicked: root.today()
     }
     AppButton {

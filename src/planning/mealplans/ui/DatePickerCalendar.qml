@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Pantrel.Ui
 import Pantrel.MealPlans
 
-// A month calendar for picking one day: weeks from Sunday, neighbouring months' days shown
-// dimmed. Clicking the picked day again clears the choice (`picked` becomes "").
+// A month calendar for picking one day: weeks from the language's first day, neighbouring
+// months' days shown dimmed. Clicking the picked day again clears the choice (`picked` becomes "").
 Column {
     id: root
     property string picked
@@ -34,7 +34,7 @@ Column {
             objectName: "calendarPrevious"
             variant: "ghost"
             iconName: "chevron-left"
-            label: "Previous month"
+            label: qsTr("Previous month")
             onClicked: root.step(-1)
         }
         Text {
@@ -51,7 +51,7 @@ Column {
             objectName: "calendarNext"
             variant: "ghost"
             iconName: "chevron-right"
-            label: "Next month"
+            label: qsTr("Next month")
             onClicked: root.step(1)
         }
     }

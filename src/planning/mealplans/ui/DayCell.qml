@@ -75,7 +75,7 @@ Rectangle {
                 variant: "ghost"
                 iconName: "plus"
                 iconSize: 14
-                label: "Add meal"
+                label: qsTr("Add meal")
                 onClicked: root.addMeal(root.date)
             }
         }
@@ -107,7 +107,7 @@ Rectangle {
                 Text {
                     id: moreText
                     anchors.centerIn: parent
-                    text: "+" + root.moreCount + " more"
+                    text: qsTr("+%1 more").arg(root.moreCount)
                     color: Theme.foreground
                     font.family: Theme.sans
                     font.pixelSize: 11

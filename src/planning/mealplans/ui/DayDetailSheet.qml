@@ -13,7 +13,7 @@ Sheet {
     signal openRecipe(string recipeId)
 
     sheetEdge: "right"
-    title: "Day detail"
+    title: qsTr("Day detail")
     showTitle: false
     width: Math.min(380, parent ? parent.width : 380)
 
@@ -57,7 +57,7 @@ Sheet {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "No meals planned"
+                text: qsTr("No meals planned")
                 color: Theme.foreground
                 font.family: Theme.sans
                 font.pixelSize: Theme.textBase
@@ -65,7 +65,7 @@ Sheet {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Add a recipe to get started"
+                text: qsTr("Add a recipe to get started")
                 color: Theme.mutedForeground
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
@@ -123,7 +123,7 @@ Sheet {
             width: parent.width
             variant: "primary"
             iconName: "plus"
-            text: "Add Recipe"
+            text: qsTr("Add Recipe")
             onClicked: {
                 root.close()
                 root.addRecipe(root.plan.selectedDate)

@@ -78,7 +78,7 @@ Rectangle {
         opacity: hover.hovered || activeFocus ? 1 : 0
         variant: "ghost"
         iconName: "trash-2"
-        label: "Remove meal"
+        label: qsTr("Remove meal")
         onClicked: root.removeRequested(root.meal.id)
     }
 }

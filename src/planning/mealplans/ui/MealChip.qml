@@ -59,7 +59,7 @@ Rectangle {
             radius: 3
             color: removeArea.containsMouse ? Qt.darker(root.colours.background, 1.1) : "transparent"
             Accessible.role: Accessible.Button
-            Accessible.name: "Delete meal"
+            Accessible.name: qsTr("Delete meal")
             Icon {
                 anchors.centerIn: parent
                 name: "x"

@@ -9,7 +9,7 @@ import Pantrel.MealPlans
 Item {
     id: root
     objectName: "page"
-    readonly property string name: "Meal Plans"
+    readonly property string name: qsTr("Meal Plans")
     property real topInset: 0
     readonly property MealPlanController plan: controller
     // Hover actions only where a pointer is expected (wide windows).
@@ -40,7 +40,7 @@ Item {
 
         Text {
             Layout.fillWidth: true
-            text: "Meal Plans"
+            text: qsTr("Meal Plans")
             elide: Text.ElideRight
             font.family: Theme.serif
             font.pixelSize: Theme.text3xl
@@ -63,7 +63,7 @@ Item {
                     height: 32
                     variant: controller.view === "month" ? "secondary" : "ghost"
                     iconName: "calendar"
-                    label: "Month view"
+                    label: qsTr("Month view")
                     Accessible.checkable: true
                     Accessible.checked: controller.view === "month"
                     onClicked: controller.view = "month"
@@ -74,7 +74,7 @@ Item {
                     height: 32
                     variant: controller.view === "week" ? "secondary" : "ghost"
                     iconName: "columns-3"
-                    label: "Week view"
+                    label: qsTr("Week view")
                     Accessible.checkable: true
                     Accessible.checked: controller.view === "week"
                     onClicked: controller.view = "week"
@@ -85,7 +85,7 @@ Item {
             objectName: "monthGroceryButton"
             variant: "outline"
             iconName: "shopping-basket"
-            text: "Add to Grocery List"
+            text: qsTr("Add to Grocery List")
             onClicked: groceryDialog.open()
         }
     }
@@ -132,7 +132,7 @@ Item {
 
     RecipePicker {
         id: picker
-        title: "Add Recipe to Meal Plan"
+        title: qsTr("Add Recipe to Meal Plan")
         kinds: MealCalendar.mealTypes
         date: controller.selectedDate
         onRecipeChosen: (recipeId, kind) => controller.scheduleRecipe(recipeId, kind)

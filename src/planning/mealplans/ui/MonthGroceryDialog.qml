@@ -12,9 +12,9 @@ AppDialog {
     property string first
     property string last
 
-    title: "Add to Grocery List"
-    description: "Add " + groceries.ingredientCount + " ingredients from " + groceries.recipeCount
-                 + " scheduled recipes to a grocery list"
+    title: qsTr("Add to Grocery List")
+    description: qsTr("Add %1 ingredients from %2 scheduled recipes to a grocery list")
+                 .arg(groceries.ingredientCount).arg(groceries.recipeCount)
     onAboutToShow: {
         groceries.load(root.first, root.last)
         choice.reset()
@@ -29,7 +29,7 @@ AppDialog {
         width: parent.width
         spacing: 8
         Text {
-            text: "Recipes to add:"
+            text: qsTr("Recipes to add:")
             font.family: Theme.sans
             font.pixelSize: Theme.textSm
             font.weight: Font.Medium

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Pantrel.Ui
 import Pantrel.MealPlans
 
-// The month: heading with navigation, weekday names from Sunday and the grid of days. The
-// grid scrolls when the window is too short for its rows.
+// The month: heading with navigation, weekday names from the week's first day and the grid
+// of days. The grid scrolls when the window is too short for its rows.
 Item {
     id: root
     required property MealPlanController plan
@@ -16,8 +16,8 @@ Item {
         id: header
         width: parent.width
         title: root.plan.monthTitle
-        previousLabel: "Previous month"
-        nextLabel: "Next month"
+        previousLabel: qsTr("Previous month")
+        nextLabel: qsTr("Next month")
         onPrevious: root.plan.previousMonth()
         onNext: root.plan.nextMonth()
         onToday: root.plan.goToday()

@@ -21,8 +21,8 @@ import Pantrel.MealPlans
 Popup {
     id: root
     objectName: "recipePicker"
-    property string title: "Add Recipe to Meal Plan"
-    property string description: "Search and select a recipe to add to your meal plan"
+    property string title: qsTr("Add Recipe to Meal Plan")
+    property string description: qsTr("Search and select a recipe to add to your meal plan")
     property var kinds: MealCalendar.mealTypes
     property string date
     property string kind: kinds.length > 0 ? kinds[0] : ""
@@ -104,7 +104,7 @@ Popup {
             Layout.fillWidth: true
             leftPadding: 36
             rightPadding: clearButton.visible ? 36 : 12
-            placeholderText: "Search recipes..."
+            placeholderText: qsTr("Search recipes...")
             onTextEdited: recipes.searchText = text
             Keys.onDownPressed: list.forceActiveFocus()
             Icon {
@@ -126,7 +126,7 @@ Popup {
                 variant: "ghost"
                 iconName: "x"
                 iconSize: 14
-                label: "Clear filters"
+                label: qsTr("Clear filters")
                 onClicked: root.clearAll()
             }
         }
@@ -136,14 +136,14 @@ Popup {
             spacing: 8
             ToggleButton {
                 objectName: "highRatedToggle"
-                text: "High Rated"
+                text: qsTr("High Rated")
                 iconName: "star"
                 checked: recipes.highRated
                 onToggled: recipes.highRated = checked
             }
             ToggleButton {
                 objectName: "quickMealsToggle"
-                text: "Quick Meals"
+                text: qsTr("Quick Meals")
                 iconName: "clock"
                 checked: recipes.quickMeals
                 onToggled: recipes.quickMeals = checked
@@ -153,16 +153,16 @@ Popup {
                 objectName: "pickerTagsButton"
                 variant: "outline"
                 iconName: "tag"
-                text: recipes.chosenTags.length > 0 ? "Tags (" + recipes.chosenTags.length + ")" : "Tags"
-                label: "Tags"
+                text: recipes.chosenTags.length > 0 ? qsTr("Tags (%1)").arg(recipes.chosenTags.length) : qsTr("Tags")
+                label: qsTr("Tags")
                 onClicked: tagPopup.open()
                 SearchableListPopup {
                     id: tagPopup
                     y: tagsButton.height + 4
                     items: recipes.allTags
                     selected: recipes.chosenTags
-                    placeholder: "Search tags..."
-                    emptyText: "No tags found."
+                    placeholder: qsTr("Search tags...")
+                    emptyText: qsTr("No tags found.")
                     onToggled: t => recipes.toggleTag(t)
                 }
             }
@@ -180,7 +180,7 @@ Popup {
 
         Text {
             objectName: "pickerCount"
-            text: recipes.matchCount === 1 ? "1 recipe" : recipes.matchCount + " recipes"
+            text: recipes.matchCount === 1 ? qsTr("1 recipe") : qsTr("%1 recipes").arg(recipes.matchCount)
             color: Theme.mutedForeground
             font.family: Theme.sans
             font.pixelSize: Theme.textSm
@@ -276,7 +276,7 @@ Popup {
                 spacing: 8
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: recipes.ready || !recipes.filtersActive ? "No recipes found" : "Loading recipes..."
+                    text: recipes.ready || !recipes.filtersActive ? qsTr("No recipes found") : qsTr("Loading recipes...")
                     color: Theme.mutedForeground
                     font.family: Theme.sans
                     font.pixelSize: Theme.textSm
@@ -285,7 +285,7 @@ Popup {
                     objectName: "pickerClearLink"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: recipes.filtersActive && (recipes.ready)
-                    text: "Clear filters"
+                    text: qsTr("Clear filters")
                     color: Theme.primary
                     font.family: Theme.sans
                     font.pixelSize: Theme.textSm

@@ -18,8 +18,8 @@ AppDialog {
     // Emitted after the meal was stored, before the dialog closes.
     signal scheduled(string itemId)
 
-    title: "Schedule on Meal Plan"
-    description: "Add \u201c" + recipeTitle + "\u201d to your meal plan"
+    title: qsTr("Schedule on Meal Plan")
+    description: qsTr("Add \u201c%1\u201d to your meal plan").arg(recipeTitle)
     width: Math.min(24 * Theme.rem, parent ? parent.width - 2 * Theme.rem : 0)
 
     onAboutToShow: {
@@ -45,7 +45,7 @@ AppDialog {
             width: parent.width
             spacing: 6
             Text {
-                text: "Meal Type"
+                text: qsTr("Meal Type")
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
                 font.weight: Font.Medium
@@ -70,12 +70,12 @@ AppDialog {
     footer: [
         AppButton {
             variant: "outline"
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: root.close()
         },
         AppButton {
             objectName: "scheduleButton"
-            text: "Schedule"
+            text: qsTr("Schedule")
             iconName: "calendar-plus"
             enabled: calendar.picked !== "" && !scheduler.busy
             onClicked: scheduler.schedule(root.recipeId, root.recipeTitle, calendar.picked, root.mealType)

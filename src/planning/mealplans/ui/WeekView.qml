@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Pantrel.Ui
 import Pantrel.MealPlans
 
-// The week from Sunday: seven columns, each with the day, an "Add meal" button and the
-// day's meals grouped by meal type.
+// The week (from Monday, or Sunday in English): seven columns, each with the day, an
+// "Add meal" button and the day's meals grouped by meal type.
 Item {
     id: root
     required property MealPlanController plan
@@ -14,8 +14,8 @@ Item {
         id: header
         width: parent.width
         title: root.plan.weekTitle
-        previousLabel: "Previous week"
-        nextLabel: "Next week"
+        previousLabel: qsTr("Previous week")
+        nextLabel: qsTr("Next week")
         onPrevious: root.plan.previousWeek()
         onNext: root.plan.nextWeek()
         onToday: root.plan.goToday()
@@ -86,15 +86,15 @@ Item {
                             variant: "ghost"
                             iconName: "plus"
                             iconSize: 14
-                            text: "Add meal"
-                            label: "Add meal"
+                            text: qsTr("Add meal")
+                            label: qsTr("Add meal")
                             onClicked: root.addMeal(dayColumn.date)
                         }
                         Text {
                             visible: dayColumn.meals.length === 0
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
-                            text: "No meals"
+                            text: qsTr("No meals")
                             color: Theme.mutedForeground
                             font.family: Theme.sans
                             font.pixelSize: Theme.textXs
@@ -148,7 +148,7 @@ Item {
                                     variant: "ghost"
                                     iconName: "x"
                                     iconSize: 12
-                                    label: "Delete meal"
+                                    label: qsTr("Delete meal")
                                     onClicked: root.plan.removeMeal(mealRow.modelData.id)
                                 }
                             }

@@ -23,9 +23,9 @@ QVariantList mealMaps(const QList<ScheduledMeal>& meals, const recipes::RecipeCa
         }
         out.append(QVariantMap{{QStringLiteral("id"), meal.id},
                                {QStringLiteral("recipeId"), meal.recipeId},
-                               {QStringLiteral("recipeName"), meal.recipeName},
+                               {QStringLiteral("recipeName"), shownStoreMessage(meal.recipeName)},
                                {QStringLiteral("mealType"), meal.mealType},
-                               {QStringLiteral("letter"), mealTypeLetter(meal.mealType)},
+                               {QStringLiteral("letter"), shownMealTypeLetter(meal.mealType)},
                                {QStringLiteral("imageId"), imageId}});
     }
     return out;
@@ -55,7 +55,7 @@ QVariant DayCellsModel::data(const QModelIndex& index, int role) const
     case IsTodayRole:
         return d.text == m_today;
     case WeekdayRole:
-        return shortWeekdayName(d.date).toUpper();
+        return shownShortWeekdayName(d.date).toUpper();
     case MealsRole:
         return d.meals;
     case ShownMealsRole:

@@ -29,11 +29,7 @@ QStringList MealCalendarHelper::mealTypes() const
 
 QStringList MealCalendarHelper::weekdayNames() const
 {
-    QStringList names;
-    const QDate sunday(2025, 6, 1);
-    for (int i = 0; i < 7; ++i)
-        names << shortWeekdayName(sunday.addDays(i));
-    return names;
+    return shownWeekdayHeadings();
 }
 
 QString MealCalendarHelper::today() const
@@ -57,7 +53,7 @@ QVariantList MealCalendarHelper::monthGrid(int year, int month) const
 {
     const QString now = dateText(mealPlanToday());
     QVariantList out;
-    for (const GridDay& g : planning::monthGrid(year, month)) {
+    for (const GridDay& g : planning::monthGrid(year, month, firstDayOfWeek())) {
         const QString text = dateText(g.date);
         out.append(QVariantMap{{QStringLiteral("date"), text},
                                {QStringLiteral("day"), g.date.day()},
@@ -69,23 +65,23 @@ QVariantList MealCalendarHelper::monthGrid(int year, int month) const
 
 QString MealCalendarHelper::monthTitle(int year, int month) const
 {
-    return planning::monthTitle(year, month);
+    return shownMonthTitle(year, month);
 }
 
 QString MealCalendarHelper::longDayText(const QString& date) const
 {
     const auto d = parseDateText(date);
-    return d ? planning::longDayText(*d) : QString();
+    return d ? shownLongDayText(*d) : QString();
 }
 
 QString MealCalendarHelper::chooserLabel(const QString& value) const
 {
-    return planning::chooserLabel(value);
+    return shownMealType(value);
 }
 
 QString MealCalendarHelper::letter(const QString& mealType) const
 {
-    return mealTypeLetter(mealType);
+    return shownMealTypeLetter(mealType);
 }
 
 } // namespace pantrel::planning

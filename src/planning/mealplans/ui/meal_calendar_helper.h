@@ -1,6 +1,7 @@
 #pragma once
-// Calendar texts and grids for QML (English names, dates as "YYYY-MM-DD" text), so no page
-// computes dates with JavaScript's Date, whose conversions can move a day across zones.
+// Calendar texts and grids for QML in the interface's language (dates as "YYYY-MM-DD"
+// text), so no page computes dates with JavaScript's Date, whose conversions can move a day
+// across zones.
 #include <QDate>
 #include <QObject>
 #include <QStringList>
@@ -24,7 +25,7 @@ class MealCalendarHelper : public QObject {
 public:
     using QObject::QObject;
     QStringList mealTypes() const;
-    // "Sun" .. "Sat".
+    // "Sun" .. "Sat" in English, "Mo." .. "So." in German: from the week's first day.
     QStringList weekdayNames() const;
 
     Q_INVOKABLE QString today() const;
@@ -35,7 +36,7 @@ public:
     Q_INVOKABLE QString monthTitle(int year, int month) const;
     // "Sunday, June 1".
     Q_INVOKABLE QString longDayText(const QString& date) const;
-    // "Breakfast".
+    // "Breakfast" for a meal type in the interface's language; other values capitalised.
     Q_INVOKABLE QString chooserLabel(const QString& value) const;
     Q_INVOKABLE QString letter(const QString& mealType) const;
 };

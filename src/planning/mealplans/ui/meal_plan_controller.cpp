@@ -18,7 +18,7 @@ MealPlanController::MealPlanController(QObject* parent) : QObject(parent)
     m_today = mealPlanToday();
     m_year = m_today.year();
     m_month = m_today.month();
-    m_weekStart = planning::weekStart(m_today);
+    m_weekStart = planning::weekStart(m_today, firstDayOfWeek());
 }
 
 MealPlanController::~MealPlanController() = default;
@@ -38,7 +38,7 @@ void MealPlanController::attach(frame::Services* services, const QDate& today)
         m_today = today;
         m_year = today.year();
         m_month = today.month();
-        m_weekStart = planning::weekStart(today);
+        m_weekStart = planning::weekStart(today, firstDayOfWeek());
     }
     start();
 }
@@ -46,7 +46,7 @@ void MealPlanController::attach(frame::Services* services, const QDate& today)
 void MealPlanController::start()
 {
     m_started = true;
-    m_monthDays.setDays(monthGrid(m_year, m_month), dateText(m_today));
+    m_monthDays.setDays(monthGrid(m_year, m_month, firstDayOfWeek()), dateText(m_today));
     std::vector<GridDay> week;
     for (const QDate& date : planning::weekDays(m_weekStart))
         week.push_back({date, true});
@@ -128,10 +128,10 @@ void MealPlanController::followMonth()
                 it = m_months.erase(it);
             }
         }
-        m_monthDays.setDays(monthGrid(m_year, m_month), dateText(m_today), m_monthMeals->meals(),
-                            m_services->catalogue);
+        m_monthDays.setDays(monthGrid(m_year, m_month, firstDayOfWeek()), dateText(m_today),
+                            m_monthMeals->meals(), m_services->catalogue);
     } else {
-        m_monthDays.setDays(monthGrid(m_year, m_month), dateText(m_today));
+        m_monthDays.setDays(monthGrid(m_year, m_month, firstDayOfWeek()), dateText(m_today));
     }
     if (!m_monthPlanId.isEmpty()) {
         m_monthPlanId.clear();
@@ -213,9 +213,9 @@ void MealPlanController::nextWeek()
 void MealPlanController::goToday()
 {
     refreshToday();
-    const QDate sunday = planning::weekStart(m_today);
-    if (sunday != m_weekStart) {
-        m_weekStart = sunday;
+    const QDate first = planning::weekStart(m_today, firstDayOfWeek());
+    if (first != m_weekStart) {
+        m_weekStart = first;
         followWeek();
     }
     showMonth(m_today.year(), m_today.month());
@@ -235,19 +235,19 @@ void MealPlanController::selectDay(const QString& date)
 QString MealPlanController::selectedWeekday() const
 {
     const auto date = parseDateText(m_selectedDate);
-    return date ? weekdayName(*date).toUpper() : QString();
+    return date ? shownWeekdayName(*date).toUpper() : QString();
 }
 
 QString MealPlanController::selectedHeading() const
 {
     const auto date = parseDateText(m_selectedDate);
-    return date ? monthDayText(*date) : QString();
+    return date ? shownMonthDayText(*date) : QString();
 }
 
 QString MealPlanController::selectedLongText() const
 {
     const auto date = parseDateText(m_selectedDate);
-    return date ? longDayText(*date) : QString();
+    return date ? shownLongDayText(*date) : QString();
 }
 
 QVariantList MealPlanController::selectedSections() const
@@ -265,7 +265,7 @@ QVariantList MealPlanController::selectedSections() const
         }
         if (!ofType.isEmpty())
             sections.append(QVariantMap{{QStringLiteral("mealType"), type},
-                                        {QStringLiteral("title"), type.toUpper()},
+                                        {QStringLiteral("title"), shownMealType(type).toUpper()},
                                         {QStringLiteral("meals"), ofType}});
     }
     return sections;

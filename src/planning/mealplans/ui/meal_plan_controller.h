@@ -54,12 +54,12 @@ public:
     QString today() const { return dateText(m_today); }
     int year() const { return m_year; }
     int month() const { return m_month; }
-    QString monthTitle() const { return planning::monthTitle(m_year, m_month); }
+    QString monthTitle() const { return shownMonthTitle(m_year, m_month); }
     QString monthFirst() const { return dateText(firstOfMonth(m_year, m_month)); }
     QString monthLast() const { return dateText(lastOfMonth(m_year, m_month)); }
     QString monthPlanId() const { return m_monthPlanId; }
     QString weekStart() const { return dateText(m_weekStart); }
-    QString weekTitle() const { return weekRangeText(m_weekStart); }
+    QString weekTitle() const { return shownWeekRangeText(m_weekStart); }
     DayCellsModel* monthDays() { return &m_monthDays; }
     DayCellsModel* weekDays() { return &m_weekDays; }
     QString selectedDate() const { return m_selectedDate; }

@@ -5,6 +5,7 @@
 #include "planning/mealplans/meal_calendar.h"
 #include "planning/mealplans/meal_plan_store.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QPointer>
 #include <QQmlEngine>
@@ -14,8 +15,8 @@ namespace pantrel::planning {
 QString scheduledToastText(const QString& title, const QString& mealType, const QString& date)
 {
     const auto day = parseDateText(date);
-    return QStringLiteral("Scheduled \"%1\" for %2\n%3")
-        .arg(title, mealType, day ? longDayText(*day) : date);
+    return QCoreApplication::translate("MealScheduler", "Scheduled \"%1\" for %2\n%3")
+        .arg(title, shownMealType(mealType, true), day ? shownLongDayText(*day) : date);
 }
 
 void MealScheduler::componentComplete()
@@ -29,7 +30,7 @@ void MealScheduler::schedule(const QString& recipeId, const QString& title, cons
 {
     const auto day = parseDateText(date);
     if (m_busy || !m_services || !m_services->store || !day) {
-        emit failed(kAddMealItemFailed);
+        emit failed(shownStoreMessage(kAddMealItemFailed));
         return;
     }
     m_busy = true;
@@ -54,7 +55,7 @@ void MealScheduler::schedule(const QString& recipeId, const QString& title, cons
                 emit self->scheduled(id);
             } catch (const MealPlanError& e) {
                 qWarning().noquote() << "[mealplans]" << e.text();
-                emit self->failed(e.text());
+                emit self->failed(shownStoreMessage(e.text()));
             }
         });
 }

@@ -13,7 +13,7 @@ Item {
     readonly property string name: "Menus"
     property real topInset: 0
     Accessible.role: Accessible.Pane
-    Accessible.name: name
+    Accessible.name: qsTr("Menus")
 
     signal addRecipeRequested()
     signal toGroceryRequested(var entries)
@@ -23,6 +23,12 @@ Item {
     MenusModel {
         id: menus
         objectName: "menusModel"
+    }
+
+    // "1 recipe", "2 recipes": English picks the text by its own rule, and each text has the
+    // plural forms of every other language.
+    function recipeCount(n) {
+        return n === 1 ? qsTr("%n recipe", "", n) : qsTr("%n recipes", "", n)
     }
 
     readonly property var selectedMenu: {
@@ -50,7 +56,7 @@ Item {
             height: newMenuButton.height
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Menus"
+                text: qsTr("Menus")
                 font.family: Theme.serif
                 font.pixelSize: Theme.text2xl
                 font.bold: true
@@ -60,7 +66,7 @@ Item {
                 id: newMenuButton
                 objectName: "newMenuButton"
                 anchors.right: parent.right
-                text: "New Menu"
+                text: qsTr("New Menu")
                 iconName: "plus"
                 onClicked: createDialog.open()
             }
@@ -117,7 +123,7 @@ Item {
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: menuCard.modelData.count + (menuCard.modelData.count === 1 ? " recipe" : " recipes")
+                            text: root.recipeCount(menuCard.modelData.count)
                             font.family: Theme.sans
                             font.pixelSize: Theme.textXs
                             color: Theme.mutedForeground
@@ -138,7 +144,7 @@ Item {
             Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "utensils-crossed"; size: 32; color: Theme.mutedForeground }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "No menus yet"
+                text: qsTr("No menus yet")
                 font.family: Theme.sans
                 font.pixelSize: Theme.textBase
                 font.weight: Font.DemiBold
@@ -148,7 +154,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "Create a menu for your next dinner party"
+                text: qsTr("Create a menu for your next dinner party")
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
                 color: Theme.mutedForeground
@@ -172,14 +178,14 @@ Item {
             Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "utensils-crossed"; size: 40; color: Theme.mutedForeground; opacity: 0.6 }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Select a menu to view"
+                text: qsTr("Select a menu to view")
                 font.family: Theme.sans
                 font.pixelSize: Theme.textLg
                 color: Theme.foreground
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "or create a new one"
+                text: qsTr("or create a new one")
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
                 color: Theme.mutedForeground
@@ -211,7 +217,7 @@ Item {
                         id: titleColumn
                         spacing: 2
                         Text {
-                            text: "Menu Details"
+                            text: qsTr("Menu Details")
                             font.family: Theme.serif
                             font.pixelSize: Theme.text2xl
                             font.bold: true
@@ -219,7 +225,7 @@ Item {
                         }
                         Text {
                             objectName: "menuItemCount"
-                            text: menus.itemCount + (menus.itemCount === 1 ? " recipe" : " recipes")
+                            text: root.recipeCount(menus.itemCount)
                             font.family: Theme.sans
                             font.pixelSize: Theme.textSm
                             color: Theme.mutedForeground
@@ -232,14 +238,14 @@ Item {
                         AppButton {
                             objectName: "addMenuRecipeButton"
                             variant: "outline"
-                            text: "Add Recipe"
+                            text: qsTr("Add Recipe")
                             iconName: "plus"
                             onClicked: root.addRecipeRequested()
                         }
                         AppButton {
                             objectName: "toGroceryButton"
                             variant: "outline"
-                            text: "To Grocery"
+                            text: qsTr("To Grocery")
                             iconName: "shopping-basket"
                             enabled: menus.itemCount > 0
                             onClicked: root.toGroceryRequested(menus.groceryEntries())
@@ -248,7 +254,7 @@ Item {
                             objectName: "deleteMenuButton"
                             variant: "ghost"
                             iconName: "trash-2"
-                            label: "Delete menu"
+                            label: qsTr("Delete menu")
                             contentItem: Icon { name: "trash-2"; size: 16; color: Theme.destructive }
                             leftPadding: 10
                             onClicked: menus.deleteMenu(menus.selectedId)
@@ -265,7 +271,7 @@ Item {
                         spacing: Theme.space(2)
                         Text {
                             objectName: "courseHeading"
-                            text: modelData.course
+                            text: modelData.label
                             font.family: Theme.serif
                             font.pixelSize: Theme.textLg
                             font.weight: Font.DemiBold
@@ -321,7 +327,7 @@ Item {
                                     visible: rowHover.hovered
                                     variant: "ghost"
                                     iconName: "trash-2"
-                                    label: "Remove from menu"
+                                    label: qsTr("Remove from menu")
                                     onClicked: menus.removeMenuItem(row.modelData.id)
                                 }
                             }
@@ -337,7 +343,7 @@ Item {
                     spacing: 6
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "No recipes in this menu yet"
+                        text: qsTr("No recipes in this menu yet")
                         font.family: Theme.sans
                         font.pixelSize: Theme.textBase
                         font.weight: Font.DemiBold
@@ -345,7 +351,7 @@ Item {
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Add some recipes to get started"
+                        text: qsTr("Add some recipes to get started")
                         font.family: Theme.sans
                         font.pixelSize: Theme.textSm
                         color: Theme.mutedForeground
@@ -353,7 +359,7 @@ Item {
                     Item { width: 1; height: Theme.space(2) }
                     AppButton {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Add Recipe"
+                        text: qsTr("Add Recipe")
                         iconName: "plus"
                         onClicked: root.addRecipeRequested()
                     }
@@ -365,7 +371,7 @@ Item {
     RecipePicker {
         id: picker
         objectName: "menuRecipePicker"
-        title: "Add Recipe to Menu"
+        title: qsTr("Add Recipe to Menu")
         kinds: menus.courseNames
         date: ""
         onRecipeChosen: (recipeId, kind) => menus.addMenuItem(recipeId, kind)
@@ -382,8 +388,9 @@ Item {
             choice.reset()
             open()
         }
-        title: "Add to Grocery List"
-        description: "Add " + lineCount + " ingredients from " + entries.length + " recipes to a grocery list"
+        title: qsTr("Add to Grocery List")
+        description: qsTr("Add %1 ingredients from %n recipes to a grocery list", "",
+                          entries.length).arg(lineCount)
         GroceryListChoice {
             id: choice
             width: parent.width
@@ -398,7 +405,7 @@ Item {
     AppDialog {
         id: createDialog
         objectName: "createMenuDialog"
-        title: "Create New Menu"
+        title: qsTr("Create New Menu")
         onOpened: nameField.forceActiveFocus()
         function create() {
             if (nameField.text.trim() === "")
@@ -411,28 +418,28 @@ Item {
         Column {
             width: parent.width
             spacing: Theme.space(2)
-            Text { text: "Menu Name"; font.family: Theme.sans; font.pixelSize: Theme.textSm; font.weight: Font.Medium; color: Theme.foreground }
+            Text { text: qsTr("Menu Name"); font.family: Theme.sans; font.pixelSize: Theme.textSm; font.weight: Font.Medium; color: Theme.foreground }
             AppTextField {
                 id: nameField
                 objectName: "menuNameField"
                 width: parent.width
-                placeholderText: "e.g., Thanksgiving Dinner 2024"
+                placeholderText: qsTr("e.g., Thanksgiving Dinner 2024")
                 Keys.onReturnPressed: createDialog.create()
             }
             Item { width: 1; height: Theme.space(1) }
-            Text { text: "Occasion (optional)"; font.family: Theme.sans; font.pixelSize: Theme.textSm; font.weight: Font.Medium; color: Theme.foreground }
+            Text { text: qsTr("Occasion (optional)"); font.family: Theme.sans; font.pixelSize: Theme.textSm; font.weight: Font.Medium; color: Theme.foreground }
             AppTextField {
                 id: occasionField
                 objectName: "menuOccasionField"
                 width: parent.width
-                placeholderText: "e.g., Holiday, Dinner Party, BBQ"
+                placeholderText: qsTr("e.g., Holiday, Dinner Party, BBQ")
                 Keys.onReturnPressed: createDialog.create()
             }
         }
         footer: [
             AppButton {
                 objectName: "createMenuButton"
-                text: "Create Menu"
+                text: qsTr("Create Menu")
                 enabled: nameField.text.trim() !== ""
                 onClicked: createDialog.create()
             }

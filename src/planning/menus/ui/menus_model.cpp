@@ -5,13 +5,38 @@
 #include "planning/menus/menu_store.h"
 #include "recipes/catalogue/catalogue.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QQmlEngine>
 
 namespace pantrel::planning {
+namespace {
+
+// The courses for the translation catalogue; menu items keep the English names.
+constexpr const char* kCourseLabels[] = {
+    QT_TRANSLATE_NOOP("Courses", "Appetizer"), QT_TRANSLATE_NOOP("Courses", "Soup"),
+    QT_TRANSLATE_NOOP("Courses", "Salad"),     QT_TRANSLATE_NOOP("Courses", "Main"),
+    QT_TRANSLATE_NOOP("Courses", "Side"),      QT_TRANSLATE_NOOP("Courses", "Dessert"),
+    QT_TRANSLATE_NOOP("Courses", "Drink"),     QT_TRANSLATE_NOOP("Courses", "Other"),
+};
+
+} // namespace
+
+QString courseLabel(const QString& course)
+{
+    for (const char* known : kCourseLabels) {
+        if (course == QLatin1StringView(known))
+            return QCoreApplication::translate("Courses", known);
+    }
+    return course;
+}
 
 MenusModel::MenusModel(QObject* parent) : QObject(parent)
 {
+    // The application object receives LanguageChange when a translator comes or goes.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
 }
 
 MenusModel::~MenusModel() = default;
@@ -30,6 +55,13 @@ void MenusModel::attach(const frame::Services* services)
     m_store = std::make_unique<MenuStore>(*services->store);
     connect(m_store.get(), &MenuStore::menusChanged, this, &MenusModel::onMenus);
     onMenus();
+}
+
+bool MenusModel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance())
+        onItems(); // the course headings in the new language
+    return QObject::eventFilter(watched, event);
 }
 
 bool MenusModel::isReady() const
@@ -86,6 +118,7 @@ void MenusModel::onItems()
                                 {QStringLiteral("title"), item.title},
                                 {QStringLiteral("imageId"), item.imageId.value_or(QString())}});
             courses.append(QVariantMap{{QStringLiteral("course"), group.course},
+                                       {QStringLiteral("label"), courseLabel(group.course)},
                                        {QStringLiteral("items"), items}});
         }
     }

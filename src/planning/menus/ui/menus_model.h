@@ -13,6 +13,9 @@ struct Services;
 
 namespace pantrel::planning {
 
+// A course as shown: one of the eight courses (stored in English) in the interface's language.
+QString courseLabel(const QString& course);
+
 class MenuStore;
 class MenuItemsQuery;
 
@@ -24,8 +27,9 @@ class MenusModel : public QObject, public QQmlParserStatus {
     // {id, name, occasion ("" when none), count}
     Q_PROPERTY(QVariantList menus READ menus NOTIFY menusChanged)
     Q_PROPERTY(QString selectedId READ selectedId WRITE setSelectedId NOTIFY selectionChanged)
-    // The selected menu's courses that have items, in course order: {course, items: [{id,
-    // recipeId, title, imageId}]}. Items of other course values are counted, not listed.
+    // The selected menu's courses that have items, in course order: {course, label (the
+    // course as shown, in the interface's language), items: [{id, recipeId, title,
+    // imageId}]}. Items of other course values are counted, not listed.
     Q_PROPERTY(QVariantList courses READ courses NOTIFY itemsChanged)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY itemsChanged)
     Q_PROPERTY(QStringList courseNames READ courseNames CONSTANT)
@@ -53,9 +57,15 @@ public:
     // item, so a recipe placed twice comes twice).
     Q_INVOKABLE QVariantList groceryEntries() const;
     Q_INVOKABLE void openRecipe(const QString& recipeId);
+    // A course as shown (the course chooser's labels).
+    Q_INVOKABLE QString courseLabel(const QString& course) const
+    {
+        return planning::courseLabel(course);
+    }
 
     void classBegin() override {}
     void componentComplete() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void menusChanged();

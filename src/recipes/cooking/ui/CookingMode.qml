@@ -52,7 +52,7 @@ Popup {
         id: scope
         focus: true
         Accessible.role: Accessible.Dialog
-        Accessible.name: "Cooking mode"
+        Accessible.name: qsTr("Cooking mode")
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Right || event.key === Qt.Key_Space) {
                 cookingSession.next()
@@ -86,7 +86,7 @@ Popup {
                         variant: "ghost"
                         iconName: "x"
                         iconSize: 20
-                        label: "Exit cooking mode"
+                        label: qsTr("Exit cooking mode")
                         focusPolicy: Qt.NoFocus
                         onClicked: root.leave()
                     }
@@ -103,7 +103,7 @@ Popup {
                     ToggleButton {
                         objectName: "ingredientsToggle"
                         iconName: "list"
-                        text: "Ingredients"
+                        text: qsTr("Ingredients")
                         focusPolicy: Qt.NoFocus
                         checked: cookingSession.panelOpen
                         onToggled: cookingSession.panelOpen = checked
@@ -198,8 +198,8 @@ Popup {
                                     Badge {
                                         objectName: "stepBadge"
                                         anchors.horizontalCenter: parent.horizontalCenter
-                                        text: "Step " + stepPage.modelData.number + " of "
-                                              + cookingSession.stepCount
+                                        text: qsTr("Step %1 of %2").arg(stepPage.modelData.number)
+                                                                    .arg(cookingSession.stepCount)
                                         implicitHeight: 28
                                     }
                                     Text {
@@ -237,7 +237,7 @@ Popup {
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: "No steps found"
+                            text: qsTr("No steps found")
                             color: Theme.foreground
                             font.family: Theme.serif
                             font.pixelSize: Theme.textXl
@@ -245,7 +245,7 @@ Popup {
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: "This recipe doesn't have directions yet"
+                            text: qsTr("This recipe doesn't have directions yet")
                             color: Theme.mutedForeground
                             font.family: Theme.sans
                             font.pixelSize: Theme.textSm
@@ -274,7 +274,7 @@ Popup {
                         opacity: distance === 0 ? 1 : distance === 1 ? 0.6 : distance === 2 ? 0.45 : 0.3
                         Behavior on width { NumberAnimation { duration: 200 } }
                         Accessible.role: Accessible.Button
-                        Accessible.name: "Go to step " + (index + 1)
+                        Accessible.name: qsTr("Go to step %1").arg(index + 1)
                         MouseArea {
                             anchors.fill: parent
                             anchors.margins: -4
@@ -297,7 +297,7 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     variant: "outline"
                     iconName: "arrow-left"
-                    text: "Previous"
+                    text: qsTr("Previous")
                     focusPolicy: Qt.NoFocus
                     enabled: cookingSession.currentStep > 0
                     onClicked: cookingSession.previous()
@@ -306,7 +306,7 @@ Popup {
                     objectName: "keyHint"
                     anchors.centerIn: parent
                     visible: root.width >= 1024
-                    text: "Use arrow keys to navigate"
+                    text: qsTr("Use arrow keys to navigate")
                     color: Theme.mutedForeground
                     font.family: Theme.sans
                     font.pixelSize: Theme.textSm
@@ -318,7 +318,7 @@ Popup {
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: last ? "check" : "arrow-right"
-                    text: last ? "Done" : "Next"
+                    text: last ? qsTr("Done") : qsTr("Next")
                     focusPolicy: Qt.NoFocus
                     onClicked: last ? root.leave() : cookingSession.next()
                 }

@@ -21,7 +21,7 @@ Rectangle {
             Layout.fillWidth: true
             Text {
                 Layout.fillWidth: true
-                text: "Ingredients"
+                text: qsTr("Ingredients")
                 color: Theme.foreground
                 font.family: Theme.serif
                 font.pixelSize: Theme.textLg
@@ -29,7 +29,7 @@ Rectangle {
             }
             Text {
                 objectName: "tickedCount"
-                text: root.session.tickedCount + "/" + root.session.panelLines.length + " done"
+                text: qsTr("%1/%2 done").arg(root.session.tickedCount).arg(root.session.panelLines.length)
                 color: Theme.mutedForeground
                 font.family: Theme.sans
                 font.pixelSize: Theme.textXs
@@ -42,7 +42,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 6
             Text {
-                text: "Servings:"
+                text: qsTr("Servings:")
                 color: Theme.foreground
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm

@@ -57,7 +57,7 @@ Rectangle {
             implicitWidth: 32
             implicitHeight: 32
             iconName: root.timer.isRunning ? "pause" : "play"
-            label: root.timer.isRunning ? "Pause timer" : "Resume timer"
+            label: root.timer.isRunning ? qsTr("Pause timer") : qsTr("Resume timer")
             focusPolicy: Qt.NoFocus
             onClicked: root.toggle()
         }
@@ -67,7 +67,7 @@ Rectangle {
             implicitWidth: 32
             implicitHeight: 32
             iconName: "rotate-ccw"
-            label: "Reset timer"
+            label: qsTr("Reset timer")
             focusPolicy: Qt.NoFocus
             onClicked: root.reset()
         }
@@ -77,7 +77,7 @@ Rectangle {
             implicitWidth: 32
             implicitHeight: 32
             iconName: "x"
-            label: "Dismiss timer"
+            label: qsTr("Dismiss timer")
             focusPolicy: Qt.NoFocus
             onClicked: root.dismiss()
         }

@@ -161,8 +161,9 @@ void CookingSession::onRows()
         emit servingsChanged();
     }
     QStringList names;
-    for (const Line& line : std::as_const(m_lines))
-        names << parseIngredient(line.text).name;
+    const std::vector<LineLanguage> languages = lineLanguages();
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        names << parseIngredient(m_lines[i].text, languages[std::size_t(i)]).name;
     m_panelOrder = ingredientPanelOrder(m_method, names);
     m_loaded = true;
     rebuildSteps();
@@ -177,13 +178,23 @@ void CookingSession::onRows()
     emit panelChanged();
 }
 
+std::vector<LineLanguage> CookingSession::lineLanguages() const
+{
+    QStringList texts;
+    texts.reserve(m_lines.size());
+    for (const Line& line : m_lines)
+        texts.append(line.text);
+    return recipeLineLanguages(texts);
+}
+
 void CookingSession::rebuildSteps()
 {
     QList<MentionSource> sources;
-    for (const Line& line : std::as_const(m_lines)) {
-        const ParsedIngredient parsed = parseIngredient(line.text);
+    const std::vector<LineLanguage> languages = lineLanguages();
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const ParsedIngredient parsed = parseIngredient(m_lines[i].text, languages[std::size_t(i)]);
         if (parsed.name.size() > 1)
-            sources.append(mentionSource(line.id, parsed));
+            sources.append(mentionSource(m_lines[i].id, parsed));
     }
     const MentionDetector detector(sources);
     const QStringList texts = splitSteps(m_method);
@@ -283,13 +294,15 @@ QVariantList CookingSession::panelLines() const
     const auto system = MeasurementSystem(m_measurement);
     const double from = m_servings && m_servings->isScalable() ? m_servings->recipeServings() : 1;
     const double to = m_servings && m_servings->isScalable() ? m_servings->chosen() : 1;
+    const std::vector<LineLanguage> languages = lineLanguages();
     for (int index : m_panelOrder) {
         if (index < 0 || index >= m_lines.size())
             continue;
         const Line& line = m_lines[index];
         out.append(QVariantMap{
             {QStringLiteral("id"), line.id},
-            {QStringLiteral("text"), displayIngredientLine(line.text, from, to, system)},
+            {QStringLiteral("text"),
+             displayIngredientLine(line.text, from, to, system, languages[std::size_t(index)])},
             {QStringLiteral("ticked"), m_ticked.contains(line.id)}});
     }
     return out;

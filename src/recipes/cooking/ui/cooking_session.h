@@ -5,6 +5,7 @@
 #include "recipes/cooking/cooking_timers.h"
 #include "recipes/cooking/cooking_types.h"
 #include "recipes/cooking/ingredient_panel.h"
+#include "recipes/ingredients/line_language.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace pantrel::frame {
 struct Services;
@@ -126,6 +128,8 @@ private:
     void unbind();
     void onRows();
     void rebuildSteps();
+    // The language each line is read in, decided over the recipe's lines.
+    std::vector<LineLanguage> lineLanguages() const;
     void savePosition();
     void updateTicking();
     qint64 now() const;

@@ -79,7 +79,7 @@ void KeepAwake::request()
     }
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Inhibit"));
-    call << QGuiApplication::applicationDisplayName() << QStringLiteral("Cooking mode is open");
+    call << QGuiApplication::applicationDisplayName() << tr("Cooking mode is open");
     const int generation = ++m_generation;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 3000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

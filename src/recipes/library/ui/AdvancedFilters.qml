@@ -58,7 +58,7 @@ Rectangle {
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 spacing: 8
-                GroupLabel { title: "Max Cook Time"; value: Library.maxCookTimeLabel }
+                GroupLabel { title: qsTr("Max Cook Time"); value: Library.maxCookTimeLabel }
                 AppSlider {
                     objectName: "maxCookTimeSlider"
                     Layout.fillWidth: true
@@ -68,9 +68,9 @@ Rectangle {
                     snapMode: Slider.SnapAlways
                     value: Library.maxCookTime
                     onMoved: Library.maxCookTime = value
-                    marks: [{ value: 15, text: "15m" }, { value: 30, text: "30m" },
-                            { value: 60, text: "1h" }, { value: 120, text: "2h+" }]
-                    Accessible.name: "Max Cook Time"
+                    marks: [{ value: 15, text: qsTr("15m") }, { value: 30, text: qsTr("30m") },
+                            { value: 60, text: qsTr("1h") }, { value: 120, text: qsTr("2h+") }]
+                    Accessible.name: qsTr("Max Cook Time")
                 }
             }
             ColumnLayout {
@@ -79,8 +79,8 @@ Rectangle {
                 Layout.alignment: Qt.AlignTop
                 spacing: 8
                 GroupLabel {
-                    title: "Minimum Rating"
-                    value: Library.minRating > 0 ? Library.minRating + "/10" : "Any"
+                    title: qsTr("Minimum Rating")
+                    value: Library.minRating > 0 ? qsTr("%1/10").arg(Library.minRating) : qsTr("Any")
                 }
                 AppSlider {
                     objectName: "minRatingSlider"
@@ -91,9 +91,9 @@ Rectangle {
                     snapMode: Slider.SnapAlways
                     value: Library.minRating
                     onMoved: Library.minRating = value
-                    marks: [{ value: 0, text: "Any" }, { value: 5, text: "5" },
+                    marks: [{ value: 0, text: qsTr("Any") }, { value: 5, text: "5" },
                             { value: 10, text: "10" }]
-                    Accessible.name: "Minimum Rating"
+                    Accessible.name: qsTr("Minimum Rating")
                 }
             }
             ColumnLayout {
@@ -101,12 +101,12 @@ Rectangle {
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 spacing: 8
-                GroupLabel { title: "Search Ingredients" }
+                GroupLabel { title: qsTr("Search Ingredients") }
                 AppTextField {
                     id: ingredientField
                     objectName: "ingredientSearchField"
                     Layout.fillWidth: true
-                    placeholderText: "e.g., chicken, garlic..."
+                    placeholderText: qsTr("e.g., chicken, garlic...")
                     text: Library.ingredientSearch
                     onTextEdited: Library.ingredientSearch = text
                     // "Clear All" and "Clear Filters" empty it from outside.
@@ -117,7 +117,7 @@ Rectangle {
                                 ingredientField.text = Library.ingredientSearch
                         }
                     }
-                    Accessible.name: "Search Ingredients"
+                    Accessible.name: qsTr("Search Ingredients")
                 }
             }
             ColumnLayout {
@@ -125,14 +125,14 @@ Rectangle {
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 spacing: 8
-                GroupLabel { title: "Tags" }
+                GroupLabel { title: qsTr("Tags") }
                 AppButton {
                     id: tagsButton
                     objectName: "tagsButton"
                     Layout.fillWidth: true
                     variant: "outline"
-                    text: Library.selectedTags.length > 0 ? Library.selectedTags.length + " selected"
-                                                          : "Select tags..."
+                    text: Library.selectedTags.length > 0 ? qsTr("%1 selected").arg(Library.selectedTags.length)
+                                                          : qsTr("Select tags...")
                     onClicked: tagPicker.opened ? tagPicker.close() : tagPicker.open()
                     contentItem: RowLayout {
                         Text {
@@ -158,8 +158,8 @@ Rectangle {
                         width: Math.max(tagsButton.width, 220)
                         items: root.allTags
                         selected: Library.selectedTags
-                        placeholder: "Search tags..."
-                        emptyText: "No tags found."
+                        placeholder: qsTr("Search tags...")
+                        emptyText: qsTr("No tags found.")
                         onToggled: text => Library.toggleTag(text)
                     }
                 }
@@ -185,7 +185,7 @@ Rectangle {
                 visible: root.anyAdvanced
                 height: 26
                 variant: "ghost"
-                text: "Clear All"
+                text: qsTr("Clear All")
                 onClicked: Library.clearAll()
             }
         }

@@ -11,7 +11,8 @@ Item {
 
     ColumnLayout {
         anchors.centerIn: parent
-        width: Math.min(parent.width - 32, 440)
+        // Wider than 440 only when the three buttons need it (longer words than English).
+        width: Math.min(parent.width - 32, Math.max(440, importButtons.implicitWidth))
         spacing: 12
 
         Rectangle {
@@ -32,7 +33,7 @@ Item {
             Layout.fillWidth: true
             Layout.topMargin: 4
             horizontalAlignment: Text.AlignHCenter
-            text: root.filtered ? "No matching recipes" : "No recipes yet"
+            text: root.filtered ? qsTr("No matching recipes") : qsTr("No recipes yet")
             color: Theme.foreground
             font.family: Theme.serif
             font.pixelSize: Theme.textXl
@@ -42,8 +43,8 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: root.filtered ? "Try adjusting your search or filters to find what you're looking for"
-                                : "Get started by adding your first recipe or importing from another app"
+            text: root.filtered ? qsTr("Try adjusting your search or filters to find what you're looking for")
+                                : qsTr("Get started by adding your first recipe or importing from another app")
             color: Theme.mutedForeground
             font.family: Theme.sans
             font.pixelSize: Theme.textSm
@@ -54,10 +55,11 @@ Item {
             Layout.topMargin: 8
             visible: root.filtered
             variant: "outline"
-            text: "Clear Filters"
+            text: qsTr("Clear Filters")
             onClicked: Library.clearFilters()
         }
         Row {
+            id: importButtons
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
             visible: !root.filtered
@@ -66,20 +68,20 @@ Item {
                 objectName: "importUrlButton"
                 variant: "outline"
                 iconName: "link"
-                text: "Import from URL"
+                text: qsTr("Import from URL")
                 onClicked: Frame.openImportDialog("url")
             }
             AppButton {
                 objectName: "importFileButton"
                 variant: "outline"
                 iconName: "file-up"
-                text: "Import File"
+                text: qsTr("Import File")
                 onClicked: Frame.openImportDialog("file")
             }
             AppButton {
                 objectName: "emptyAddRecipeButton"
                 iconName: "plus"
-                text: "Add Recipe"
+                text: qsTr("Add Recipe")
                 onClicked: Frame.addRecipe()
             }
         }

@@ -9,10 +9,10 @@ AppDialog {
     id: root
     required property ExportController exporter
     objectName: "exportProgressDialog"
-    title: "Exporting Recipes"
+    title: qsTr("Exporting Recipes")
     description: exporter.total > 0
-                 ? exporter.done + " of " + exporter.total + " recipes written"
-                 : "Reading recipes..."
+                 ? qsTr("%1 of %2 recipes written").arg(exporter.done).arg(exporter.total)
+                 : qsTr("Reading recipes...")
     canClose: false
 
     Timer {
@@ -53,7 +53,7 @@ AppDialog {
     footer: AppButton {
         objectName: "exportCancelButton"
         variant: "outline"
-        text: "Cancel"
+        text: qsTr("Cancel")
         onClicked: root.exporter.cancel()
     }
 }

@@ -13,7 +13,7 @@ Item {
     readonly property string name: "Recipes"
     property real topInset: 0
     Accessible.role: Accessible.Pane
-    Accessible.name: name
+    Accessible.name: qsTr("Recipes")
 
     // Page state that the address does not carry.
     property string view: "grid"
@@ -89,13 +89,13 @@ Item {
                 Layout.fillWidth: true
                 leftPadding: 36
                 rightPadding: clearButton.visible ? 36 : 12
-                placeholderText: "Search recipes..."
+                placeholderText: qsTr("Search recipes...")
                 text: Library.query
                 onTextEdited: {
                     suggestionBox.dismissed = false
                     Library.query = text
                 }
-                Accessible.name: "Search recipes"
+                Accessible.name: qsTr("Search recipes")
                 Keys.onEscapePressed: suggestionBox.dismissed = true
                 Keys.onDownPressed: suggestionBox.move(1)
                 Keys.onUpPressed: suggestionBox.move(-1)
@@ -134,7 +134,7 @@ Item {
                     variant: "ghost"
                     iconName: "x"
                     iconSize: 14
-                    label: "Clear search"
+                    label: qsTr("Clear search")
                     visible: Library.query !== "" || Library.highRated || Library.quickMeals
                     onClicked: {
                         Library.clearSearchAndQuickFilters()
@@ -152,21 +152,21 @@ Item {
             ToggleButton {
                 objectName: "highRatedToggle"
                 iconName: "star"
-                text: "High Rated"
+                text: qsTr("High Rated")
                 checked: Library.highRated
                 onToggled: Library.highRated = checked
             }
             ToggleButton {
                 objectName: "quickMealsToggle"
                 iconName: "clock"
-                text: "Quick Meals"
+                text: qsTr("Quick Meals")
                 checked: Library.quickMeals
                 onToggled: Library.quickMeals = checked
             }
             ToggleButton {
                 objectName: "advancedToggle"
                 iconName: "sliders-horizontal"
-                label: "Advanced filters"
+                label: qsTr("Advanced filters")
                 checked: root.advancedOpen
                 onToggled: root.advancedOpen = checked
             }
@@ -183,7 +183,7 @@ Item {
             Layout.fillWidth: true
             spacing: 8
             Text {
-                text: "All Recipes"
+                text: qsTr("All Recipes")
                 color: Theme.foreground
                 font.family: Theme.serif
                 font.pixelSize: Theme.text2xl
@@ -193,7 +193,8 @@ Item {
                 objectName: "recipeCount"
                 Layout.alignment: Qt.AlignBaseline
                 Layout.leftMargin: 4
-                text: Library.count + (Library.count === 1 ? " recipe" : " recipes")
+                // The singular is a text of its own: English, without a catalogue, says "1 recipe".
+                text: Library.count === 1 ? qsTr("1 recipe") : qsTr("%n recipes", "", Library.count)
                 color: Theme.mutedForeground
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
@@ -203,8 +204,8 @@ Item {
                 objectName: "exportButton"
                 variant: "outline"
                 iconName: "share"
-                text: "Export..."
-                label: "Export the shown recipes"
+                text: qsTr("Export...")
+                label: qsTr("Export the shown recipes")
                 enabled: Library.count > 0 && !exporter.busy
                 onClicked: exporter.exportRecipes(Library.shownIds)
             }
@@ -213,36 +214,47 @@ Item {
                 objectName: "libraryImportButton"
                 variant: "outline"
                 iconName: "file-up"
-                text: "Import"
+                text: qsTr("Import")
                 onClicked: importMenu.popup(importButton, 0, importButton.height + 4)
                 AppMenu {
                     id: importMenu
                     AppMenuItem {
                         iconName: "link"
-                        text: "Import from URL"
+                        text: qsTr("Import from URL")
                         onTriggered: Frame.openImportDialog("url")
                     }
                     AppMenuItem {
                         iconName: "file-up"
-                        text: "Import File"
+                        text: qsTr("Import File")
                         onTriggered: Frame.openImportDialog("file")
                     }
                 }
             }
             AppSelect {
+                id: sortSelect
                 objectName: "sortSelect"
-                model: [{ text: "Alphabetical", value: "alphabetical" },
-                        { text: "Rating", value: "rating" },
-                        { text: "Recently Added", value: "recent" },
-                        { text: "Cook Time", value: "cook-time" }]
+                model: [{ text: qsTr("Alphabetical"), value: "alphabetical" },
+                        { text: qsTr("Rating"), value: "rating" },
+                        { text: qsTr("Recently Added"), value: "recent" },
+                        { text: qsTr("Cook Time"), value: "cook-time" }]
+                // Wide enough for the longest choice in the interface's language.
+                implicitWidth: {
+                    sortMetrics.font // measured again once the select's font is set
+                    return Math.max(170, leftPadding + rightPadding + 2
+                                    + Math.max(...model.map(m => sortMetrics.advanceWidth(m.text))))
+                }
                 value: Library.sortKey
                 onPicked: value => Library.sortKey = value
+                FontMetrics {
+                    id: sortMetrics
+                    font: sortSelect.font
+                }
             }
             AppButton {
                 objectName: "sortDirectionButton"
                 variant: "outline"
                 iconName: Library.descending ? "arrow-down-wide-narrow" : "arrow-up-narrow-wide"
-                label: Library.descending ? "Descending" : "Ascending"
+                label: Library.descending ? qsTr("Descending") : qsTr("Ascending")
                 onClicked: Library.reverseDirection()
             }
             Row {
@@ -252,14 +264,14 @@ Item {
                     objectName: "gridViewButton"
                     variant: root.view === "grid" ? "secondary" : "ghost"
                     iconName: "layout-grid"
-                    label: "Grid view"
+                    label: qsTr("Grid view")
                     onClicked: root.view = "grid"
                 }
                 AppButton {
                     objectName: "listViewButton"
                     variant: root.view === "list" ? "secondary" : "ghost"
                     iconName: "list"
-                    label: "List view"
+                    label: qsTr("List view")
                     onClicked: root.view = "list"
                 }
             }
@@ -458,7 +470,7 @@ Item {
             Text {
                 anchors.centerIn: parent
                 visible: list.count === 0 && recipes.ready
-                text: "No recipes found"
+                text: qsTr("No recipes found")
                 color: Theme.mutedForeground
                 font.family: Theme.sans
                 font.pixelSize: Theme.textSm
@@ -480,7 +492,7 @@ Item {
             objectName: "searchPending"
             anchors.centerIn: parent
             visible: Library.searchPending && recipes.count === 0
-            text: "Searching..."
+            text: qsTr("Searching...")
             color: Theme.mutedForeground
             font.family: Theme.sans
             font.pixelSize: Theme.textSm

@@ -27,7 +27,7 @@ QString ExportController::suggestedFileName(const QString& title)
     while (stem.startsWith(u'.'))
         stem.remove(0, 1);
     if (stem.isEmpty())
-        stem = QStringLiteral("Pantrel recipes");
+        stem = tr("Pantrel recipes");
     return stem + QStringLiteral(".paprikarecipes");
 }
 
@@ -38,15 +38,14 @@ void ExportController::exportRecipes(const QStringList& recipeIds, const QString
         return;
     QPointer<ExportController> self(this);
     const QString dialogTitle = recipeIds.size() == 1
-                                    ? QStringLiteral("Export Recipe")
-                                    : QStringLiteral("Export %1 Recipes").arg(recipeIds.size());
-    s->pickSaveFile(
-        dialogTitle, suggestedFileName(title),
-        {QStringLiteral("Paprika archive (*.paprikarecipes)"), QStringLiteral("Web page (*.html)")},
-        [self, recipeIds](const std::optional<QString>& path) {
-            if (self && path)
-                self->exportTo(recipeIds, *path);
-        });
+                                    ? tr("Export Recipe")
+                                    : tr("Export %n Recipes", nullptr, int(recipeIds.size()));
+    s->pickSaveFile(dialogTitle, suggestedFileName(title),
+                    {tr("Paprika archive (*.paprikarecipes)"), tr("Web page (*.html)")},
+                    [self, recipeIds](const std::optional<QString>& path) {
+                        if (self && path)
+                            self->exportTo(recipeIds, *path);
+                    });
 }
 
 void ExportController::exportTo(const QStringList& recipeIds, const QString& path)
@@ -83,12 +82,12 @@ void ExportController::onFinished(const ExportOutcome& outcome)
     if (s && s->toasts) {
         if (outcome.ok)
             s->toasts->success(outcome.exported == 1
-                                   ? QStringLiteral("Exported 1 recipe")
-                                   : QStringLiteral("Exported %1 recipes").arg(outcome.exported));
+                                   ? tr("Exported 1 recipe")
+                                   : tr("Exported %n recipes", nullptr, outcome.exported));
         else if (outcome.cancelled)
-            s->toasts->info(QStringLiteral("Export cancelled"));
+            s->toasts->info(tr("Export cancelled"));
         else
-            s->toasts->error(QStringLiteral("Export failed: %1").arg(outcome.error));
+            s->toasts->error(tr("Export failed: %1").arg(outcome.error));
     }
     if (!outcome.ok && !outcome.cancelled)
         qWarning().noquote() << "[export]" << outcome.error;

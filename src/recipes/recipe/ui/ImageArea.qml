@@ -47,7 +47,7 @@ Item {
             visible: hover.hovered || activeFocus || root.editor.uploading
             variant: "secondary"
             iconName: "upload"
-            label: "Upload recipe image"
+            label: qsTr("Upload recipe image")
             enabled: !root.editor.uploading
             onClicked: root.editor.uploadFirstImage()
         }
@@ -66,7 +66,7 @@ Item {
             sourceSize: Qt.size(width * 2, height * 2)
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
-            Accessible.name: "Recipe image"
+            Accessible.name: qsTr("Recipe image")
         }
         Badge {
             anchors.top: parent.top
@@ -89,7 +89,7 @@ Item {
             visible: hover.hovered || activeFocus
             variant: "secondary"
             iconName: "images"
-            text: root.editor.imageCount > 1 ? "Manage Images" : "Edit Image"
+            text: root.editor.imageCount > 1 ? qsTr("Manage Images") : qsTr("Edit Image")
             onClicked: root.manageRequested()
         }
         MouseArea {

@@ -14,11 +14,10 @@ AppDialog {
     readonly property int count: imageIds.length
 
     objectName: "imageDialog"
-    title: "Manage Images"
-    description: count === 0
-                 ? "Add images to your recipe"
-                 : count + " " + (count === 1 ? "image" : "images")
-                   + " - use arrows to reorder, first image is the main image"
+    title: qsTr("Manage Images")
+    description: count === 0 ? qsTr("Add images to your recipe")
+                 : count === 1 ? qsTr("1 image - use arrows to reorder, first image is the main image")
+                 : qsTr("%n images - use arrows to reorder, first image is the main image", "", count)
     width: Math.min(40 * Theme.rem, parent ? parent.width - 2 * Theme.rem : 0)
     onClosed: selectedId = ""
 
@@ -29,7 +28,7 @@ AppDialog {
         Text {
             anchors.centerIn: parent
             visible: root.count === 0
-            text: "No images yet"
+            text: qsTr("No images yet")
             font.family: Theme.sans
             font.pixelSize: Theme.textSm
             color: Theme.mutedForeground
@@ -86,7 +85,7 @@ AppDialog {
                         anchors.left: parent.left
                         anchors.margins: 8
                         visible: cell.first
-                        text: "Main"
+                        text: qsTr("Main")
                         color: Theme.primary
                         textColor: Theme.primaryForeground
                     }
@@ -99,7 +98,7 @@ AppDialog {
                         AppButton {
                             variant: "secondary"
                             iconName: "arrow-left"
-                            label: "Move up (make main)"
+                            label: qsTr("Move up (make main)")
                             width: 32; height: 32
                             enabled: !cell.first
                             onClicked: root.editor.moveImage(cell.index, cell.index - 1)
@@ -107,7 +106,7 @@ AppDialog {
                         AppButton {
                             variant: "secondary"
                             iconName: "arrow-right"
-                            label: "Move down"
+                            label: qsTr("Move down")
                             width: 32; height: 32
                             enabled: !cell.last
                             onClicked: root.editor.moveImage(cell.index, cell.index + 1)
@@ -115,7 +114,7 @@ AppDialog {
                         AppButton {
                             variant: "destructive"
                             iconName: "trash-2"
-                            label: "Delete image"
+                            label: qsTr("Delete image")
                             width: 32; height: 32
                             onClicked: {
                                 root.pendingDeleteId = cell.modelData
@@ -133,7 +132,7 @@ AppDialog {
             objectName: "addImageButton"
             variant: "primary"
             iconName: "image-plus"
-            text: root.editor.uploading ? "Uploading..." : "Add Image"
+            text: root.editor.uploading ? qsTr("Uploading...") : qsTr("Add Image")
             enabled: !root.editor.uploading
             onClicked: root.editor.uploadImage()
         }
@@ -142,10 +141,10 @@ AppDialog {
     ConfirmDialog {
         id: confirm
         objectName: "deleteImageConfirm"
-        title: "Delete Image"
-        description: "Are you sure you want to delete this image? This action cannot be undone."
-        cancelText: "Cancel"
-        confirmText: "Delete"
+        title: qsTr("Delete Image")
+        description: qsTr("Are you sure you want to delete this image? This action cannot be undone.")
+        cancelText: qsTr("Cancel")
+        confirmText: qsTr("Delete")
         destructive: true
         onAnswered: yes => {
             if (yes && root.pendingDeleteId !== "") {

@@ -29,7 +29,7 @@ Item {
 
         Text {
             visible: root.editor.displayLines.length === 0
-            text: "Tap to add ingredients..."
+            text: qsTr("Tap to add ingredients...")
             font.family: Theme.sans
             font.pixelSize: Theme.textBase
             color: Theme.mutedForeground
@@ -97,7 +97,7 @@ Item {
             }
         }
         Text {
-            text: "One ingredient per line. Tap outside to save."
+            text: qsTr("One ingredient per line. Tap outside to save.")
             font.family: Theme.sans
             font.pixelSize: Theme.textXs
             color: Theme.mutedForeground

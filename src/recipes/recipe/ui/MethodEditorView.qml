@@ -110,7 +110,14 @@ Item {
                 variant: "ghost"
                 focusPolicy: Qt.NoFocus
                 text: method.blockTypeLabel
-                width: 124
+                // The same width for every block type, wide enough for the longest label of
+                // the interface's language, beside the chevron.
+                width: {
+                    blockMetrics.font // measured again once the button's font is set
+                    return Math.max(124, leftPadding + 36
+                                    + Math.max(blockMetrics.advanceWidth(qsTr("Paragraph")),
+                                               blockMetrics.advanceWidth(qsTr("Heading 1"))))
+                }
                 height: 34
                 onClicked: blockMenu.popup(blockButton, 0, blockButton.height + 4)
                 Icon {
@@ -122,24 +129,28 @@ Item {
                     color: Theme.mutedForeground
                 }
             }
+            FontMetrics {
+                id: blockMetrics
+                font: blockButton.font
+            }
             AppMenu {
                 id: blockMenu
-                AppMenuItem { text: "Paragraph"; onTriggered: method.setParagraph() }
-                AppMenuItem { text: "Heading 1"; onTriggered: method.toggleHeading(1) }
-                AppMenuItem { text: "Heading 2"; onTriggered: method.toggleHeading(2) }
-                AppMenuItem { text: "Heading 3"; onTriggered: method.toggleHeading(3) }
+                AppMenuItem { text: qsTr("Paragraph"); onTriggered: method.setParagraph() }
+                AppMenuItem { text: qsTr("Heading 1"); onTriggered: method.toggleHeading(1) }
+                AppMenuItem { text: qsTr("Heading 2"); onTriggered: method.toggleHeading(2) }
+                AppMenuItem { text: qsTr("Heading 3"); onTriggered: method.toggleHeading(3) }
             }
             Separator { vertical: true; height: 24; anchors.verticalCenter: parent.verticalCenter }
-            ToolbarToggle { iconName: "bold"; label: "Toggle bold"; active: method.bold; onClicked: method.toggleBold() }
-            ToolbarToggle { iconName: "italic"; label: "Toggle italic"; active: method.italic; onClicked: method.toggleItalic() }
+            ToolbarToggle { iconName: "bold"; label: qsTr("Toggle bold"); active: method.bold; onClicked: method.toggleBold() }
+            ToolbarToggle { iconName: "italic"; label: qsTr("Toggle italic"); active: method.italic; onClicked: method.toggleItalic() }
             Separator { vertical: true; height: 24; anchors.verticalCenter: parent.verticalCenter }
-            ToolbarToggle { iconName: "list"; label: "Toggle bullet list"; active: method.bulletList; onClicked: method.toggleBulletList() }
-            ToolbarToggle { iconName: "list-ordered"; label: "Toggle ordered list"; active: method.orderedList; onClicked: method.toggleOrderedList() }
-            ToolbarToggle { iconName: "quote"; label: "Toggle blockquote"; active: method.blockquote; onClicked: method.toggleBlockquote() }
-            ToolbarToggle { iconName: "minus"; label: "Insert horizontal rule"; onClicked: method.insertHorizontalRule() }
+            ToolbarToggle { iconName: "list"; label: qsTr("Toggle bullet list"); active: method.bulletList; onClicked: method.toggleBulletList() }
+            ToolbarToggle { iconName: "list-ordered"; label: qsTr("Toggle ordered list"); active: method.orderedList; onClicked: method.toggleOrderedList() }
+            ToolbarToggle { iconName: "quote"; label: qsTr("Toggle blockquote"); active: method.blockquote; onClicked: method.toggleBlockquote() }
+            ToolbarToggle { iconName: "minus"; label: qsTr("Insert horizontal rule"); onClicked: method.insertHorizontalRule() }
             Separator { vertical: true; height: 24; anchors.verticalCenter: parent.verticalCenter }
-            ToolbarToggle { iconName: "undo-2"; label: "Undo"; enabled: method.canUndo; onClicked: method.undo() }
-            ToolbarToggle { iconName: "redo-2"; label: "Redo"; enabled: method.canRedo; onClicked: method.redo() }
+            ToolbarToggle { iconName: "undo-2"; label: qsTr("Undo"); enabled: method.canUndo; onClicked: method.undo() }
+            ToolbarToggle { iconName: "redo-2"; label: qsTr("Redo"); enabled: method.canRedo; onClicked: method.redo() }
         }
     }
 }

@@ -59,7 +59,7 @@ Flickable {
                     id: title
                     objectName: "titleField"
                     Layout.fillWidth: true
-                    placeholderText: "Recipe Title"
+                    placeholderText: qsTr("Recipe Title")
                     font.family: Theme.serif
                     font.pixelSize: Theme.text3xl
                     font.weight: Font.DemiBold
@@ -87,7 +87,7 @@ Flickable {
                 GrowingTextArea {
                     objectName: "descriptionField"
                     Layout.fillWidth: true
-                    placeholderText: "Add a description..."
+                    placeholderText: qsTr("Add a description...")
                     color: Theme.mutedForeground
                     text: descriptionSync.value
                     onTextChanged: if (text !== descriptionSync.value) {
@@ -105,7 +105,7 @@ Flickable {
             id: timesHeader
             objectName: "timesSection"
             width: parent.width
-            text: "Prep & Cook Times"
+            text: qsTr("Prep & Cook Times")
             open: false
         }
         GridLayout {
@@ -117,10 +117,10 @@ Flickable {
             rowSpacing: Theme.space(3)
             Repeater {
                 model: [
-                    { field: "servings", label: "Servings", placeholder: "e.g. 4" },
-                    { field: "prepTime", label: "Prep Time", placeholder: "e.g. 15 mins" },
-                    { field: "cookTime", label: "Cook Time", placeholder: "e.g. 30 mins" },
-                    { field: "totalTime", label: "Total Time", placeholder: "e.g. 45 mins" }
+                    { field: "servings", label: qsTr("Servings"), placeholder: qsTr("e.g. 4") },
+                    { field: "prepTime", label: qsTr("Prep Time"), placeholder: qsTr("e.g. 15 mins") },
+                    { field: "cookTime", label: qsTr("Cook Time"), placeholder: qsTr("e.g. 30 mins") },
+                    { field: "totalTime", label: qsTr("Total Time"), placeholder: qsTr("e.g. 45 mins") }
                 ]
                 delegate: ColumnLayout {
                     required property var modelData
@@ -147,7 +147,7 @@ Flickable {
             id: sourceHeader
             objectName: "sourceSection"
             width: parent.width
-            text: "Source & Tags"
+            text: qsTr("Source & Tags")
             open: false
         }
         Column {
@@ -155,13 +155,13 @@ Flickable {
             width: parent.width
             spacing: Theme.space(2)
             leftPadding: 8
-            FieldLabel { text: "Source URL" }
+            FieldLabel { text: qsTr("Source URL") }
             SourceControl {
                 width: parent.width - 8
                 editor: root.editor
             }
             Item { width: 1; height: Theme.space(1) }
-            FieldLabel { text: "Tags" }
+            FieldLabel { text: qsTr("Tags") }
             TagControl {
                 objectName: "tagControl"
                 width: parent.width - 8
@@ -174,7 +174,7 @@ Flickable {
             id: ingredientsHeader
             objectName: "ingredientsSection"
             width: parent.width
-            text: "Ingredients"
+            text: qsTr("Ingredients")
             open: true
         }
         IngredientList {
@@ -189,7 +189,7 @@ Flickable {
             id: methodHeader
             objectName: "methodSection"
             width: parent.width
-            text: "Method"
+            text: qsTr("Method")
             open: true
         }
         MethodEditorView {

@@ -97,7 +97,7 @@ Item {
         Behavior on x { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
         color: Theme.background
         Accessible.role: Accessible.Dialog
-        Accessible.name: "Edit Recipe"
+        Accessible.name: qsTr("Edit Recipe")
 
         Rectangle {
             width: 1
@@ -127,7 +127,7 @@ Item {
                 AppButton {
                     objectName: "cookButton"
                     iconName: "cooking-pot"
-                    text: "Cook"
+                    text: qsTr("Cook")
                     enabled: model.ready
                     onClicked: root.cooking = true
                 }
@@ -135,7 +135,7 @@ Item {
                     objectName: "addToGroceryListButton"
                     variant: "outline"
                     iconName: "shopping-cart"
-                    label: "Add to grocery list"
+                    label: qsTr("Add to grocery list")
                     enabled: model.ready
                     onClicked: root.openGroceryDialog()
                 }
@@ -143,7 +143,7 @@ Item {
                     objectName: "scheduleMealButton"
                     variant: "outline"
                     iconName: "calendar-plus"
-                    label: "Schedule on meal plan"
+                    label: qsTr("Schedule on meal plan")
                     enabled: model.ready
                     onClicked: scheduleDialog.open()
                 }
@@ -152,7 +152,7 @@ Item {
                     objectName: "moreOptionsButton"
                     variant: "outline"
                     iconName: "ellipsis"
-                    label: "More options"
+                    label: qsTr("More options")
                     enabled: model.ready
                     ToolTip.visible: hovered && !moreMenu.visible
                     onClicked: moreMenu.popup(moreButton, moreButton.width - moreMenu.width,
@@ -164,28 +164,28 @@ Item {
                 objectName: "moreOptionsMenu"
                 AppMenuItem {
                     iconName: "shopping-cart"
-                    text: "Add to Grocery List"
+                    text: qsTr("Add to Grocery List")
                     onTriggered: root.openGroceryDialog()
                 }
                 AppMenuItem {
                     objectName: "scheduleMealMenuItem"
                     iconName: "calendar-plus"
-                    text: "Schedule on Meal Plan"
+                    text: qsTr("Schedule on Meal Plan")
                     onTriggered: scheduleDialog.open()
                 }
                 AppMenuSeparator {}
-                AppMenuItem { iconName: "printer"; text: "Print Recipe"; onTriggered: model.printRecipe() }
-                AppMenuItem { iconName: "copy"; text: "Copy as Text"; onTriggered: model.copyAsText() }
+                AppMenuItem { iconName: "printer"; text: qsTr("Print Recipe"); onTriggered: model.printRecipe() }
+                AppMenuItem { iconName: "copy"; text: qsTr("Copy as Text"); onTriggered: model.copyAsText() }
                 AppMenuItem {
                     objectName: "exportMenuItem"
                     iconName: "share"
-                    text: "Export..."
+                    text: qsTr("Export...")
                     onTriggered: root.exportRequested(root.recipeId, model.title)
                 }
                 AppMenuSeparator {}
                 AppMenuItem {
                     iconName: "trash-2"
-                    text: "Delete Recipe"
+                    text: qsTr("Delete Recipe")
                     destructive: true
                     onTriggered: root.deleteRecipe()
                 }

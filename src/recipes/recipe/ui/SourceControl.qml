@@ -36,7 +36,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: sync.value === ""
             variant: "ghost"
-            text: "Add source URL..."
+            text: qsTr("Add source URL...")
             leftPadding: 6
             rightPadding: 6
             onClicked: root.startEditing()
@@ -56,7 +56,7 @@ Item {
             visible: sync.value !== ""
             variant: "ghost"
             iconName: "pencil"
-            label: "Edit source URL"
+            label: qsTr("Edit source URL")
             width: 32; height: 32
             onClicked: root.startEditing()
         }
@@ -65,7 +65,7 @@ Item {
             visible: sync.value !== ""
             variant: "ghost"
             iconName: "external-link"
-            label: "Open source URL"
+            label: qsTr("Open source URL")
             width: 32; height: 32
             onClicked: Qt.openUrlExternally(sync.value)
         }

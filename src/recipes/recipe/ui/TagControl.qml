@@ -52,7 +52,7 @@ Column {
         visible: !root.inputOpen
         variant: "outline"
         iconName: "plus"
-        text: "Add"
+        text: qsTr("Add")
         height: 30
         onClicked: root.openInput()
     }
@@ -65,7 +65,7 @@ Column {
             id: input
             objectName: "tagInput"
             width: Math.min(260, parent.width - addButton.width - doneButton.width - 12)
-            placeholderText: "Type tag..."
+            placeholderText: qsTr("Type tag...")
             onTextEdited: root.suggestionsShown = true
             onActiveFocusChanged: {
                 if (activeFocus) {
@@ -102,7 +102,7 @@ Column {
         AppButton {
             id: addButton
             variant: "secondary"
-            text: "Add"
+            text: qsTr("Add")
             focusPolicy: Qt.NoFocus
             enabled: root.editor.canAddTag(input.text) && root.editor.tagTexts !== undefined
             onClicked: root.add(input.text)
@@ -110,7 +110,7 @@ Column {
         AppButton {
             id: doneButton
             variant: "ghost"
-            text: "Done"
+            text: qsTr("Done")
             focusPolicy: Qt.NoFocus
             onClicked: root.closeInput()
         }

@@ -26,9 +26,6 @@ namespace pantrel::recipes {
 
 namespace {
 
-const QString kUploadFailed = QStringLiteral(
-    "Failed to upload image. The file may be too large or in an unsupported format.");
-
 const QStringList kTextColumns{"title",    "description", "url",       "method", "servings",
                                "prepTime", "cookTime",    "totalTime", "notes",  "nutrition"};
 
@@ -216,11 +213,8 @@ QStringList RecipeEditorModel::displayLines() const
                                          : MeasurementSystem::Original;
     if (system == MeasurementSystem::Original)
         return m_lines;
-    QStringList out;
-    out.reserve(m_lines.size());
-    for (const QString& line : m_lines)
-        out.append(convertIngredientLine(line, system));
-    return out;
+    // Each line in the language the recipe's lines decide for it.
+    return displayRecipeLines(m_lines, 1, 1, system);
 }
 
 QVariantList RecipeEditorModel::tags() const
@@ -401,7 +395,8 @@ void RecipeEditorModel::uploadFailed()
 {
     frame::Services* s = services();
     if (s && s->toasts)
-        s->toasts->error(kUploadFailed);
+        s->toasts->error(
+            tr("Failed to upload image. The file may be too large or in an unsupported format."));
     emit uploadFinished(false);
 }
 
@@ -449,7 +444,7 @@ void RecipeEditorModel::copyAsText()
     if (s->copyText)
         s->copyText(recipeAsText(exportForm()));
     if (s->toasts)
-        s->toasts->success(QStringLiteral("Recipe copied to clipboard"));
+        s->toasts->success(tr("Recipe copied to clipboard"));
 }
 
 void RecipeEditorModel::printRecipe()
@@ -475,7 +470,7 @@ void RecipeEditorModel::printRecipe()
         }
         QPrinter printer;
         QPrintDialog dialog(&printer);
-        dialog.setWindowTitle(QStringLiteral("Print Recipe"));
+        dialog.setWindowTitle(tr("Print Recipe"));
         if (dialog.exec() == QDialog::Accepted)
             recipes::printRecipe(recipe, printer);
     });

@@ -59,7 +59,9 @@ TEST(RowFromRecipeLine, NormalisesAndUsesTheLookup)
 {
     const auto row = groceryRowFromRecipeLine(
         QStringLiteral("3 cloves garlic, minced"), QStringLiteral("r"), QStringLiteral("t"),
-        [](const QString& name) { return QStringLiteral("Learned:") + name; });
+        [](const QString& name, pantrel::recipes::LineLanguage) {
+            return QStringLiteral("Learned:") + name;
+        });
     ASSERT_TRUE(row);
     EXPECT_EQ(text(row->normalizedItem), "garlic");
     EXPECT_EQ(text(row->aisle), "Learned:Garlic");

@@ -70,7 +70,9 @@ TEST(MergedView, AisleOfTheFirstRowWithOneElseLookup)
         mergedItems({row("1", QStringLiteral("Milk"), std::nullopt),
                      row("2", QStringLiteral("milk"), QString()),
                      row("3", QStringLiteral("Tofu"), std::nullopt)},
-                    [](const QString& name) { return QStringLiteral("Looked up ") + name; });
+                    [](const QString& name, pantrel::recipes::LineLanguage) {
+                        return QStringLiteral("Looked up ") + name;
+                    });
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0].aisle, QStringLiteral("Looked up Milk"));
     EXPECT_EQ(items[1].aisle, QStringLiteral("Looked up Tofu"));

@@ -1,8 +1,9 @@
 // The Groceries page offscreen over a real store in a temporary folder, driven with the
 // mouse and keys: adding by hand with and without an aisle, ticking, moving an item to
-// another aisle and seeing a later item follow, a list deleted elsewhere, and the dialog
-// that adds a recipe's lines. With PANTREL_SCREENSHOT_DIR set, a list with three aisles is
-// saved at 1200 x 800 and 1023 x 800.
+// another aisle and seeing a later item follow, a list deleted elsewhere, the dialog that
+// adds a recipe's lines, and the page under a German catalogue (the test's own, built by
+// lrelease). With PANTREL_SCREENSHOT_DIR set, a list with three aisles is saved at
+// 1200 x 800 and 1023 x 800.
 #include "page_fixture.h"
 #include "planning/groceries/lists/grocery_store.h"
 #include "planning/groceries/ui/grocery_list_model.h"
@@ -11,10 +12,28 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QTranslator>
 
 using namespace pantrel;
 
 namespace {
+
+// The test's German catalogue, installed for as long as it lives (as the application
+// installs the catalogue of the chosen language).
+struct German {
+    QTranslator translator;
+    bool installed = false;
+    German()
+    {
+        installed = translator.load(QStringLiteral(PANTREL_TEST_CATALOGUE)) &&
+                    QCoreApplication::installTranslator(&translator);
+    }
+    ~German()
+    {
+        if (installed)
+            QCoreApplication::removeTranslator(&translator);
+    }
+};
 
 class GroceriesPage : public test::PageFixture {
 protected:
@@ -345,6 +364,41 @@ TEST_F(GroceriesPage, TheRecipeDialogAddsTheLinesToAChosenOrNewList)
     EXPECT_EQ(entry("lemon", "totalQuantity").toString(), QStringLiteral("4"));
 }
 
+// Default aisles are stored in English and shown in the interface's language, also when the
+// language changes while the list is shown; an aisle the user typed is shown as typed.
+TEST_F(GroceriesPage, DefaultAislesAreShownInTheInterfaceLanguage)
+{
+    ASSERT_TRUE(items()->addItem(QStringLiteral("Cilantro"), QString()));
+    ASSERT_TRUE(items()->addItem(QStringLiteral("Apples"), QStringLiteral("Farmers Market")));
+    ASSERT_TRUE(waitFor([&] { return items()->itemCount() == 2; }));
+    auto headerLabel = [&](const QString& aisle) {
+        QQuickItem* header = item(QStringLiteral("aisleHeader_") + aisle);
+        return header ? header->property("label").toString() : QString();
+    };
+    ASSERT_TRUE(waitFor([&] { return headerLabel(QStringLiteral("Produce")) == u"Produce"; }));
+
+    {
+        German german;
+        ASSERT_TRUE(german.installed);
+        ASSERT_TRUE(
+            waitFor([&] { return headerLabel(QStringLiteral("Produce")) == u"Obst und Gemüse"; }));
+        EXPECT_EQ(entry("cilantro", "aisle").toString(), QStringLiteral("Produce"));
+        EXPECT_EQ(headerLabel(QStringLiteral("Farmers Market")), u"Farmers Market");
+        const QVariantMap first = items()->aisleChoices().value(0).toMap();
+        EXPECT_EQ(first.value(QStringLiteral("text")).toString(), u"Obst und Gemüse");
+        EXPECT_EQ(first.value(QStringLiteral("value")).toString(), u"Produce");
+
+        // Moving to an aisle chosen by its German name stores the English one.
+        items()->moveToAisle(QStringLiteral("cilantro"), QStringLiteral("Spices and Seasonings"));
+        ASSERT_TRUE(waitFor(
+            [&] { return headerLabel(QStringLiteral("Spices and Seasonings")) == u"Gewürze"; }));
+        EXPECT_EQ(entry("cilantro", "aisle").toString(), QStringLiteral("Spices and Seasonings"));
+    }
+    ASSERT_TRUE(waitFor([&] {
+        return headerLabel(QStringLiteral("Spices and Seasonings")) == u"Spices and Seasonings";
+    }));
+}
+
 TEST_F(GroceriesPage, ScreenshotsOfAListWithThreeAisles)
 {
     const QString listId = items()->listId();
@@ -370,6 +424,41 @@ TEST_F(GroceriesPage, ScreenshotsOfAListWithThreeAisles)
     screenshot(QStringLiteral("groceries-1200"));
     window->resize(1023, 800);
     screenshot(QStringLiteral("groceries-1023"));
+}
+
+// The page opened under the German catalogue: the first list gets the German name (the
+// store keeps what it was given) and the counts read in German.
+class GroceriesPageInGerman : public test::PageFixture {
+protected:
+    German german;
+};
+
+TEST_F(GroceriesPageInGerman, TheFirstListIsNamedInTheInterfaceLanguage)
+{
+    ASSERT_TRUE(german.installed);
+    start(QStringLiteral("/groceries"));
+    planning::GroceryListModel* items = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* page = findItem(window->contentItem(), [](QQuickItem* it) {
+            return it->objectName() == QLatin1String("page");
+        });
+        items =
+            page ? page->findChild<planning::GroceryListModel*>(QStringLiteral("groceryListModel"))
+                 : nullptr;
+        return items && items->isLoaded() && !items->isNotFound();
+    }));
+    EXPECT_EQ(items->name(), u"Einkaufsliste");
+    EXPECT_EQ(readColumn(QStringLiteral("SELECT name FROM groceryLists WHERE isDeleted IS NOT 1")),
+              QStringList{QStringLiteral("Einkaufsliste")});
+
+    ASSERT_TRUE(items->addItem(QStringLiteral("Milk"), QString()));
+    QQuickItem* checked = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        checked = findItem(window->contentItem(), [](QQuickItem* it) {
+            return it->objectName() == QLatin1String("checkedLine");
+        });
+        return checked && checked->property("text").toString() == u"0 von 1 Artikel abgehakt";
+    }));
 }
 
 } // namespace

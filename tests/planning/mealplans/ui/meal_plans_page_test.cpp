@@ -10,8 +10,10 @@
 #include "planning/mealplans/ui/day_cells_model.h"
 #include "planning/mealplans/ui/meal_calendar_helper.h"
 
+#include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QTranslator>
 
 using namespace pantrel;
 using namespace pantrel::planning;
@@ -333,6 +335,58 @@ TEST_F(MealPlansPage, AFilledMonthShowsEveryDaysMealsInEachView)
     ASSERT_TRUE(waitUntil([&] { return controller()->property("selectedCount").toInt() == 7; }));
     EXPECT_EQ(controller()->property("selectedDate").toString(), twelfth);
     screenshot(QStringLiteral("day-detail-1200"));
+}
+
+// The page in German as the application shows it (the built catalogue, QLocale's default):
+// weeks start on Monday, month and weekday names are German; what is stored stays English.
+class MealPlansPageInGerman : public MealPlansPage {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ASSERT_TRUE(m_catalogue.load(QStringLiteral(PANTREL_GERMAN_CATALOGUE)));
+        QCoreApplication::installTranslator(&m_catalogue);
+        MealPlansPage::SetUp();
+    }
+    void TearDown() override
+    {
+        MealPlansPage::TearDown();
+        QCoreApplication::removeTranslator(&m_catalogue);
+        QLocale::setDefault(QLocale::system());
+    }
+
+private:
+    QTranslator m_catalogue;
+};
+
+TEST_F(MealPlansPageInGerman, WeeksStartOnMondayWithGermanNames)
+{
+    // 2026-03-18 is a Wednesday; March 2026 starts on a Sunday.
+    EXPECT_EQ(controller()->property("weekStart").toString(), "2026-03-16");
+    EXPECT_EQ(controller()->property("weekTitle").toString(),
+              QString::fromUtf8("16. M\u00e4rz \u2013 22. M\u00e4rz 2026"));
+    EXPECT_EQ(controller()->property("monthTitle").toString(), QString::fromUtf8("M\u00e4rz 2026"));
+    EXPECT_EQ(monthDays()->get(0).value("date").toString(), "2026-02-23");
+    EXPECT_EQ(monthDays()->get(6).value("date").toString(), "2026-03-01");
+
+    const QString day = dateText(kToday);
+    scheduleMeal(*store, planId(), recipe(QStringLiteral("Zwiebelkuchen"), 30), day,
+                 QStringLiteral("dinner"));
+    ASSERT_TRUE(waitUntil([&] { return chipNames(day).size() == 1; }));
+    const QVariantMap meal =
+        monthDays()->get(monthDays()->rowOf(day)).value("meals").toList().value(0).toMap();
+    EXPECT_EQ(meal.value("mealType").toString(), "dinner"); // the stored key
+    EXPECT_EQ(meal.value("letter").toString(), "A");        // Abendessen
+    screenshot(QStringLiteral("de-month-1200"));
+
+    controller()->setProperty("view", "week");
+    ASSERT_TRUE(waitUntil([&] { return controller()->property("view").toString() == "week"; }));
+    screenshot(QStringLiteral("de-week-1200"));
+    QMetaObject::invokeMethod(page(), "openDay", Q_ARG(QString, day));
+    ASSERT_TRUE(waitUntil([&] { return controller()->property("selectedCount").toInt() == 1; }));
+    EXPECT_EQ(controller()->property("selectedLongText").toString(),
+              QStringLiteral("Mittwoch, 18. M\u00e4rz"));
+    screenshot(QStringLiteral("de-day-detail-1200"));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // The Menus page offscreen over a real store: creating a menu through its dialog, selecting it,
-// its course sections, removing the shown menu. With PANTREL_SCREENSHOT_DIR set, the page is
-// saved at 1200 x 800 and 1023 x 800.
+// its course sections (also under a German catalogue of the test's own, built by lrelease),
+// removing the shown menu. With PANTREL_SCREENSHOT_DIR set, the page is saved at 1200 x 800
+// and 1023 x 800.
 #include "page_fixture.h"
+
+#include <QTranslator>
 
 using namespace pantrel;
 
@@ -36,6 +39,15 @@ protected:
         for (const QVariant& entry : entries)
             lines += int(entry.toMap().value(QStringLiteral("lines")).toList().size());
         return lines;
+    }
+
+    // The texts of the course headings shown, in their order.
+    QStringList headings()
+    {
+        QStringList texts;
+        for (QQuickItem* h : items(QStringLiteral("courseHeading")))
+            texts.append(h->property("text").toString());
+        return texts;
     }
 
     QObject* model = nullptr;
@@ -84,15 +96,9 @@ TEST_F(MenusPage, CreateSelectListByCourseAndDelete)
                                   Q_ARG(QString, course));
         ASSERT_TRUE(ok);
     }
-    QStringList headings;
-    ASSERT_TRUE(waitUntil([&] {
-        headings.clear();
-        for (QQuickItem* h : items(QStringLiteral("courseHeading")))
-            headings.append(h->property("text").toString());
-        return headings.size() == 3;
-    }));
-    EXPECT_EQ(headings, (QStringList{QStringLiteral("Soup"), QStringLiteral("Main"),
-                                     QStringLiteral("Dessert")}));
+    ASSERT_TRUE(waitUntil([&] { return headings().size() == 3; }));
+    EXPECT_EQ(headings(), (QStringList{QStringLiteral("Soup"), QStringLiteral("Main"),
+                                       QStringLiteral("Dessert")}));
     EXPECT_EQ(find(QStringLiteral("menuItemCount"))->property("text").toString(), u"3 recipes");
     EXPECT_TRUE(find(QStringLiteral("toGroceryButton"))->isEnabled());
 
@@ -128,6 +134,45 @@ TEST_F(MenusPage, CreateSelectListByCourseAndDelete)
     click(find(QStringLiteral("deleteMenuButton")));
     ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("noSelection"))->isVisible(); }));
     ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("noMenus"))->isVisible(); }));
+}
+
+// Courses are stored in English and shown in the interface's language, also when the language
+// changes while the menu is shown; a course without a translation is shown as stored.
+TEST_F(MenusPage, CourseHeadingsFollowTheInterfaceLanguage)
+{
+    bool ok = false;
+    QMetaObject::invokeMethod(model, "createMenu", Q_RETURN_ARG(bool, ok),
+                              Q_ARG(QString, QStringLiteral("Supper")), Q_ARG(QString, QString()));
+    ASSERT_TRUE(ok);
+    QString menuId;
+    ASSERT_TRUE(waitUntil([&] {
+        const QVariantList menus = model->property("menus").toList();
+        menuId = menus.isEmpty() ? QString() : menus.first().toMap().value("id").toString();
+        return !menuId.isEmpty();
+    }));
+    model->setProperty("selectedId", menuId);
+    for (const auto& [title, course] :
+         {std::pair{QStringLiteral("Leek Soup"), QStringLiteral("Soup")},
+          std::pair{QStringLiteral("Roast"), QStringLiteral("Main")},
+          std::pair{QStringLiteral("Tart"), QStringLiteral("Dessert")}}) {
+        QMetaObject::invokeMethod(model, "addMenuItem", Q_RETURN_ARG(bool, ok),
+                                  Q_ARG(QString, recipe(title)), Q_ARG(QString, course));
+        ASSERT_TRUE(ok);
+    }
+    ASSERT_TRUE(waitUntil([&] { return headings().size() == 3; }));
+
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(PANTREL_TEST_CATALOGUE)));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    const QStringList inGerman{QStringLiteral("Suppe"), QStringLiteral("Hauptgericht"),
+                               QStringLiteral("Dessert")};
+    const bool translated = waitUntil([&] { return headings() == inGerman; });
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_TRUE(translated) << headings().join(u',').toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return headings() == QStringList{QStringLiteral("Soup"), QStringLiteral("Main"),
+                                         QStringLiteral("Dessert")};
+    }));
 }
 
 } // namespace
