@@ -151,7 +151,29 @@ void StartCheck::buildSteps()
                 }
             }},
            {QStringLiteral("cooking"), press("", "cookButton", "clicked"),
-            shown("", "exitCookingButton")}},
+            shown("", "exitCookingButton")},
+           // The ingredients opened on the first step with a timer, then one serving more
+           // and that timer started: scaled lines, timer phrases and the timer bar together.
+           {QStringLiteral("cooking-ingredients"),
+            [this] {
+                QObject* session = cookingSession();
+                if (!session)
+                    return;
+                session->setProperty("panelOpen", true);
+                if (const QString link = firstTimerLink(session); !link.isEmpty())
+                    session->setProperty("currentStep", link.section(u':', 1, 1).toInt());
+            },
+            shown("", "servingsValue")},
+           {QStringLiteral("cooking-scaled"),
+            [this] {
+                QObject* session = cookingSession();
+                if (!session)
+                    return;
+                QMetaObject::invokeMethod(session, "increaseServings");
+                if (const QString link = firstTimerLink(session); !link.isEmpty())
+                    QMetaObject::invokeMethod(session, "activateLink", Q_ARG(QString, link));
+            },
+            shown("", "timerChip")}},
           [this] {
               if (QQuickItem* panel = firstVisible("RecipePanel", "recipePanel"))
                   QMetaObject::invokeMethod(panel, "stopCooking");
@@ -258,6 +280,22 @@ std::vector<QQuickItem*> StartCheck::items(const char* typePrefix) const
     if (m_window)
         collect(m_window->contentItem(), typePrefix, out);
     return out;
+}
+
+QObject* StartCheck::cookingSession() const
+{
+    return m_window->findChild<QObject*>(QStringLiteral("cookingSession"));
+}
+
+QString StartCheck::firstTimerLink(const QObject* session)
+{
+    for (const QVariant& step : session->property("steps").toList()) {
+        const QString html = step.toMap().value(QStringLiteral("html")).toString();
+        const qsizetype link = html.indexOf(QLatin1String("href=\"timer:"));
+        if (link >= 0)
+            return html.mid(link + 6).section(u'"', 0, 0);
+    }
+    return {};
 }
 
 QQuickItem* StartCheck::firstVisible(const char* typePrefix, const char* objectName) const

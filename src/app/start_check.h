@@ -47,6 +47,10 @@ private:
 
     std::vector<QQuickItem*> items(const char* typePrefix) const;
     QQuickItem* firstVisible(const char* typePrefix, const char* objectName = nullptr) const;
+    // Cooking mode's session object, when cooking mode is open.
+    QObject* cookingSession() const;
+    // "timer:STEP:INDEX" of the first timer in the session's steps; empty when none.
+    static QString firstTimerLink(const QObject* session);
     bool photosLoading() const;
     QJsonObject photoCounts() const;
     bool firstCardShowsPhoto(QString* imageId) const;

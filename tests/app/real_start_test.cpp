@@ -170,8 +170,9 @@ TEST(RealStartTest, APhotoLibraryShowsItsPhotosOnEveryPage)
         }
     }
     EXPECT_EQ(visited,
-              QStringList({"library", "recipe", "recipe-end", "cooking", "groceries", "mealplans",
-                           "menus", "magazines", "magazine", "settings", "import"}));
+              QStringList({"library", "recipe", "recipe-end", "cooking", "cooking-ingredients",
+                           "cooking-scaled", "groceries", "mealplans", "menus", "magazines",
+                           "magazine", "settings", "import"}));
 
     // The run's warnings: only the keyring's fallback, said once.
     QStringList warnings;

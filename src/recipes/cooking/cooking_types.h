@@ -1,5 +1,7 @@
 #pragma once
 // Values cooking mode computes from a recipe's method and ingredient lines.
+#include "recipes/ingredients/line_language.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -29,6 +31,7 @@ struct IngredientMention {
     QString ingredientName;
     std::optional<double> quantity;
     std::optional<QString> unit;
+    LineLanguage language = LineLanguage::English; // the line's, for printing its unit
     bool hasQuantityInStep = false;
     qsizetype startIndex = 0;
     qsizetype endIndex = 0;

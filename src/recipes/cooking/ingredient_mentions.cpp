@@ -194,9 +194,35 @@ bool hasQuantityBefore(QStringView textBefore)
     return unitAtEnd.match(text).hasMatch();
 }
 
+namespace {
+
+// Articles, pronouns and conjunctions of the other languages are never near spellings of a
+// food: German "einer" is not "Eier", Dutch "met" not "meel".
+bool isFunctionWord(const QString& lowerWord)
+{
+    static const QSet<QString> words = [] {
+        QSet<QString> set;
+        for (const char16_t* word :
+             {u"einer", u"eines", u"einem", u"einen", u"eine",  u"dann",  u"denn",  u"oder",
+              u"nicht", u"noch",  u"dazu",  u"dies",  u"diese", u"etwas", u"alles", u"wenn",
+              u"unter", u"über",  u"sowie", u"beim",  u"vom",   u"zum",   u"zur",   u"eure",
+              u"ihre",  u"avec",  u"pour",  u"dans",  u"sans",  u"puis",  u"vous",  u"leur",
+              u"elle",  u"une",   u"tout",  u"toute", u"bien",  u"para",  u"como",  u"unos",
+              u"unas",  u"pero",  u"esta",  u"este",  u"todo",  u"hasta", u"desde", u"voor",
+              u"door",  u"maar",  u"naar",  u"deze",  u"over",  u"alle",  u"heel",  u"nella",
+              u"nelle", u"della", u"delle", u"degli", u"sono",  u"come",  u"anche", u"dopo",
+              u"fino",  u"poco",  u"tutto", u"tutti"})
+            set.insert(QString::fromUtf16(word));
+        return set;
+    }();
+    return words.contains(lowerWord);
+}
+
+} // namespace
+
 MentionSource mentionSource(const QString& ingredientId, const ParsedIngredient& parsed)
 {
-    return {ingredientId, parsed.name, parsed.quantity, parsed.unit};
+    return {ingredientId, parsed.name, parsed.quantity, parsed.unit, parsed.language};
 }
 
 MentionDetector::MentionDetector(const QList<MentionSource>& ingredients)
@@ -330,7 +356,10 @@ QList<IngredientMention> MentionDetector::detect(const QString& stepText) const
         const Span word = words[w];
         if (taken[w] || word.end - word.start <= 3 || overlapsAccepted(word.start, word.end))
             continue;
-        const int owner = fuzzyOwner(stepText.mid(word.start, word.end - word.start).toLower());
+        const QString lowerWord = stepText.mid(word.start, word.end - word.start).toLower();
+        if (isFunctionWord(lowerWord))
+            continue;
+        const int owner = fuzzyOwner(lowerWord);
         if (owner >= 0 && !besideCookware(stepText, word.start, word.end))
             candidates.push_back({owner, word.start, word.end});
     }
@@ -379,6 +408,7 @@ QList<IngredientMention> MentionDetector::detect(const QString& stepText) const
         mention.ingredientName = source.name;
         mention.quantity = source.quantity;
         mention.unit = source.unit;
+        mention.language = source.language;
         const qsizetype from = std::max<qsizetype>(0, found.start - kQuantityWindow);
         mention.hasQuantityInStep =
             hasQuantityBefore(QStringView(stepText).mid(from, found.start - from));

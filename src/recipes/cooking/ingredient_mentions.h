@@ -18,6 +18,7 @@ struct MentionSource {
     QString name;         // parsed name
     std::optional<double> quantity;
     std::optional<QString> unit;
+    LineLanguage language = LineLanguage::English;
 };
 
 // From a parsed line (name, quantity, unit).

@@ -1,6 +1,7 @@
 #include "recipes/cooking/step_layout.h"
 
 #include "recipes/ingredients/quantity.h"
+#include "recipes/ingredients/unit_words.h"
 #include "recipes/ingredients/units.h"
 
 #include <algorithm>
@@ -51,7 +52,10 @@ QString mentionChipText(const IngredientMention& mention, bool inlineUnits, doub
         return mention.text;
     QStringList parts{formatQuantity(*mention.quantity * servingsRatio)};
     if (mention.unit && !mention.unit->isEmpty() && !isSilentUnit(*mention.unit))
-        parts.append(*mention.unit);
+        parts.append(
+            mention.language == LineLanguage::English
+                ? *mention.unit
+                : printedUnit(*mention.unit, mention.language, *mention.quantity * servingsRatio));
     parts.append(mention.text);
     return parts.join(u' ');
 }

@@ -141,3 +141,26 @@ TEST(DetectMentions, RandomStepsNeverCrash)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DetectMentions, GermanLinesAreFoundWithoutTheirArticles)
+{
+    const QStringList lines = {QStringLiteral("6 Eier"), QStringLiteral("2 EL Olivenöl"),
+                               QStringLiteral("3 Zwiebel(n)")};
+    QList<MentionSource> sources;
+    for (int i = 0; i < lines.size(); ++i)
+        sources.append(mentionSource(QStringLiteral("ing%1").arg(i),
+                                     parseIngredient(lines[i], LineLanguage::German)));
+    const MentionDetector detector(sources);
+    // "einer" is an article one letter from "Eier"; the foods are found in their plurals.
+    const QList<IngredientMention> mentions = detector.detect(
+        QStringLiteral("In einer Pfanne Olivenöl erhitzen, die Zwiebeln und dann die Eier dazu."));
+    EXPECT_EQ(describe(mentions),
+              (std::vector<std::string>{"Olivenöl@ing1", "Zwiebeln@ing2", "Eier@ing0"}));
+    ASSERT_FALSE(mentions.isEmpty());
+    EXPECT_EQ(mentions.first().language, LineLanguage::German);
+    EXPECT_EQ(mentions.first().unit, QStringLiteral("tbsp"));
+}
+
+} // namespace

@@ -49,6 +49,21 @@ TEST(StepLayout, ChipTextCarriesScaledAmountsOnlyWhenTheStepStatesNone)
     EXPECT_EQ(mentionChipText(m, true, 2), QStringLiteral("sugar"));
 }
 
+TEST(StepLayout, ChipTextPrintsTheUnitInTheLinesLanguage)
+{
+    IngredientMention m;
+    m.text = QStringLiteral("Olivenöl");
+    m.quantity = 2;
+    m.unit = QStringLiteral("tbsp");
+    m.language = LineLanguage::German;
+    EXPECT_EQ(mentionChipText(m, true, 1.5), QStringLiteral("3 EL Olivenöl"));
+    m.text = QStringLiteral("aglio");
+    m.quantity = 1;
+    m.unit = QStringLiteral("clove");
+    m.language = LineLanguage::Italian;
+    EXPECT_EQ(mentionChipText(m, true, 2), QStringLiteral("2 spicchi aglio"));
+}
+
 TEST(CookingTimers, DisplayAndCountdown)
 {
     EXPECT_EQ(formatTimerRemaining(0), QStringLiteral("00:00"));

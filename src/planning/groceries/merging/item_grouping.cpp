@@ -36,9 +36,29 @@ int boundedLevenshtein(QStringView a, QStringView b, int limit)
     return row[size_t(b.size())];
 }
 
-bool similarNormalised(const QString& a, const QString& b)
+// `part` inside `whole` as whole words ("zwiebel" in "rote zwiebel", not in
+// "fruhlingszwiebel").
+bool containsWords(const QString& whole, const QString& part)
 {
-    if (a == b || a.contains(b) || b.contains(a))
+    if (part.isEmpty())
+        return false;
+    for (qsizetype at = whole.indexOf(part); at >= 0; at = whole.indexOf(part, at + 1)) {
+        const qsizetype end = at + part.size();
+        if ((at == 0 || whole.at(at - 1) == u' ') && (end == whole.size() || whole.at(end) == u' '))
+            return true;
+    }
+    return false;
+}
+
+// English keys merge when one contains the other anywhere, as they always have; keys of the
+// other languages only on whole words, because German and Dutch write compounds as one word
+// ("Frühlingszwiebel" is not "Zwiebel", "Weizenmehl" holds no "Ei").
+bool similarNormalised(const QString& a, const QString& b, bool wholeWordsOnly = false)
+{
+    if (a == b)
+        return true;
+    if (wholeWordsOnly ? containsWords(a, b) || containsWords(b, a)
+                       : a.contains(b) || b.contains(a))
         return true;
     const qsizetype longer = std::max(a.size(), b.size());
     // similarity >= 0.85 means distance <= 0.15 x longer.
@@ -126,7 +146,9 @@ std::vector<ItemGroup> groupSimilarItems(const std::vector<const GroceryRow*>& o
         const QString normalised = normalizeItemName(key, language);
         size_t target = groups.size();
         for (size_t g = 0; g < groups.size(); ++g) {
-            if (similarNormalised(normalised, normalisedGroupKeys[g])) {
+            const bool wholeWords = language != recipes::LineLanguage::English ||
+                                    groups[g].languages.front() != recipes::LineLanguage::English;
+            if (similarNormalised(normalised, normalisedGroupKeys[g], wholeWords)) {
                 target = g;
                 break;
             }

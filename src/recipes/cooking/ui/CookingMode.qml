@@ -178,6 +178,12 @@ Popup {
                         cacheBuffer: 0
                         // The first step shows in place; later changes slide.
                         Component.onCompleted: positionViewAtIndex(currentIndex, ListView.Beginning)
+                        // New step texts (other servings, a ticked line) reset the list to its
+                        // first item: back to the current step, in place.
+                        onModelChanged: {
+                            currentIndex = Qt.binding(() => cookingSession.currentStep)
+                            positionViewAtIndex(currentIndex, ListView.Beginning)
+                        }
                         delegate: Item {
                             id: stepPage
                             required property var modelData

@@ -76,7 +76,9 @@ Rectangle {
             }
             Badge {
                 objectName: "servingsBadge"
-                visible: root.session.chosenServings !== root.session.recipeServings
+                // Kept in the row and faded in: turned visible later, it was left unplaced
+                // at the row's start, over the "Servings:" label.
+                opacity: root.session.chosenServings !== root.session.recipeServings ? 1 : 0
                 text: root.session.recipeServings + "x → " + root.session.chosenServings + "x"
             }
             Item { Layout.fillWidth: true }

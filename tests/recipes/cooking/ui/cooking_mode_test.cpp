@@ -268,6 +268,11 @@ TEST_F(CookingMode, TimersStartFromChipsCountDownTogetherAndRingAtZero)
     EXPECT_EQ(text("servingsBadge"), QStringLiteral("4x → 6x"));
     EXPECT_EQ(s->panelLines()[0].toMap().value("text").toString(), QStringLiteral("3 tbsp Butter"));
     s->goTo(1);
+    // Other servings on a later step stay on that step.
+    s->decreaseServings();
+    EXPECT_EQ(s->currentStep(), 1);
+    EXPECT_TRUE(badge().startsWith(QStringLiteral("Step 2 of"))) << badge().toStdString();
+    s->increaseServings();
     for (int width : {1200, 1023}) {
         window->resize(width, 800);
         screenshot(QStringLiteral("cooking-panel-%1").arg(width));
