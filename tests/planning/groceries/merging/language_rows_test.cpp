@@ -169,6 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{LineLanguage::German, {"Zwiebel(n)", "Zwiebeln", "Zwiebel, gewürfelt"}, 1},
         GroupCase{LineLanguage::German, {"Eier", "Ei(er)", "Ei"}, 1},
         GroupCase{LineLanguage::German, {"Zwiebeln", "Knoblauch", "Möhren"}, 3},
+        // Compounds are other foods: a key inside another counts only as whole words.
+        GroupCase{LineLanguage::German, {"Zwiebeln", "Frühlingszwiebeln", "rote Zwiebel"}, 2},
+        GroupCase{LineLanguage::German, {"Ei", "Weizenmehl", "Eigelb"}, 3},
+        // "lente-ui" holds "ui" as a word, as "spring onion" holds "onion": one group.
+        GroupCase{LineLanguage::Dutch, {"ui", "lente-ui", "bosui"}, 2},
         GroupCase{LineLanguage::French, {"tomate(s)", "tomates", "Tomate"}, 1},
         GroupCase{LineLanguage::French, {"poireaux", "pommes", "oignons"}, 3},
         GroupCase{LineLanguage::Spanish, {"limones", "limón"}, 1},
@@ -177,6 +182,32 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{LineLanguage::Dutch, {"uien", "kaas", "prei"}, 3},
         GroupCase{LineLanguage::Italian, {"pomodori", "pomodoro", "uova", "uovo"}, 2},
         GroupCase{LineLanguage::Italian, {"pesce", "pesche", "cipolle"}, 3}));
+
+// Rows added from one recipe are read as the recipe's lines are: its other rows decide a
+// bare name ("Zwiebeln", "Salz") that alone would go to the interface language.
+TEST(LanguageGroups, RowsOfOneRecipeShareTheirLanguage)
+{
+    const InterfaceLanguage interface(LineLanguage::English);
+    QList<GroceryRow> rows;
+    const auto add = [&rows](const char* item, const char* recipeId) {
+        GroceryRow row;
+        row.id = QString::number(rows.size());
+        row.item = QString::fromUtf8(item);
+        row.recipeId = QString::fromUtf8(recipeId);
+        rows.append(row);
+    };
+    // A German recipe's rows, then another's with the singular.
+    for (const char* item : {"Zwiebeln", "Salz", "Pfeffer", "Mehl", "Eier"})
+        add(item, "a");
+    for (const char* item : {"Zwiebel", "Butter", "Milch", "Zucker"})
+        add(item, "b");
+    int onions = 0;
+    for (const MergedItem& item : mergedItems(rows))
+        if (item.displayName.startsWith(QStringLiteral("Zwiebel")))
+            onions += int(item.sources.size());
+    EXPECT_EQ(onions, 2);
+    EXPECT_EQ(mergedItems(rows).size(), 8);
+}
 
 // Lines are decided by their own words: an English interface reads a German and a French
 // line in their languages.
