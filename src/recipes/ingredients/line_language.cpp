@@ -66,7 +66,7 @@ const QSet<QString>& englishWords()
 
 // ---- the cue index: every word that points to a language, by its lower-case form -----------
 
-enum class CueKind : quint8 { Unit, Link, Phrase, Word };
+enum class CueKind : quint8 { Unit, Link, Phrase, Word, Range };
 
 struct Cue {
     quint8 language; // index into allLineLanguages
@@ -109,6 +109,9 @@ CueIndex buildCueIndex()
                 addCue(index, i, CueKind::Unit, spelling.text);
         for (const QString& word : vocabulary.linkingWords)
             addCue(index, i, CueKind::Link, word);
+        for (const QString& word : vocabulary.rangeWords)
+            if (word.front().isLetter())
+                addCue(index, i, CueKind::Range, word);
         for (const QString& phrase : vocabulary.phrases)
             addCue(index, i, CueKind::Phrase, phrase);
         for (auto it = vocabulary.lexicon.cbegin(); it != vocabulary.lexicon.cend(); ++it)
@@ -227,6 +230,9 @@ std::array<int, 6> evidence(const QString& input)
         }
     }
     const std::vector<Token> tokens = tokensOf(cased, lower);
+    // "Farine : 70 g": a space before a colon is French typography.
+    if (lower.contains(QStringLiteral(" : ")))
+        scores[indexOf(LineLanguage::French)] += 2;
     const CueIndex& index = cueIndex();
     std::array<QSet<QString>, 6> seenWords;
     bool afterAmount = false; // the previous token was an amount
@@ -276,6 +282,12 @@ std::array<int, 6> evidence(const QString& input)
                         if (!cue.whole.isEmpty() || key.contains(u'.') || t == 0 ||
                             t + 1 == tokens.size())
                             scores[cue.language] += 3;
+                        break;
+                    case CueKind::Range:
+                        // "8 à 10", "2 bis 3": a range word between two amounts.
+                        if (afterAmount && t + 1 < tokens.size() &&
+                            isAmountStart(tokens[t + 1].lower.at(0)))
+                            scores[cue.language] += 2;
                         break;
                     case CueKind::Word:
                         if (!seenWords[cue.language].contains(key)) {

@@ -150,6 +150,8 @@ TEST(LineLanguageDecision, OneLineGoesToTheLanguageWhoseWordsItHolds)
         {"3 c. à s. d'huile d'olive", LineLanguage::English, fr},
         {"2 el olijfolie", LineLanguage::English, nl},
         {"Sale q.b.", LineLanguage::English, it},
+        {"2 bis 3 Äpfel", LineLanguage::English, de},     // a range word
+        {"Sucre roux : 70 g", LineLanguage::English, fr}, // a space before the colon
         {"2 cups flour", de, LineLanguage::English},
         {"1 tbsp herbes de Provence", LineLanguage::English, LineLanguage::English},
         {"1 jalapeño, seeded", LineLanguage::English, LineLanguage::English},
