@@ -5,13 +5,13 @@
     <name>AddToGroceryListDialog</name>
     <message>
         <source>Add to Grocery List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la liste de courses</translation>
     </message>
     <message numerus="yes">
         <source>Add %n ingredients from &quot;%1&quot; to a grocery list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ajouter %n ingrédient de « %1 » à une liste de courses</numerusform>
+            <numerusform>Ajouter %n ingrédients de « %1 » à une liste de courses</numerusform>
         </translation>
     </message>
 </context>
@@ -19,833 +19,834 @@
     <name>AdvancedFilters</name>
     <message>
         <source>Max Cook Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de cuisson max.</translation>
     </message>
     <message>
         <source>15m</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation type="unfinished"></translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2h+</source>
-        <translation type="unfinished"></translation>
+        <translation>2 h+</translation>
     </message>
     <message>
         <source>Minimum Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Note minimale</translation>
     </message>
     <message>
         <source>%1/10</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/10</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Indifférent</translation>
     </message>
     <message>
         <source>Search Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des ingrédients</translation>
     </message>
     <message>
         <source>e.g., chicken, garlic...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex. : poulet, ail…</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection : %1</translation>
     </message>
     <message>
         <source>Select tags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des étiquettes…</translation>
     </message>
     <message>
         <source>Search tags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des étiquettes…</translation>
     </message>
     <message>
         <source>No tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune étiquette trouvée.</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
 </context>
 <context>
     <name>Aisles</name>
     <message>
         <source>Produce</source>
-        <translation type="unfinished"></translation>
+        <translation>Fruits et légumes</translation>
     </message>
     <message>
         <source>Meat</source>
-        <translation type="unfinished"></translation>
+        <translation>Viandes</translation>
     </message>
     <message>
         <source>Seafood</source>
-        <translation type="unfinished"></translation>
+        <translation>Poissons et fruits de mer</translation>
     </message>
     <message>
         <source>Dairy</source>
-        <translation type="unfinished"></translation>
+        <translation>Produits laitiers</translation>
     </message>
     <message>
         <source>Beverages</source>
-        <translation type="unfinished"></translation>
+        <translation>Boissons</translation>
     </message>
     <message>
         <source>Deli</source>
-        <translation type="unfinished"></translation>
+        <translation>Traiteur</translation>
     </message>
     <message>
         <source>Snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Snacks</translation>
     </message>
     <message>
         <source>Cereals</source>
-        <translation type="unfinished"></translation>
+        <translation>Céréales</translation>
     </message>
     <message>
         <source>Pasta, Rice and Beans</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâtes, riz et légumes secs</translation>
     </message>
     <message>
         <source>Canned Veges</source>
-        <translation type="unfinished"></translation>
+        <translation>Légumes en conserve</translation>
     </message>
     <message>
         <source>Canned and Jar Goods</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserves et bocaux</translation>
     </message>
     <message>
         <source>International Cuisine</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuisine du monde</translation>
     </message>
     <message>
         <source>Sauces and Condiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauces et condiments</translation>
     </message>
     <message>
         <source>Baking Goods</source>
-        <translation type="unfinished"></translation>
+        <translation>Aides à la pâtisserie</translation>
     </message>
     <message>
         <source>Oils and Dressings</source>
-        <translation type="unfinished"></translation>
+        <translation>Huiles et vinaigrettes</translation>
     </message>
     <message>
         <source>Spices and Seasonings</source>
-        <translation type="unfinished"></translation>
+        <translation>Épices et assaisonnements</translation>
     </message>
     <message>
         <source>Bakery</source>
-        <translation type="unfinished"></translation>
+        <translation>Boulangerie</translation>
     </message>
     <message>
         <source>Breads</source>
-        <translation type="unfinished"></translation>
+        <translation>Pains</translation>
     </message>
     <message>
         <source>Cleaning Supplies</source>
-        <translation type="unfinished"></translation>
+        <translation>Produits d&apos;entretien</translation>
     </message>
     <message>
         <source>Home and Garden</source>
-        <translation type="unfinished"></translation>
+        <translation>Maison et jardin</translation>
     </message>
     <message>
         <source>Pet Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Animalerie</translation>
     </message>
     <message>
         <source>Beer, Wine and Spirits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bières, vins et spiritueux</translation>
     </message>
     <message>
         <source>Health and Beauty</source>
-        <translation type="unfinished"></translation>
+        <translation>Hygiène et beauté</translation>
     </message>
     <message>
         <source>Baby Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Bébé</translation>
     </message>
     <message>
         <source>Frozen Foods</source>
-        <translation type="unfinished"></translation>
+        <translation>Surgelés</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
 </context>
 <context>
     <name>ArchiveImport</name>
     <message>
         <source>Unsupported file type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de fichier non pris en charge : %1</translation>
     </message>
     <message>
         <source>Failed to import: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation : %1</translation>
     </message>
 </context>
 <context>
     <name>AutomaticMagazines</name>
     <message>
         <source>Spring Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups de cœur du printemps</translation>
     </message>
     <message>
         <source>Fresh, light dishes perfect for the new season</source>
-        <translation type="unfinished"></translation>
+        <translation>Des plats frais et légers pour la nouvelle saison</translation>
     </message>
     <message>
         <source>Summer Grilling</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;été au barbecue</translation>
     </message>
     <message>
         <source>Fire up the grill with these warm-weather favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Allumez le barbecue : nos favoris des beaux jours</translation>
     </message>
     <message>
         <source>Fall Comfort</source>
-        <translation type="unfinished"></translation>
+        <translation>Réconfort d&apos;automne</translation>
     </message>
     <message>
         <source>Warm, cozy dishes for crisp autumn days</source>
-        <translation type="unfinished"></translation>
+        <translation>Des plats chauds et réconfortants pour les journées fraîches d&apos;automne</translation>
     </message>
     <message>
         <source>Winter Warmers</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaleur d&apos;hiver</translation>
     </message>
     <message>
         <source>Hearty meals to warm you from the inside out</source>
-        <translation type="unfinished"></translation>
+        <translation>Des plats copieux qui réchauffent de l&apos;intérieur</translation>
     </message>
     <message>
         <source>Top Rated</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mieux notées</translation>
     </message>
     <message>
         <source>Your highest-rated recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos recettes les mieux notées</translation>
     </message>
     <message>
         <source>Quick &amp; Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide et facile</translation>
     </message>
     <message>
         <source>Ready in 30 minutes or less</source>
-        <translation type="unfinished"></translation>
+        <translation>Des plats prêts en 30 minutes maximum</translation>
     </message>
     <message>
         <source>Weekend Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets du week-end</translation>
     </message>
     <message>
         <source>Take your time with these rewarding recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez votre temps avec ces recettes qui en valent la peine</translation>
     </message>
     <message numerus="yes">
         <source>%n delicious %1 recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n délicieuse recette sur le thème « %1 »</numerusform>
+            <numerusform>%n délicieuses recettes sur le thème « %1 »</numerusform>
         </translation>
     </message>
     <message>
         <source>Hidden Gems</source>
-        <translation type="unfinished"></translation>
+        <translation>Trésors cachés</translation>
     </message>
     <message>
         <source>Underrated recipes worth rediscovering</source>
-        <translation type="unfinished"></translation>
+        <translation>Des recettes méconnues à redécouvrir</translation>
     </message>
     <message>
         <source>Recently Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts récents</translation>
     </message>
     <message>
         <source>Your latest recipe additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos dernières recettes ajoutées</translation>
     </message>
 </context>
 <context>
     <name>BottomBar</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
 </context>
 <context>
     <name>CalendarHeader</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
 </context>
 <context>
     <name>Chip</name>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CookingMode</name>
     <message>
         <source>Cooking mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode cuisine</translation>
     </message>
     <message>
         <source>Exit cooking mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le mode cuisine</translation>
     </message>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2</translation>
     </message>
     <message>
         <source>No steps found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune étape trouvée</translation>
     </message>
     <message>
         <source>This recipe doesn&apos;t have directions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette n&apos;a pas encore d&apos;étapes de préparation</translation>
     </message>
     <message>
         <source>Go to step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l&apos;étape %1</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Use arrow keys to navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Naviguez avec les touches fléchées</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>CopyField</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
     <name>Courses</name>
     <message>
         <source>Appetizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Soup</source>
-        <translation type="unfinished"></translation>
+        <translation>Soupe</translation>
     </message>
     <message>
         <source>Salad</source>
-        <translation type="unfinished"></translation>
+        <translation>Salade</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Plat principal</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Accompagnement</translation>
     </message>
     <message>
         <source>Dessert</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessert</translation>
     </message>
     <message>
         <source>Drink</source>
-        <translation type="unfinished"></translation>
+        <translation>Boisson</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
     <name>CreateMagazineDialog</name>
     <message>
         <source>Create Smart Magazine</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un magazine intelligent</translation>
     </message>
     <message>
         <source>Define search criteria and your magazine will automatically update when new recipes match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définissez des critères de recherche : le magazine se mettra à jour automatiquement dès que de nouvelles recettes y correspondront.</translation>
     </message>
     <message>
         <source>Magazine Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du magazine *</translation>
     </message>
     <message>
         <source>e.g., Quick Weeknight Dinners</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex. : Dîners rapides en semaine</translation>
     </message>
     <message>
         <source>Search Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Critères de recherche</translation>
     </message>
     <message>
         <source>Text Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche textuelle</translation>
     </message>
     <message>
         <source>Search in titles, ingredients, method...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les titres, ingrédients, étapes…</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Select tags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des étiquettes…</translation>
     </message>
     <message>
         <source>+%1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 de plus</translation>
     </message>
     <message>
         <source>Search tags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des étiquettes…</translation>
     </message>
     <message>
         <source>No tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune étiquette trouvée.</translation>
     </message>
     <message>
         <source>Minimum Rating: %1/10</source>
-        <translation type="unfinished"></translation>
+        <translation>Note minimale : %1/10</translation>
     </message>
     <message>
         <source>Minimum Rating: Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Note minimale : indifférente</translation>
     </message>
     <message>
         <source>Maximum Cook Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de cuisson maximal</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans limite</translation>
     </message>
     <message>
         <source>15 minutes or less</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutes maximum</translation>
     </message>
     <message>
         <source>30 minutes or less</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutes maximum</translation>
     </message>
     <message>
         <source>45 minutes or less</source>
-        <translation type="unfinished"></translation>
+        <translation>45 minutes maximum</translation>
     </message>
     <message>
         <source>1 hour or less</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure maximum</translation>
     </message>
     <message>
         <source>1.5 hours or less</source>
-        <translation type="unfinished"></translation>
+        <translation>1,5 heure maximum</translation>
     </message>
     <message>
         <source>2 hours or less</source>
-        <translation type="unfinished"></translation>
+        <translation>2 heures maximum</translation>
     </message>
     <message>
         <source>Matching Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes correspondantes</translation>
     </message>
     <message numerus="yes">
         <source>%n recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recette</numerusform>
+            <numerusform>%n recettes</numerusform>
         </translation>
     </message>
     <message>
         <source>Set search criteria to see matching recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Définissez des critères pour voir les recettes correspondantes</translation>
     </message>
     <message>
         <source>No recipes match your criteria
 Try adjusting your search</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette ne correspond à vos critères
+Essayez de modifier votre recherche</translation>
     </message>
     <message numerus="yes">
         <source>+%n more recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%n autre recette</numerusform>
+            <numerusform>+%n autres recettes</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DatePickerCalendar</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
 </context>
 <context>
     <name>DayCell</name>
     <message>
         <source>Add meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un repas</translation>
     </message>
     <message>
         <source>+%1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 de plus</translation>
     </message>
 </context>
 <context>
     <name>DayDetailSheet</name>
     <message>
         <source>Day detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail du jour</translation>
     </message>
     <message>
         <source>No meals planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun repas prévu</translation>
     </message>
     <message>
         <source>Add a recipe to get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez une recette pour commencer</translation>
     </message>
     <message>
         <source>Add Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une recette</translation>
     </message>
 </context>
 <context>
     <name>EmptyLibrary</name>
     <message>
         <source>No matching recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette correspondante</translation>
     </message>
     <message>
         <source>No recipes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette pour l&apos;instant</translation>
     </message>
     <message>
         <source>Try adjusting your search or filters to find what you&apos;re looking for</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez la recherche ou les filtres pour trouver ce que vous cherchez</translation>
     </message>
     <message>
         <source>Get started by adding your first recipe or importing from another app</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez par ajouter votre première recette ou importez-en depuis une autre application</translation>
     </message>
     <message>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les filtres</translation>
     </message>
     <message>
         <source>Import from URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis une URL</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier</translation>
     </message>
     <message>
         <source>Add Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une recette</translation>
     </message>
 </context>
 <context>
     <name>ErrorPanel</name>
     <message>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s&apos;est produite. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;accueil</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
     <name>ExportProgressDialog</name>
     <message>
         <source>Exporting Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation des recettes</translation>
     </message>
     <message>
         <source>%1 of %2 recipes written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 recettes écrites</translation>
     </message>
     <message>
         <source>Reading recipes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des recettes…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>FileImportDialog</name>
     <message>
         <source>Import Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des recettes</translation>
     </message>
     <message>
         <source>Import your recipes from Paprika or other supported apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importez vos recettes depuis Paprika ou d&apos;autres applications prises en charge.</translation>
     </message>
     <message>
         <source>Drop your file here or click to browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez votre fichier ici ou cliquez pour parcourir</translation>
     </message>
     <message>
         <source>Supports: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formats pris en charge : %1</translation>
     </message>
     <message>
         <source>Choose different file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un autre fichier</translation>
     </message>
     <message>
         <source>Import Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation terminée !</translation>
     </message>
     <message>
         <source>Import Finished with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation terminée avec des erreurs</translation>
     </message>
     <message>
         <source>Successfully imported &lt;b&gt;%1&lt;/b&gt; recipes (%2 failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; recettes importées avec succès (%2 en échec)</translation>
     </message>
     <message>
         <source>Successfully imported &lt;b&gt;%1&lt;/b&gt; recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; recettes importées avec succès</translation>
     </message>
     <message>
         <source>Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs :</translation>
     </message>
     <message>
         <source>...and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>…et %1 de plus</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Import More</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer d&apos;autres</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Unsupported file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier non pris en charge</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FrameController</name>
     <message>
         <source>A sync link was detected. Would you like to sync your data with this device? This will replace your current data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lien de synchronisation a été détecté. Voulez-vous synchroniser vos données avec cet appareil ? Vos données actuelles seront remplacées.</translation>
     </message>
     <message>
         <source>Syncing data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation des données…</translation>
     </message>
     <message>
         <source>Invalid mnemonic phrase. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase de récupération invalide. Veuillez vérifier et réessayer.</translation>
     </message>
     <message>
         <source>Failed to create recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la recette</translation>
     </message>
 </context>
 <context>
     <name>GroceriesPage</name>
     <message>
         <source>Groceries</source>
-        <translation type="unfinished"></translation>
+        <translation>Courses</translation>
     </message>
     <message>
         <source>Grocery list not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de courses introuvable : %1</translation>
     </message>
     <message>
         <source>Grocery Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de courses</translation>
     </message>
     <message>
         <source>New List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle liste</translation>
     </message>
     <message>
         <source>List options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de la liste</translation>
     </message>
     <message>
         <source>No grocery lists yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune liste de courses pour l&apos;instant</translation>
     </message>
     <message>
         <source>Rename list</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la liste</translation>
     </message>
     <message>
         <source>Clear purchased</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les articles achetés</translation>
     </message>
     <message>
         <source>Clear all items</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer tous les articles</translation>
     </message>
     <message>
         <source>Delete list</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la liste</translation>
     </message>
     <message>
         <source>Select a grocery list to view</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une liste de courses à afficher</translation>
     </message>
     <message>
         <source>or create a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>ou créez-en une nouvelle</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n items checked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n article coché</numerusform>
+            <numerusform>%1 sur %n articles cochés</numerusform>
         </translation>
     </message>
     <message>
         <source>Add an item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un article…</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection auto</translation>
     </message>
     <message>
         <source>Aisle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>Add item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter l&apos;article</translation>
     </message>
     <message>
         <source>No items yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun article pour l&apos;instant</translation>
     </message>
     <message>
         <source>Add items manually or from your recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des articles à la main ou depuis vos recettes</translation>
     </message>
     <message>
         <source>Create New Grocery List</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une liste de courses</translation>
     </message>
     <message>
         <source>List name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la liste…</translation>
     </message>
     <message>
         <source>Create List</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la liste</translation>
     </message>
     <message>
         <source>Rename Grocery List</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la liste de courses</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
 </context>
 <context>
     <name>GroceryItemRow</name>
     <message>
         <source>Change aisle</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de rayon</translation>
     </message>
     <message>
         <source>Delete item</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;article</translation>
     </message>
     <message numerus="yes">
         <source>From %n recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pour %n recette</numerusform>
+            <numerusform>Pour %n recettes</numerusform>
         </translation>
     </message>
 </context>
@@ -853,294 +854,294 @@ Try adjusting your search</source>
     <name>GroceryListChoice</name>
     <message>
         <source>Select a list</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une liste</translation>
     </message>
     <message>
         <source>Or create a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou créer une nouvelle liste</translation>
     </message>
     <message>
         <source>New list name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la nouvelle liste…</translation>
     </message>
     <message>
         <source>Create list and add</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la liste et ajouter</translation>
     </message>
 </context>
 <context>
     <name>GroceryLists</name>
     <message>
         <source>Groceries</source>
-        <translation type="unfinished"></translation>
+        <translation>Courses</translation>
     </message>
 </context>
 <context>
     <name>ImageArea</name>
     <message>
         <source>Upload recipe image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une image à la recette</translation>
     </message>
     <message>
         <source>Recipe image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de la recette</translation>
     </message>
     <message>
         <source>Manage Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les images</translation>
     </message>
     <message>
         <source>Edit Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;image</translation>
     </message>
 </context>
 <context>
     <name>ImageDialog</name>
     <message>
         <source>Manage Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les images</translation>
     </message>
     <message>
         <source>Add images to your recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des images à votre recette</translation>
     </message>
     <message>
         <source>1 image - use arrows to reorder, first image is the main image</source>
-        <translation type="unfinished"></translation>
+        <translation>1 image – réorganisez avec les flèches ; la première est l&apos;image principale</translation>
     </message>
     <message numerus="yes">
         <source>%n images - use arrows to reorder, first image is the main image</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image – réorganisez avec les flèches ; la première est l&apos;image principale</numerusform>
+            <numerusform>%n images – réorganisez avec les flèches ; la première est l&apos;image principale</numerusform>
         </translation>
     </message>
     <message>
         <source>No images yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image pour l&apos;instant</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale</translation>
     </message>
     <message>
         <source>Move up (make main)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer (image principale)</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>Delete image</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;image</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout en cours…</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une image</translation>
     </message>
     <message>
         <source>Delete Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;image</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this image? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cette image ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>ImportPage</name>
     <message>
         <source>Importing recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation de la recette…</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation</translation>
     </message>
     <message>
         <source>Go to Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller aux recettes</translation>
     </message>
 </context>
 <context>
     <name>IngredientList</name>
     <message>
         <source>Tap to add ingredients...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour ajouter des ingrédients…</translation>
     </message>
     <message>
         <source>One ingredient per line. Tap outside to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ingrédient par ligne. Cliquez à côté pour enregistrer.</translation>
     </message>
 </context>
 <context>
     <name>IngredientPanel</name>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 prêts</translation>
     </message>
     <message>
         <source>Servings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Portions :</translation>
     </message>
 </context>
 <context>
     <name>LibraryFilters</name>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Indifférent</translation>
     </message>
     <message>
         <source>2+ hrs</source>
-        <translation type="unfinished"></translation>
+        <translation>2 h+</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1h %2m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
     <name>LibraryPage</name>
     <message>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes</translation>
     </message>
     <message>
         <source>Search recipes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des recettes…</translation>
     </message>
     <message>
         <source>Search recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des recettes</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la recherche</translation>
     </message>
     <message>
         <source>High Rated</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieux notées</translation>
     </message>
     <message>
         <source>Quick Meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats rapides</translation>
     </message>
     <message>
         <source>Advanced filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres avancés</translation>
     </message>
     <message>
         <source>All Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les recettes</translation>
     </message>
     <message>
         <source>1 recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>1 recette</translation>
     </message>
     <message numerus="yes">
         <source>%n recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recette</numerusform>
+            <numerusform>%n recettes</numerusform>
         </translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter…</translation>
     </message>
     <message>
         <source>Export the shown recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les recettes affichées</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Import from URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis une URL</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier</translation>
     </message>
     <message>
         <source>Alphabetical</source>
-        <translation type="unfinished"></translation>
+        <translation>Alphabétique</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Recently Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;ajout</translation>
     </message>
     <message>
         <source>Cook Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de cuisson</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Décroissant</translation>
     </message>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissant</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue grille</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue liste</translation>
     </message>
     <message>
         <source>No recipes found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette trouvée</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche…</translation>
     </message>
 </context>
 <context>
     <name>MagazineCard</name>
     <message>
         <source>Open %1 magazine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le magazine « %1 »</translation>
     </message>
     <message>
         <source>Cover for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture de « %1 »</translation>
     </message>
     <message numerus="yes">
         <source>%n recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recette</numerusform>
+            <numerusform>%n recettes</numerusform>
         </translation>
     </message>
 </context>
@@ -1148,137 +1149,137 @@ Try adjusting your search</source>
     <name>MagazineReader</name>
     <message>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture</translation>
     </message>
 </context>
 <context>
     <name>MagazinesPage</name>
     <message>
         <source>Magazines</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazines</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Your Magazines</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos magazines</translation>
     </message>
     <message>
         <source>Discover</source>
-        <translation type="unfinished"></translation>
+        <translation>Découvrir</translation>
     </message>
     <message>
         <source>No magazines yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun magazine pour l&apos;instant</translation>
     </message>
     <message>
         <source>Create your own magazine by selecting recipes, or add more recipes with tags to see auto-generated magazines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez votre propre magazine en sélectionnant des recettes, ou ajoutez d&apos;autres recettes avec des étiquettes pour voir des magazines générés automatiquement.</translation>
     </message>
     <message>
         <source>Create Your First Magazine</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer votre premier magazine</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this magazine? This action cannot be undone. The recipes themselves will not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce magazine ? Cette action est irréversible. Les recettes elles-mêmes ne seront pas supprimées.</translation>
     </message>
     <message>
         <source>Delete Magazine</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le magazine</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>MealCalendar</name>
     <message>
         <source>Breakfast</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit-déjeuner</translation>
     </message>
     <message>
         <source>breakfast</source>
-        <translation type="unfinished"></translation>
+        <translation>petit-déjeuner</translation>
     </message>
     <message>
         <source>Lunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjeuner</translation>
     </message>
     <message>
         <source>lunch</source>
-        <translation type="unfinished"></translation>
+        <translation>déjeuner</translation>
     </message>
     <message>
         <source>Dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>Dîner</translation>
     </message>
     <message>
         <source>dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>dîner</translation>
     </message>
     <message>
         <source>Snack</source>
-        <translation type="unfinished"></translation>
+        <translation>En-cas</translation>
     </message>
     <message>
         <source>snack</source>
-        <translation type="unfinished"></translation>
+        <translation>en-cas</translation>
     </message>
 </context>
 <context>
     <name>MealCard</name>
     <message>
         <source>Remove meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le repas</translation>
     </message>
 </context>
 <context>
     <name>MealChip</name>
     <message>
         <source>Delete meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le repas</translation>
     </message>
 </context>
 <context>
     <name>MealPlanStore</name>
     <message>
         <source>Failed to create meal plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le planning des repas</translation>
     </message>
     <message>
         <source>Failed to add meal plan item</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter le repas au planning</translation>
     </message>
     <message>
         <source>Unknown Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette inconnue</translation>
     </message>
 </context>
 <context>
     <name>MealPlansPage</name>
     <message>
         <source>Meal Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning des repas</translation>
     </message>
     <message>
         <source>Month view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue mensuelle</translation>
     </message>
     <message>
         <source>Week view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue hebdomadaire</translation>
     </message>
     <message>
         <source>Add to Grocery List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la liste de courses</translation>
     </message>
     <message>
         <source>Add Recipe to Meal Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une recette au planning</translation>
     </message>
 </context>
 <context>
@@ -1286,1323 +1287,1324 @@ Try adjusting your search</source>
     <message>
         <source>Scheduled &quot;%1&quot; for %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » planifié : %2
+%3</translation>
     </message>
 </context>
 <context>
     <name>MenusPage</name>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menus</translation>
     </message>
     <message numerus="yes">
         <source>%n recipe</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recette</numerusform>
+            <numerusform>%n recettes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recette</numerusform>
+            <numerusform>%n recettes</numerusform>
         </translation>
     </message>
     <message>
         <source>New Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau menu</translation>
     </message>
     <message>
         <source>No menus yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun menu pour l&apos;instant</translation>
     </message>
     <message>
         <source>Create a menu for your next dinner party</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez un menu pour votre prochain dîner entre amis</translation>
     </message>
     <message>
         <source>Select a menu to view</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un menu à afficher</translation>
     </message>
     <message>
         <source>or create a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>ou créez-en un nouveau</translation>
     </message>
     <message>
         <source>Menu Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du menu</translation>
     </message>
     <message>
         <source>Add Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une recette</translation>
     </message>
     <message>
         <source>To Grocery</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux courses</translation>
     </message>
     <message>
         <source>Delete menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le menu</translation>
     </message>
     <message>
         <source>Remove from menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer du menu</translation>
     </message>
     <message>
         <source>No recipes in this menu yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette dans ce menu pour l&apos;instant</translation>
     </message>
     <message>
         <source>Add some recipes to get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des recettes pour commencer</translation>
     </message>
     <message>
         <source>Add Recipe to Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une recette au menu</translation>
     </message>
     <message>
         <source>Add to Grocery List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la liste de courses</translation>
     </message>
     <message numerus="yes">
         <source>Add %1 ingredients from %n recipes to a grocery list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ajouter %1 ingrédients de %n recette à une liste de courses</numerusform>
+            <numerusform>Ajouter %1 ingrédients de %n recettes à une liste de courses</numerusform>
         </translation>
     </message>
     <message>
         <source>Create New Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un menu</translation>
     </message>
     <message>
         <source>Menu Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du menu</translation>
     </message>
     <message>
         <source>e.g., Thanksgiving Dinner 2024</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex. : Repas de Noël 2024</translation>
     </message>
     <message>
         <source>Occasion (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occasion (facultatif)</translation>
     </message>
     <message>
         <source>e.g., Holiday, Dinner Party, BBQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex. : fêtes, dîner entre amis, barbecue</translation>
     </message>
     <message>
         <source>Create Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le menu</translation>
     </message>
 </context>
 <context>
     <name>MethodEditorView</name>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe</translation>
     </message>
     <message>
         <source>Heading 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre 1</translation>
     </message>
     <message>
         <source>Heading 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre 2</translation>
     </message>
     <message>
         <source>Heading 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre 3</translation>
     </message>
     <message>
         <source>Toggle bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Toggle italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Toggle bullet list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste à puces</translation>
     </message>
     <message>
         <source>Toggle ordered list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste numérotée</translation>
     </message>
     <message>
         <source>Toggle blockquote</source>
-        <translation type="unfinished"></translation>
+        <translation>Citation</translation>
     </message>
     <message>
         <source>Insert horizontal rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une ligne horizontale</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
 </context>
 <context>
     <name>MonthGroceryDialog</name>
     <message>
         <source>Add to Grocery List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la liste de courses</translation>
     </message>
     <message>
         <source>Add %1 ingredients from %2 scheduled recipes to a grocery list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %1 ingrédients de %2 recettes planifiées à une liste de courses</translation>
     </message>
     <message>
         <source>Recipes to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes à ajouter :</translation>
     </message>
 </context>
 <context>
     <name>MonthView</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
 </context>
 <context>
     <name>MoreSheet</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
 </context>
 <context>
     <name>Navigation</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Groceries</source>
-        <translation type="unfinished"></translation>
+        <translation>Courses</translation>
     </message>
     <message>
         <source>Magazines</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazines</translation>
     </message>
     <message>
         <source>Meal Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning des repas</translation>
     </message>
     <message>
         <source>Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menus</translation>
     </message>
     <message>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
     <name>RatingControl</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
     <name>ReaderCover</name>
     <message numerus="yes">
         <source>%n Recipe</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recette</numerusform>
+            <numerusform>%n recettes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recette</numerusform>
+            <numerusform>%n recettes</numerusform>
         </translation>
     </message>
     <message>
         <source>Start Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer la lecture</translation>
     </message>
     <message>
         <source>Swipe to navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayez pour feuilleter</translation>
     </message>
     <message>
         <source>Delete Magazine</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le magazine</translation>
     </message>
 </context>
 <context>
     <name>ReaderRecipePage</name>
     <message>
         <source>Add to grocery list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la liste de courses</translation>
     </message>
     <message>
         <source>Schedule meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifier le repas</translation>
     </message>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
 </context>
 <context>
     <name>RecipeBody</name>
     <message>
         <source>Recipe Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de la recette</translation>
     </message>
     <message>
         <source>Add a description...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une description…</translation>
     </message>
     <message>
         <source>Prep &amp; Cook Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de préparation et de cuisson</translation>
     </message>
     <message>
         <source>Servings</source>
-        <translation type="unfinished"></translation>
+        <translation>Portions</translation>
     </message>
     <message>
         <source>e.g. 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex. : 4</translation>
     </message>
     <message>
         <source>Prep Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de préparation</translation>
     </message>
     <message>
         <source>e.g. 15 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex. : 15 min</translation>
     </message>
     <message>
         <source>Cook Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de cuisson</translation>
     </message>
     <message>
         <source>e.g. 30 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex. : 30 min</translation>
     </message>
     <message>
         <source>Total Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps total</translation>
     </message>
     <message>
         <source>e.g. 45 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex. : 45 min</translation>
     </message>
     <message>
         <source>Source &amp; Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Source et étiquettes</translation>
     </message>
     <message>
         <source>Source URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL source</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Tips, changes, how it keeps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuces, variantes, conservation…</translation>
     </message>
     <message>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs nutritionnelles</translation>
     </message>
     <message>
         <source>e.g. Calories: 320</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex. : Calories : 320</translation>
     </message>
     <message>
         <source>Add Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des notes</translation>
     </message>
     <message>
         <source>Add Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les valeurs nutritionnelles</translation>
     </message>
 </context>
 <context>
     <name>RecipeExport</name>
     <message>
         <source>Prep: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation : %1</translation>
     </message>
     <message>
         <source>Cook: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuisson : %1</translation>
     </message>
     <message>
         <source>Total: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total : %1</translation>
     </message>
     <message>
         <source>Servings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portions : %1</translation>
     </message>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs nutritionnelles</translation>
     </message>
     <message>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source : %1</translation>
     </message>
     <message>
         <source>Prep Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de préparation : %1</translation>
     </message>
     <message>
         <source>Cook Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de cuisson : %1</translation>
     </message>
     <message>
         <source>Total Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps total : %1</translation>
     </message>
     <message>
         <source>Ingredients:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients :</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation :</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes :</translation>
     </message>
     <message>
         <source>Nutrition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs nutritionnelles :</translation>
     </message>
 </context>
 <context>
     <name>RecipeExporter</name>
     <message>
         <source>The recipes could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les recettes</translation>
     </message>
     <message>
         <source>Recipes (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes (%1)</translation>
     </message>
     <message>
         <source>Could not compress the recipe &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de compresser la recette « %1 »</translation>
     </message>
     <message>
         <source>None of the chosen recipes exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune des recettes choisies n&apos;existe</translation>
     </message>
 </context>
 <context>
     <name>RecipeOperations</name>
     <message>
         <source>Failed to create recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la recette</translation>
     </message>
     <message>
         <source>Invalid recipe tag data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d&apos;étiquette invalides</translation>
     </message>
     <message>
         <source>Failed to create recipe tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Invalid image data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d&apos;image invalides</translation>
     </message>
     <message>
         <source>Failed to create image</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l&apos;image</translation>
     </message>
 </context>
 <context>
     <name>RecipePanel</name>
     <message>
         <source>Edit Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la recette</translation>
     </message>
     <message>
         <source>Cook</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuisiner</translation>
     </message>
     <message>
         <source>Add to grocery list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la liste de courses</translation>
     </message>
     <message>
         <source>Schedule on meal plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au planning des repas</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;options</translation>
     </message>
     <message>
         <source>Add to Grocery List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la liste de courses</translation>
     </message>
     <message>
         <source>Schedule on Meal Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au planning des repas</translation>
     </message>
     <message>
         <source>Print Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la recette</translation>
     </message>
     <message>
         <source>Copy as Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier au format texte</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter…</translation>
     </message>
     <message>
         <source>Delete Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la recette</translation>
     </message>
 </context>
 <context>
     <name>RecipePicker</name>
     <message>
         <source>Add Recipe to Meal Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une recette au planning</translation>
     </message>
     <message>
         <source>Search and select a recipe to add to your meal plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherchez une recette à ajouter à votre planning des repas</translation>
     </message>
     <message>
         <source>Search recipes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des recettes…</translation>
     </message>
     <message>
         <source>Clear filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les filtres</translation>
     </message>
     <message>
         <source>High Rated</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieux notées</translation>
     </message>
     <message>
         <source>Quick Meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats rapides</translation>
     </message>
     <message>
         <source>Tags (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes (%1)</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Search tags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des étiquettes…</translation>
     </message>
     <message>
         <source>No tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune étiquette trouvée.</translation>
     </message>
     <message>
         <source>1 recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>1 recette</translation>
     </message>
     <message>
         <source>%1 recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recettes</translation>
     </message>
     <message>
         <source>No recipes found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette trouvée</translation>
     </message>
     <message>
         <source>Loading recipes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des recettes…</translation>
     </message>
 </context>
 <context>
     <name>ScannerDialog</name>
     <message>
         <source>Scan QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner un code QR</translation>
     </message>
     <message>
         <source>Point your camera at a Pantrel sync QR code to sync your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointez votre caméra vers un code QR de synchronisation Pantrel pour synchroniser vos données.</translation>
     </message>
     <message>
         <source>Starting camera...</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage de la caméra…</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Open Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une image…</translation>
     </message>
     <message>
         <source>Paste Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller une image</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ScheduleMealDialog</name>
     <message>
         <source>Schedule on Meal Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au planning des repas</translation>
     </message>
     <message>
         <source>Add “%1” to your meal plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter « %1 » à votre planning des repas</translation>
     </message>
     <message>
         <source>Meal Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Repas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifier</translation>
     </message>
 </context>
 <context>
     <name>SearchableListPopup</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher…</translation>
     </message>
     <message>
         <source>No results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat.</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Manage your sync settings and data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérez la synchronisation et vos données</translation>
     </message>
     <message>
         <source>Sync Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser des appareils</translation>
     </message>
     <message>
         <source>Scan this QR code on another device to sync your recipes, or scan a code from another device to sync here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannez ce code QR sur un autre appareil pour synchroniser vos recettes, ou scannez ici le code d&apos;un autre appareil.</translation>
     </message>
     <message>
         <source>Scan QR Code from Another Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner le code QR d&apos;un autre appareil</translation>
     </message>
     <message>
         <source>Show My Sync Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher mon code de synchronisation</translation>
     </message>
     <message>
         <source>Sync QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code QR de synchronisation</translation>
     </message>
     <message>
         <source>Sync Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien de synchronisation</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien</translation>
     </message>
     <message>
         <source>Share this link or QR code to sync another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partagez ce lien ou ce code QR pour synchroniser un autre appareil.</translation>
     </message>
     <message>
         <source>Show Mnemonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la phrase de récupération</translation>
     </message>
     <message>
         <source>Copy mnemonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la phrase</translation>
     </message>
     <message>
         <source>Keep this phrase secret. Anyone with it can access your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardez cette phrase secrète. Toute personne qui la connaît peut accéder à vos données.</translation>
     </message>
     <message>
         <source>Enter Mnemonic Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la phrase manuellement</translation>
     </message>
     <message>
         <source>Enter mnemonic phrase...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la phrase de récupération…</translation>
     </message>
     <message>
         <source>Sync with this Mnemonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser avec cette phrase</translation>
     </message>
     <message>
         <source>Relay Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur relais</translation>
     </message>
     <message>
         <source>Configure which sync relay to connect to. Leave blank to use the default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le relais de synchronisation à utiliser. Laissez vide pour utiliser celui par défaut.</translation>
     </message>
     <message>
         <source>Relay URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du relais</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton</translation>
     </message>
     <message>
         <source>Optional auth token</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton d&apos;authentification facultatif</translation>
     </message>
     <message>
         <source>Save &amp; Reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et reconnecter</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Customize how recipes are displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisez l&apos;affichage des recettes</translation>
     </message>
     <message>
         <source>Measurement Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités de mesure</translation>
     </message>
     <message>
         <source>Convert ingredient quantities when viewing recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir les quantités d&apos;ingrédients à l&apos;affichage des recettes</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;origine</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Impérial</translation>
     </message>
     <message>
         <source>Inline Ingredient Quantities</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantités dans les étapes</translation>
     </message>
     <message>
         <source>Show quantities from the ingredient list on highlighted ingredients in cooking mode steps</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode cuisine, afficher dans les étapes les quantités de la liste d&apos;ingrédients à côté des ingrédients mis en évidence</translation>
     </message>
     <message>
         <source>Import Ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les notes</translation>
     </message>
     <message>
         <source>Include ratings when importing recipes from the web or Paprika</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les notes lors de l&apos;importation de recettes depuis le Web ou Paprika</translation>
     </message>
     <message>
         <source>Trim &quot;Recipe&quot; from Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer « Recipe » des noms</translation>
     </message>
     <message>
         <source>Automatically remove &quot;Recipe&quot; from the beginning or end of imported recipe names</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer automatiquement « Recipe » au début ou à la fin du nom des recettes importées</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>The language of the interface, dates and ingredient lines on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l&apos;interface, des dates et des lignes d&apos;ingrédients sur cet appareil</translation>
     </message>
     <message>
         <source>The new language shows after Pantrel restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle langue s&apos;affichera au redémarrage de Pantrel.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer maintenant</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories</translation>
     </message>
     <message>
         <source>Organize recipes into categories and subcategories</source>
-        <translation type="unfinished"></translation>
+        <translation>Classez vos recettes en catégories et sous-catégories</translation>
     </message>
     <message>
         <source>No categories yet. Create your first one below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune catégorie pour l&apos;instant. Créez la première ci-dessous.</translation>
     </message>
     <message>
         <source>Delete category %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la catégorie %1</translation>
     </message>
     <message>
         <source>Category name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la catégorie…</translation>
     </message>
     <message>
         <source>Parent category (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie parente (facultatif)</translation>
     </message>
     <message>
         <source>Add category</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une catégorie</translation>
     </message>
     <message>
         <source>Import Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des recettes</translation>
     </message>
     <message>
         <source>Import recipes from other apps or websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Importez des recettes depuis d&apos;autres applications ou des sites web</translation>
     </message>
     <message>
         <source>Fix Image Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparer la synchronisation des images</translation>
     </message>
     <message>
         <source>Recompress oversized images so they sync between devices. Images over ~4MB can exceed the relay&apos;s message limit and fail to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recompresser les images trop volumineuses pour qu&apos;elles se synchronisent entre appareils. Au-delà d&apos;environ 4 Mo, une image peut dépasser la taille maximale des messages du relais et ne pas se synchroniser.</translation>
     </message>
     <message>
         <source>Optimize Images for Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser les images pour la synchronisation</translation>
     </message>
     <message>
         <source>Danger Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de danger</translation>
     </message>
     <message>
         <source>Actions that will remove access to your current data</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions qui supprimeront l&apos;accès à vos données actuelles</translation>
     </message>
     <message>
         <source>Start Fresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Repartir de zéro</translation>
     </message>
     <message>
         <source>Confirm Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la synchronisation</translation>
     </message>
     <message>
         <source>This will replace your current data with data from the synced device. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos données actuelles seront remplacées par celles de l&apos;appareil synchronisé. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser maintenant</translation>
     </message>
     <message>
         <source>Start with a new account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Repartir avec un nouveau compte ?</translation>
     </message>
     <message>
         <source>This will generate a new sync code and create a fresh account. You will lose access to your current recipes, meal plans, and grocery lists on this device. If you have your current sync code saved, you can restore access later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouveau code de synchronisation et un nouveau compte seront créés. Vous perdrez l&apos;accès à vos recettes, plannings des repas et listes de courses actuels sur cet appareil. Si vous avez conservé votre code de synchronisation actuel, vous pourrez restaurer l&apos;accès plus tard.</translation>
     </message>
     <message>
         <source>Syncing your data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation de vos données…</translation>
     </message>
     <message>
         <source>Please don&apos;t close the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez ne pas fermer l&apos;application</translation>
     </message>
 </context>
 <context>
     <name>SettingsRules</name>
     <message>
         <source>Scanner element not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de scanner introuvable</translation>
     </message>
     <message>
         <source>Camera permission denied. Please allow camera access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès à la caméra refusé. Veuillez autoriser l&apos;accès à la caméra.</translation>
     </message>
     <message>
         <source>No camera found. Please use a device with a camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra trouvée. Veuillez utiliser un appareil équipé d&apos;une caméra.</translation>
     </message>
     <message>
         <source>Failed to start camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer la caméra</translation>
     </message>
     <message>
         <source>All images are already optimized for sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les images sont déjà optimisées pour la synchronisation.</translation>
     </message>
     <message>
         <source>Recompressed 1 image.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 image recompressée.</translation>
     </message>
     <message>
         <source>Recompressed %1 images.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images recompressées.</translation>
     </message>
     <message>
         <source> %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 en échec.</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Your personal recipe book</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre carnet de recettes</translation>
     </message>
     <message>
         <source>Add Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une recette</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories</translation>
     </message>
 </context>
 <context>
     <name>SourceControl</name>
     <message>
         <source>Add source URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter l&apos;URL source…</translation>
     </message>
     <message>
         <source>Edit source URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;URL source</translation>
     </message>
     <message>
         <source>Open source URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;URL source</translation>
     </message>
 </context>
 <context>
     <name>TagChip</name>
     <message>
         <source>Remove tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;étiquette %1</translation>
     </message>
 </context>
 <context>
     <name>TagControl</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Type tag...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une étiquette…</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>TimerChip</name>
     <message>
         <source>Pause timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre le minuteur en pause</translation>
     </message>
     <message>
         <source>Resume timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre le minuteur</translation>
     </message>
     <message>
         <source>Reset timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le minuteur</translation>
     </message>
     <message>
         <source>Dismiss timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le minuteur</translation>
     </message>
 </context>
 <context>
     <name>UpdateBanner</name>
     <message>
         <source>Version %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 est disponible</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la mise à jour…</translation>
     </message>
     <message>
         <source>Update ready — restarting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour prête — redémarrage…</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
 </context>
 <context>
     <name>UrlImportDialog</name>
     <message>
         <source>Import from URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis une URL</translation>
     </message>
     <message>
         <source>Paste a recipe URL and we&apos;ll extract the recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez l&apos;URL d&apos;une recette : elle sera importée automatiquement.</translation>
     </message>
     <message>
         <source>https://example.com/recipes/lemon-tart</source>
-        <translation type="unfinished"></translation>
+        <translation>https://example.com/recettes/tarte-au-citron</translation>
     </message>
     <message>
         <source>Recipe URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de la recette</translation>
     </message>
     <message>
         <source>Fetching and parsing recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération et analyse de la recette…</translation>
     </message>
     <message>
         <source>Recipe Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette importée</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Import Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une autre</translation>
     </message>
     <message>
         <source>Open Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la recette</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
     <name>WeekView</name>
     <message>
         <source>Previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine précédente</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine suivante</translation>
     </message>
     <message>
         <source>Add meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>No meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun repas</translation>
     </message>
     <message>
         <source>Delete meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le repas</translation>
     </message>
 </context>
 <context>
     <name>pantrel::import::FileImportModel</name>
     <message>
         <source>%1 of %2 recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 recettes</translation>
     </message>
     <message>
         <source>Extracting recipes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction des recettes…</translation>
     </message>
     <message>
         <source>Importing recipes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des recettes…</translation>
     </message>
     <message>
         <source>Import Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des recettes</translation>
     </message>
     <message>
         <source>Unsupported file type. Supported formats: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de fichier non pris en charge. Formats pris en charge : %1</translation>
     </message>
     <message>
         <source>not a local file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier non local</translation>
     </message>
     <message>
         <source>Failed to read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier : %1</translation>
     </message>
 </context>
 <context>
     <name>pantrel::import::ImportPageModel</name>
     <message>
         <source>Could not extract a recipe from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;extraire une recette de %1</translation>
     </message>
     <message>
         <source>No recipe data received. Make sure the Pantrel extension is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée de recette reçue. Vérifiez que l&apos;extension Pantrel est installée.</translation>
     </message>
     <message>
         <source>Failed to save the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la recette.</translation>
     </message>
 </context>
 <context>
     <name>pantrel::import::UrlImportModel</name>
     <message>
         <source>Could not extract a recipe from this page. Make sure the URL points to a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette trouvée sur cette page. Vérifiez que l&apos;URL mène bien à une recette.</translation>
     </message>
     <message>
         <source>Failed to save the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la recette.</translation>
     </message>
 </context>
 <context>
     <name>pantrel::recipes::CategoryStore</name>
     <message>
         <source>Failed to create category</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la catégorie</translation>
     </message>
 </context>
 <context>
     <name>pantrel::recipes::ExportController</name>
     <message>
         <source>Pantrel recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes Pantrel</translation>
     </message>
     <message>
         <source>Export Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la recette</translation>
     </message>
     <message numerus="yes">
         <source>Export %n Recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Exporter %n recette</numerusform>
+            <numerusform>Exporter %n recettes</numerusform>
         </translation>
     </message>
     <message>
         <source>Paprika archive (*.paprikarecipes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive Paprika (*.paprikarecipes)</translation>
     </message>
     <message>
         <source>Web page (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Page web (*.html)</translation>
     </message>
     <message>
         <source>Exported 1 recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>1 recette exportée</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recette exportée</numerusform>
+            <numerusform>%n recettes exportées</numerusform>
         </translation>
     </message>
     <message>
         <source>Export cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation annulée</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation : %1</translation>
     </message>
 </context>
 <context>
     <name>pantrel::recipes::KeepAwake</name>
     <message>
         <source>Cooking mode is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode cuisine est ouvert</translation>
     </message>
 </context>
 <context>
     <name>pantrel::recipes::MethodEditor</name>
     <message>
         <source>Heading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre %1</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
 </context>
 <context>
     <name>pantrel::recipes::RecipeEditorModel</name>
     <message>
         <source>Failed to upload image. The file may be too large or in an unsupported format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter l&apos;image. Le fichier est peut-être trop volumineux ou dans un format non pris en charge.</translation>
     </message>
     <message>
         <source>Recipe copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette copiée dans le presse-papiers</translation>
     </message>
     <message>
         <source>Print Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la recette</translation>
     </message>
 </context>
 <context>
     <name>pantrel::settings::SettingsController</name>
     <message>
         <source>Invalid QR code. Please scan a valid Pantrel sync code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code QR invalide. Veuillez scanner un code de synchronisation Pantrel valide.</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la copie</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié dans le presse-papiers</translation>
     </message>
     <message>
         <source>original</source>
-        <translation type="unfinished"></translation>
+        <translation>d&apos;origine</translation>
     </message>
     <message>
         <source>metric</source>
-        <translation type="unfinished"></translation>
+        <translation>métrique</translation>
     </message>
     <message>
         <source>imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>impérial</translation>
     </message>
     <message>
         <source>Units set to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités : %1</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Relay settings saved. Reloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du relais enregistrés. Rechargement…</translation>
     </message>
     <message>
         <source>No parent (top level)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune (niveau supérieur)</translation>
     </message>
     <message>
         <source>Category &quot;%1&quot; created</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie « %1 » créée</translation>
     </message>
     <message>
         <source>Scanning images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des images…</translation>
     </message>
     <message>
         <source>Compressing %1/%2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression %1/%2…</translation>
     </message>
     <message>
         <source>Failed to recompress images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de recompresser les images.</translation>
     </message>
     <message>
         <source>No QR code image on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image de code QR dans le presse-papiers.</translation>
     </message>
 </context>
 </TS>

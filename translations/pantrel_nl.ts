@@ -5,13 +5,13 @@
     <name>AddToGroceryListDialog</name>
     <message>
         <source>Add to Grocery List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan boodschappenlijst toevoegen</translation>
     </message>
     <message numerus="yes">
         <source>Add %n ingredients from &quot;%1&quot; to a grocery list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ingrediënt uit “%1” aan een boodschappenlijst toevoegen</numerusform>
+            <numerusform>%n ingrediënten uit “%1” aan een boodschappenlijst toevoegen</numerusform>
         </translation>
     </message>
 </context>
@@ -19,833 +19,834 @@
     <name>AdvancedFilters</name>
     <message>
         <source>Max Cook Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. kooktijd</translation>
     </message>
     <message>
         <source>15m</source>
-        <translation type="unfinished"></translation>
+        <translation>15m</translation>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30m</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation type="unfinished"></translation>
+        <translation>1u</translation>
     </message>
     <message>
         <source>2h+</source>
-        <translation type="unfinished"></translation>
+        <translation>2u+</translation>
     </message>
     <message>
         <source>Minimum Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale beoordeling</translation>
     </message>
     <message>
         <source>%1/10</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/10</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Search Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten zoeken</translation>
     </message>
     <message>
         <source>e.g., chicken, garlic...</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. kip, knoflook…</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geselecteerd</translation>
     </message>
     <message>
         <source>Select tags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags selecteren…</translation>
     </message>
     <message>
         <source>Search tags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags zoeken…</translation>
     </message>
     <message>
         <source>No tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen tags gevonden.</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles wissen</translation>
     </message>
 </context>
 <context>
     <name>Aisles</name>
     <message>
         <source>Produce</source>
-        <translation type="unfinished"></translation>
+        <translation>Groente en fruit</translation>
     </message>
     <message>
         <source>Meat</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlees</translation>
     </message>
     <message>
         <source>Seafood</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis en zeevruchten</translation>
     </message>
     <message>
         <source>Dairy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuivel</translation>
     </message>
     <message>
         <source>Beverages</source>
-        <translation type="unfinished"></translation>
+        <translation>Dranken</translation>
     </message>
     <message>
         <source>Deli</source>
-        <translation type="unfinished"></translation>
+        <translation>Delicatessen</translation>
     </message>
     <message>
         <source>Snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Snacks</translation>
     </message>
     <message>
         <source>Cereals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbijtgranen</translation>
     </message>
     <message>
         <source>Pasta, Rice and Beans</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta, rijst en bonen</translation>
     </message>
     <message>
         <source>Canned Veges</source>
-        <translation type="unfinished"></translation>
+        <translation>Groenteconserven</translation>
     </message>
     <message>
         <source>Canned and Jar Goods</source>
-        <translation type="unfinished"></translation>
+        <translation>Blik en pot</translation>
     </message>
     <message>
         <source>International Cuisine</source>
-        <translation type="unfinished"></translation>
+        <translation>Internationale keuken</translation>
     </message>
     <message>
         <source>Sauces and Condiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauzen en smaakmakers</translation>
     </message>
     <message>
         <source>Baking Goods</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakproducten</translation>
     </message>
     <message>
         <source>Oils and Dressings</source>
-        <translation type="unfinished"></translation>
+        <translation>Olie en dressings</translation>
     </message>
     <message>
         <source>Spices and Seasonings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruiden en specerijen</translation>
     </message>
     <message>
         <source>Bakery</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakkerij</translation>
     </message>
     <message>
         <source>Breads</source>
-        <translation type="unfinished"></translation>
+        <translation>Brood</translation>
     </message>
     <message>
         <source>Cleaning Supplies</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoonmaakmiddelen</translation>
     </message>
     <message>
         <source>Home and Garden</source>
-        <translation type="unfinished"></translation>
+        <translation>Huis en tuin</translation>
     </message>
     <message>
         <source>Pet Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Dierenbenodigdheden</translation>
     </message>
     <message>
         <source>Beer, Wine and Spirits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bier, wijn en sterke drank</translation>
     </message>
     <message>
         <source>Health and Beauty</source>
-        <translation type="unfinished"></translation>
+        <translation>Drogisterij</translation>
     </message>
     <message>
         <source>Baby Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Babyproducten</translation>
     </message>
     <message>
         <source>Frozen Foods</source>
-        <translation type="unfinished"></translation>
+        <translation>Diepvries</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
 </context>
 <context>
     <name>ArchiveImport</name>
     <message>
         <source>Unsupported file type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteund bestandstype: %1</translation>
     </message>
     <message>
         <source>Failed to import: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren mislukt: %1</translation>
     </message>
 </context>
 <context>
     <name>AutomaticMagazines</name>
     <message>
         <source>Spring Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentefavorieten</translation>
     </message>
     <message>
         <source>Fresh, light dishes perfect for the new season</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse, lichte gerechten voor het nieuwe seizoen</translation>
     </message>
     <message>
         <source>Summer Grilling</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomerse barbecue</translation>
     </message>
     <message>
         <source>Fire up the grill with these warm-weather favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Steek de barbecue aan met deze zomerfavorieten</translation>
     </message>
     <message>
         <source>Fall Comfort</source>
-        <translation type="unfinished"></translation>
+        <translation>Herfstig comfortfood</translation>
     </message>
     <message>
         <source>Warm, cozy dishes for crisp autumn days</source>
-        <translation type="unfinished"></translation>
+        <translation>Warme, knusse gerechten voor frisse herfstdagen</translation>
     </message>
     <message>
         <source>Winter Warmers</source>
-        <translation type="unfinished"></translation>
+        <translation>Winterse hartverwarmers</translation>
     </message>
     <message>
         <source>Hearty meals to warm you from the inside out</source>
-        <translation type="unfinished"></translation>
+        <translation>Stevige maaltijden die je van binnenuit verwarmen</translation>
     </message>
     <message>
         <source>Top Rated</source>
-        <translation type="unfinished"></translation>
+        <translation>Best beoordeeld</translation>
     </message>
     <message>
         <source>Your highest-rated recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Je best beoordeelde recepten</translation>
     </message>
     <message>
         <source>Quick &amp; Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel &amp; makkelijk</translation>
     </message>
     <message>
         <source>Ready in 30 minutes or less</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar in 30 minuten of minder</translation>
     </message>
     <message>
         <source>Weekend Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekendprojecten</translation>
     </message>
     <message>
         <source>Take your time with these rewarding recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Neem de tijd voor deze lonende recepten</translation>
     </message>
     <message numerus="yes">
         <source>%n delicious %1 recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heerlijk recept met de tag “%1”</numerusform>
+            <numerusform>%n heerlijke recepten met de tag “%1”</numerusform>
         </translation>
     </message>
     <message>
         <source>Hidden Gems</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen pareltjes</translation>
     </message>
     <message>
         <source>Underrated recipes worth rediscovering</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondergewaardeerde recepten om opnieuw te ontdekken</translation>
     </message>
     <message>
         <source>Recently Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent toegevoegd</translation>
     </message>
     <message>
         <source>Your latest recipe additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Je laatst toegevoegde recepten</translation>
     </message>
 </context>
 <context>
     <name>BottomBar</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer</translation>
     </message>
 </context>
 <context>
     <name>CalendarHeader</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
 </context>
 <context>
     <name>Chip</name>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderen</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>CookingMode</name>
     <message>
         <source>Cooking mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kookmodus</translation>
     </message>
     <message>
         <source>Exit cooking mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kookmodus sluiten</translation>
     </message>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stap %1 van %2</translation>
     </message>
     <message>
         <source>No steps found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen stappen gevonden</translation>
     </message>
     <message>
         <source>This recipe doesn&apos;t have directions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept heeft nog geen bereiding</translation>
     </message>
     <message>
         <source>Go to step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar stap %1</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Use arrow keys to navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Blader met de pijltjestoetsen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
 </context>
 <context>
     <name>CopyField</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
 </context>
 <context>
     <name>Courses</name>
     <message>
         <source>Appetizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgerecht</translation>
     </message>
     <message>
         <source>Soup</source>
-        <translation type="unfinished"></translation>
+        <translation>Soep</translation>
     </message>
     <message>
         <source>Salad</source>
-        <translation type="unfinished"></translation>
+        <translation>Salade</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdgerecht</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijgerecht</translation>
     </message>
     <message>
         <source>Dessert</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessert</translation>
     </message>
     <message>
         <source>Drink</source>
-        <translation type="unfinished"></translation>
+        <translation>Drankje</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
 </context>
 <context>
     <name>CreateMagazineDialog</name>
     <message>
         <source>Create Smart Magazine</source>
-        <translation type="unfinished"></translation>
+        <translation>Slim magazine maken</translation>
     </message>
     <message>
         <source>Define search criteria and your magazine will automatically update when new recipes match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel zoekcriteria in; je magazine wordt automatisch bijgewerkt zodra nieuwe recepten eraan voldoen.</translation>
     </message>
     <message>
         <source>Magazine Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van magazine *</translation>
     </message>
     <message>
         <source>e.g., Quick Weeknight Dinners</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. Snel doordeweeks eten</translation>
     </message>
     <message>
         <source>Search Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekcriteria</translation>
     </message>
     <message>
         <source>Text Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst zoeken</translation>
     </message>
     <message>
         <source>Search in titles, ingredients, method...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken in titels, ingrediënten, bereiding…</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Select tags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags selecteren…</translation>
     </message>
     <message>
         <source>+%1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 meer</translation>
     </message>
     <message>
         <source>Search tags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags zoeken…</translation>
     </message>
     <message>
         <source>No tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen tags gevonden.</translation>
     </message>
     <message>
         <source>Minimum Rating: %1/10</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale beoordeling: %1/10</translation>
     </message>
     <message>
         <source>Minimum Rating: Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale beoordeling: alle</translation>
     </message>
     <message>
         <source>Maximum Cook Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale kooktijd</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbeperkt</translation>
     </message>
     <message>
         <source>15 minutes or less</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minuten of minder</translation>
     </message>
     <message>
         <source>30 minutes or less</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minuten of minder</translation>
     </message>
     <message>
         <source>45 minutes or less</source>
-        <translation type="unfinished"></translation>
+        <translation>45 minuten of minder</translation>
     </message>
     <message>
         <source>1 hour or less</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uur of minder</translation>
     </message>
     <message>
         <source>1.5 hours or less</source>
-        <translation type="unfinished"></translation>
+        <translation>1,5 uur of minder</translation>
     </message>
     <message>
         <source>2 hours or less</source>
-        <translation type="unfinished"></translation>
+        <translation>2 uur of minder</translation>
     </message>
     <message>
         <source>Matching Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Passende recepten</translation>
     </message>
     <message numerus="yes">
         <source>%n recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recept</numerusform>
+            <numerusform>%n recepten</numerusform>
         </translation>
     </message>
     <message>
         <source>Set search criteria to see matching recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel zoekcriteria in om passende recepten te zien</translation>
     </message>
     <message>
         <source>No recipes match your criteria
 Try adjusting your search</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recepten voldoen aan je criteria
+Pas je zoekopdracht aan</translation>
     </message>
     <message numerus="yes">
         <source>+%n more recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%n recept meer</numerusform>
+            <numerusform>+%n recepten meer</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>DatePickerCalendar</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige maand</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende maand</translation>
     </message>
 </context>
 <context>
     <name>DayCell</name>
     <message>
         <source>Add meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maaltijd toevoegen</translation>
     </message>
     <message>
         <source>+%1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 meer</translation>
     </message>
 </context>
 <context>
     <name>DayDetailSheet</name>
     <message>
         <source>Day detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagoverzicht</translation>
     </message>
     <message>
         <source>No meals planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen maaltijden gepland</translation>
     </message>
     <message>
         <source>Add a recipe to get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg een recept toe om te beginnen</translation>
     </message>
     <message>
         <source>Add Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept toevoegen</translation>
     </message>
 </context>
 <context>
     <name>EmptyLibrary</name>
     <message>
         <source>No matching recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen passende recepten</translation>
     </message>
     <message>
         <source>No recipes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen recepten</translation>
     </message>
     <message>
         <source>Try adjusting your search or filters to find what you&apos;re looking for</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas je zoekopdracht of filters aan om te vinden wat je zoekt</translation>
     </message>
     <message>
         <source>Get started by adding your first recipe or importing from another app</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg je eerste recept toe of importeer recepten uit een andere app</translation>
     </message>
     <message>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters wissen</translation>
     </message>
     <message>
         <source>Import from URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren via URL</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand importeren</translation>
     </message>
     <message>
         <source>Add Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept toevoegen</translation>
     </message>
 </context>
 <context>
     <name>ErrorPanel</name>
     <message>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is iets misgegaan</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onverwachte fout opgetreden. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar startpagina</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
 </context>
 <context>
     <name>ExportProgressDialog</name>
     <message>
         <source>Exporting Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten exporteren</translation>
     </message>
     <message>
         <source>%1 of %2 recipes written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 recepten geschreven</translation>
     </message>
     <message>
         <source>Reading recipes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten lezen…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>FileImportDialog</name>
     <message>
         <source>Import Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten importeren</translation>
     </message>
     <message>
         <source>Import your recipes from Paprika or other supported apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeer je recepten uit Paprika of andere ondersteunde apps.</translation>
     </message>
     <message>
         <source>Drop your file here or click to browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep je bestand hierheen of klik om te bladeren</translation>
     </message>
     <message>
         <source>Supports: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteund: %1</translation>
     </message>
     <message>
         <source>Choose different file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ander bestand kiezen</translation>
     </message>
     <message>
         <source>Import Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren voltooid!</translation>
     </message>
     <message>
         <source>Import Finished with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren voltooid met fouten</translation>
     </message>
     <message>
         <source>Successfully imported &lt;b&gt;%1&lt;/b&gt; recipes (%2 failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; recepten geïmporteerd (%2 mislukt)</translation>
     </message>
     <message>
         <source>Successfully imported &lt;b&gt;%1&lt;/b&gt; recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; recepten geïmporteerd</translation>
     </message>
     <message>
         <source>Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fouten:</translation>
     </message>
     <message>
         <source>...and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>…en nog %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Import More</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer importeren</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Unsupported file</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteund bestand</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FrameController</name>
     <message>
         <source>A sync link was detected. Would you like to sync your data with this device? This will replace your current data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een synclink gevonden. Wil je je gegevens met dit apparaat synchroniseren? Je huidige gegevens worden dan vervangen.</translation>
     </message>
     <message>
         <source>Syncing data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens synchroniseren…</translation>
     </message>
     <message>
         <source>Invalid mnemonic phrase. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige herstelzin. Controleer de zin en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Failed to create recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept kon niet worden gemaakt</translation>
     </message>
 </context>
 <context>
     <name>GroceriesPage</name>
     <message>
         <source>Groceries</source>
-        <translation type="unfinished"></translation>
+        <translation>Boodschappen</translation>
     </message>
     <message>
         <source>Grocery list not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Boodschappenlijst niet gevonden: %1</translation>
     </message>
     <message>
         <source>Grocery Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Boodschappenlijsten</translation>
     </message>
     <message>
         <source>New List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe lijst</translation>
     </message>
     <message>
         <source>List options</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijstopties</translation>
     </message>
     <message>
         <source>No grocery lists yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen boodschappenlijsten</translation>
     </message>
     <message>
         <source>Rename list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst hernoemen</translation>
     </message>
     <message>
         <source>Clear purchased</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekochte verwijderen</translation>
     </message>
     <message>
         <source>Clear all items</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle artikelen verwijderen</translation>
     </message>
     <message>
         <source>Delete list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst verwijderen</translation>
     </message>
     <message>
         <source>Select a grocery list to view</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een boodschappenlijst om te bekijken</translation>
     </message>
     <message>
         <source>or create a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>of maak een nieuwe</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n items checked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %n artikel afgevinkt</numerusform>
+            <numerusform>%1 van %n artikelen afgevinkt</numerusform>
         </translation>
     </message>
     <message>
         <source>Add an item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel toevoegen…</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch herkennen</translation>
     </message>
     <message>
         <source>Aisle</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdeling</translation>
     </message>
     <message>
         <source>Add item</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel toevoegen</translation>
     </message>
     <message>
         <source>No items yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen artikelen</translation>
     </message>
     <message>
         <source>Add items manually or from your recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg artikelen handmatig of uit je recepten toe</translation>
     </message>
     <message>
         <source>Create New Grocery List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe boodschappenlijst maken</translation>
     </message>
     <message>
         <source>List name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van lijst…</translation>
     </message>
     <message>
         <source>Create List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst maken</translation>
     </message>
     <message>
         <source>Rename Grocery List</source>
-        <translation type="unfinished"></translation>
+        <translation>Boodschappenlijst hernoemen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoemen</translation>
     </message>
 </context>
 <context>
     <name>GroceryItemRow</name>
     <message>
         <source>Change aisle</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdeling wijzigen</translation>
     </message>
     <message>
         <source>Delete item</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel verwijderen</translation>
     </message>
     <message numerus="yes">
         <source>From %n recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uit %n recept</numerusform>
+            <numerusform>Uit %n recepten</numerusform>
         </translation>
     </message>
 </context>
@@ -853,294 +854,294 @@ Try adjusting your search</source>
     <name>GroceryListChoice</name>
     <message>
         <source>Select a list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst kiezen</translation>
     </message>
     <message>
         <source>Or create a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>Of maak een nieuwe lijst</translation>
     </message>
     <message>
         <source>New list name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam nieuwe lijst…</translation>
     </message>
     <message>
         <source>Create list and add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst maken en toevoegen</translation>
     </message>
 </context>
 <context>
     <name>GroceryLists</name>
     <message>
         <source>Groceries</source>
-        <translation type="unfinished"></translation>
+        <translation>Boodschappen</translation>
     </message>
 </context>
 <context>
     <name>ImageArea</name>
     <message>
         <source>Upload recipe image</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptafbeelding uploaden</translation>
     </message>
     <message>
         <source>Recipe image</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptafbeelding</translation>
     </message>
     <message>
         <source>Manage Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen beheren</translation>
     </message>
     <message>
         <source>Edit Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding bewerken</translation>
     </message>
 </context>
 <context>
     <name>ImageDialog</name>
     <message>
         <source>Manage Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen beheren</translation>
     </message>
     <message>
         <source>Add images to your recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg afbeeldingen toe aan je recept</translation>
     </message>
     <message>
         <source>1 image - use arrows to reorder, first image is the main image</source>
-        <translation type="unfinished"></translation>
+        <translation>1 afbeelding – orden met de pijlen, de eerste is de hoofdafbeelding</translation>
     </message>
     <message numerus="yes">
         <source>%n images - use arrows to reorder, first image is the main image</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n afbeelding – orden met de pijlen, de eerste is de hoofdafbeelding</numerusform>
+            <numerusform>%n afbeeldingen – orden met de pijlen, de eerste is de hoofdafbeelding</numerusform>
         </translation>
     </message>
     <message>
         <source>No images yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen afbeeldingen</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdafbeelding</translation>
     </message>
     <message>
         <source>Move up (make main)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog (als hoofdafbeelding)</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag</translation>
     </message>
     <message>
         <source>Delete image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding verwijderen</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden…</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding toevoegen</translation>
     </message>
     <message>
         <source>Delete Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding verwijderen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this image? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet je zeker dat je deze afbeelding wilt verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>ImportPage</name>
     <message>
         <source>Importing recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept importeren…</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren mislukt</translation>
     </message>
     <message>
         <source>Go to Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar recepten</translation>
     </message>
 </context>
 <context>
     <name>IngredientList</name>
     <message>
         <source>Tap to add ingredients...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om ingrediënten toe te voegen…</translation>
     </message>
     <message>
         <source>One ingredient per line. Tap outside to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén ingrediënt per regel. Klik ernaast om op te slaan.</translation>
     </message>
 </context>
 <context>
     <name>IngredientPanel</name>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 klaar</translation>
     </message>
     <message>
         <source>Servings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porties:</translation>
     </message>
 </context>
 <context>
     <name>LibraryFilters</name>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>2+ hrs</source>
-        <translation type="unfinished"></translation>
+        <translation>2+ uur</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1h %2m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 u %2 min</translation>
     </message>
 </context>
 <context>
     <name>LibraryPage</name>
     <message>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten</translation>
     </message>
     <message>
         <source>Search recipes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten zoeken…</translation>
     </message>
     <message>
         <source>Search recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten zoeken</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekopdracht wissen</translation>
     </message>
     <message>
         <source>High Rated</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed beoordeeld</translation>
     </message>
     <message>
         <source>Quick Meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle gerechten</translation>
     </message>
     <message>
         <source>Advanced filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde filters</translation>
     </message>
     <message>
         <source>All Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle recepten</translation>
     </message>
     <message>
         <source>1 recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>1 recept</translation>
     </message>
     <message numerus="yes">
         <source>%n recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recept</numerusform>
+            <numerusform>%n recepten</numerusform>
         </translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren…</translation>
     </message>
     <message>
         <source>Export the shown recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoonde recepten exporteren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Import from URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren via URL</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand importeren</translation>
     </message>
     <message>
         <source>Alphabetical</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfabetisch</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Beoordeling</translation>
     </message>
     <message>
         <source>Recently Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent toegevoegd</translation>
     </message>
     <message>
         <source>Cook Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kooktijd</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflopend</translation>
     </message>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplopend</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterweergave</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijstweergave</translation>
     </message>
     <message>
         <source>No recipes found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recepten gevonden</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken…</translation>
     </message>
 </context>
 <context>
     <name>MagazineCard</name>
     <message>
         <source>Open %1 magazine</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazine “%1” openen</translation>
     </message>
     <message>
         <source>Cover for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Omslag van “%1”</translation>
     </message>
     <message numerus="yes">
         <source>%n recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recept</numerusform>
+            <numerusform>%n recepten</numerusform>
         </translation>
     </message>
 </context>
@@ -1148,137 +1149,137 @@ Try adjusting your search</source>
     <name>MagazineReader</name>
     <message>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Omslag</translation>
     </message>
 </context>
 <context>
     <name>MagazinesPage</name>
     <message>
         <source>Magazines</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazines</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Your Magazines</source>
-        <translation type="unfinished"></translation>
+        <translation>Je magazines</translation>
     </message>
     <message>
         <source>Discover</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontdekken</translation>
     </message>
     <message>
         <source>No magazines yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen magazines</translation>
     </message>
     <message>
         <source>Create your own magazine by selecting recipes, or add more recipes with tags to see auto-generated magazines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak een eigen magazine door recepten te selecteren, of voeg meer recepten met tags toe om automatisch gemaakte magazines te zien.</translation>
     </message>
     <message>
         <source>Create Your First Magazine</source>
-        <translation type="unfinished"></translation>
+        <translation>Je eerste magazine maken</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this magazine? This action cannot be undone. The recipes themselves will not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet je zeker dat je dit magazine wilt verwijderen? Dit kan niet ongedaan worden gemaakt. De recepten zelf blijven bewaard.</translation>
     </message>
     <message>
         <source>Delete Magazine</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazine verwijderen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>MealCalendar</name>
     <message>
         <source>Breakfast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbijt</translation>
     </message>
     <message>
         <source>breakfast</source>
-        <translation type="unfinished"></translation>
+        <translation>ontbijt</translation>
     </message>
     <message>
         <source>Lunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunch</translation>
     </message>
     <message>
         <source>lunch</source>
-        <translation type="unfinished"></translation>
+        <translation>lunch</translation>
     </message>
     <message>
         <source>Dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>Avondeten</translation>
     </message>
     <message>
         <source>dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>avondeten</translation>
     </message>
     <message>
         <source>Snack</source>
-        <translation type="unfinished"></translation>
+        <translation>Snack</translation>
     </message>
     <message>
         <source>snack</source>
-        <translation type="unfinished"></translation>
+        <translation>snack</translation>
     </message>
 </context>
 <context>
     <name>MealCard</name>
     <message>
         <source>Remove meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maaltijd verwijderen</translation>
     </message>
 </context>
 <context>
     <name>MealChip</name>
     <message>
         <source>Delete meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maaltijd verwijderen</translation>
     </message>
 </context>
 <context>
     <name>MealPlanStore</name>
     <message>
         <source>Failed to create meal plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Maaltijdplanning kon niet worden gemaakt</translation>
     </message>
     <message>
         <source>Failed to add meal plan item</source>
-        <translation type="unfinished"></translation>
+        <translation>Maaltijd kon niet aan de planning worden toegevoegd</translation>
     </message>
     <message>
         <source>Unknown Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend recept</translation>
     </message>
 </context>
 <context>
     <name>MealPlansPage</name>
     <message>
         <source>Meal Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Maaltijdplanning</translation>
     </message>
     <message>
         <source>Month view</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandweergave</translation>
     </message>
     <message>
         <source>Week view</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekweergave</translation>
     </message>
     <message>
         <source>Add to Grocery List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan boodschappenlijst toevoegen</translation>
     </message>
     <message>
         <source>Add Recipe to Meal Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept aan maaltijdplanning toevoegen</translation>
     </message>
 </context>
 <context>
@@ -1286,1323 +1287,1324 @@ Try adjusting your search</source>
     <message>
         <source>Scheduled &quot;%1&quot; for %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” ingepland voor %2
+%3</translation>
     </message>
 </context>
 <context>
     <name>MenusPage</name>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu&apos;s</translation>
     </message>
     <message numerus="yes">
         <source>%n recipe</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recept</numerusform>
+            <numerusform>%n recepten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recept</numerusform>
+            <numerusform>%n recepten</numerusform>
         </translation>
     </message>
     <message>
         <source>New Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw menu</translation>
     </message>
     <message>
         <source>No menus yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen menu&apos;s</translation>
     </message>
     <message>
         <source>Create a menu for your next dinner party</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel een menu samen voor je volgende etentje</translation>
     </message>
     <message>
         <source>Select a menu to view</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een menu om te bekijken</translation>
     </message>
     <message>
         <source>or create a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>of maak een nieuw menu</translation>
     </message>
     <message>
         <source>Menu Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Menudetails</translation>
     </message>
     <message>
         <source>Add Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept toevoegen</translation>
     </message>
     <message>
         <source>To Grocery</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar boodschappen</translation>
     </message>
     <message>
         <source>Delete menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu verwijderen</translation>
     </message>
     <message>
         <source>Remove from menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit menu verwijderen</translation>
     </message>
     <message>
         <source>No recipes in this menu yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen recepten in dit menu</translation>
     </message>
     <message>
         <source>Add some recipes to get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg recepten toe om te beginnen</translation>
     </message>
     <message>
         <source>Add Recipe to Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept aan menu toevoegen</translation>
     </message>
     <message>
         <source>Add to Grocery List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan boodschappenlijst toevoegen</translation>
     </message>
     <message numerus="yes">
         <source>Add %1 ingredients from %n recipes to a grocery list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ingrediënten uit %n recept aan een boodschappenlijst toevoegen</numerusform>
+            <numerusform>%1 ingrediënten uit %n recepten aan een boodschappenlijst toevoegen</numerusform>
         </translation>
     </message>
     <message>
         <source>Create New Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw menu maken</translation>
     </message>
     <message>
         <source>Menu Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van menu</translation>
     </message>
     <message>
         <source>e.g., Thanksgiving Dinner 2024</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. Kerstdiner 2024</translation>
     </message>
     <message>
         <source>Occasion (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelegenheid (optioneel)</translation>
     </message>
     <message>
         <source>e.g., Holiday, Dinner Party, BBQ</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. feestdag, etentje, barbecue</translation>
     </message>
     <message>
         <source>Create Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu maken</translation>
     </message>
 </context>
 <context>
     <name>MethodEditorView</name>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinea</translation>
     </message>
     <message>
         <source>Heading 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kop 1</translation>
     </message>
     <message>
         <source>Heading 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kop 2</translation>
     </message>
     <message>
         <source>Heading 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kop 3</translation>
     </message>
     <message>
         <source>Toggle bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Vet</translation>
     </message>
     <message>
         <source>Toggle italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursief</translation>
     </message>
     <message>
         <source>Toggle bullet list</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsommingstekens</translation>
     </message>
     <message>
         <source>Toggle ordered list</source>
-        <translation type="unfinished"></translation>
+        <translation>Genummerde lijst</translation>
     </message>
     <message>
         <source>Toggle blockquote</source>
-        <translation type="unfinished"></translation>
+        <translation>Citaat</translation>
     </message>
     <message>
         <source>Insert horizontal rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale lijn invoegen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw</translation>
     </message>
 </context>
 <context>
     <name>MonthGroceryDialog</name>
     <message>
         <source>Add to Grocery List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan boodschappenlijst toevoegen</translation>
     </message>
     <message>
         <source>Add %1 ingredients from %2 scheduled recipes to a grocery list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingrediënten uit %2 geplande recepten aan een boodschappenlijst toevoegen</translation>
     </message>
     <message>
         <source>Recipes to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toe te voegen recepten:</translation>
     </message>
 </context>
 <context>
     <name>MonthView</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige maand</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende maand</translation>
     </message>
 </context>
 <context>
     <name>MoreSheet</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer</translation>
     </message>
 </context>
 <context>
     <name>Navigation</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Groceries</source>
-        <translation type="unfinished"></translation>
+        <translation>Boodschappen</translation>
     </message>
     <message>
         <source>Magazines</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazines</translation>
     </message>
     <message>
         <source>Meal Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Maaltijdplanning</translation>
     </message>
     <message>
         <source>Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu&apos;s</translation>
     </message>
     <message>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
 </context>
 <context>
     <name>RatingControl</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Beoordeling</translation>
     </message>
 </context>
 <context>
     <name>ReaderCover</name>
     <message numerus="yes">
         <source>%n Recipe</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recept</numerusform>
+            <numerusform>%n recepten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recept</numerusform>
+            <numerusform>%n recepten</numerusform>
         </translation>
     </message>
     <message>
         <source>Start Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen met lezen</translation>
     </message>
     <message>
         <source>Swipe to navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Veeg om te bladeren</translation>
     </message>
     <message>
         <source>Delete Magazine</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazine verwijderen</translation>
     </message>
 </context>
 <context>
     <name>ReaderRecipePage</name>
     <message>
         <source>Add to grocery list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan boodschappenlijst toevoegen</translation>
     </message>
     <message>
         <source>Schedule meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maaltijd inplannen</translation>
     </message>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiding</translation>
     </message>
 </context>
 <context>
     <name>RecipeBody</name>
     <message>
         <source>Recipe Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepttitel</translation>
     </message>
     <message>
         <source>Add a description...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving toevoegen…</translation>
     </message>
     <message>
         <source>Prep &amp; Cook Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbereidings- en kooktijd</translation>
     </message>
     <message>
         <source>Servings</source>
-        <translation type="unfinished"></translation>
+        <translation>Porties</translation>
     </message>
     <message>
         <source>e.g. 4</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. 4</translation>
     </message>
     <message>
         <source>Prep Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbereidingstijd</translation>
     </message>
     <message>
         <source>e.g. 15 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. 15 min</translation>
     </message>
     <message>
         <source>Cook Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kooktijd</translation>
     </message>
     <message>
         <source>e.g. 30 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. 30 min</translation>
     </message>
     <message>
         <source>Total Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale tijd</translation>
     </message>
     <message>
         <source>e.g. 45 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. 45 min</translation>
     </message>
     <message>
         <source>Source &amp; Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron en tags</translation>
     </message>
     <message>
         <source>Source URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron-URL</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiding</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <source>Tips, changes, how it keeps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips, aanpassingen, houdbaarheid…</translation>
     </message>
     <message>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarden</translation>
     </message>
     <message>
         <source>e.g. Calories: 320</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. Calorieën: 320</translation>
     </message>
     <message>
         <source>Add Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities toevoegen</translation>
     </message>
     <message>
         <source>Add Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarden toevoegen</translation>
     </message>
 </context>
 <context>
     <name>RecipeExport</name>
     <message>
         <source>Prep: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbereiding: %1</translation>
     </message>
     <message>
         <source>Cook: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koken: %1</translation>
     </message>
     <message>
         <source>Total: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal: %1</translation>
     </message>
     <message>
         <source>Servings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porties: %1</translation>
     </message>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiding</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarden</translation>
     </message>
     <message>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron: %1</translation>
     </message>
     <message>
         <source>Prep Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbereidingstijd: %1</translation>
     </message>
     <message>
         <source>Cook Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kooktijd: %1</translation>
     </message>
     <message>
         <source>Total Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale tijd: %1</translation>
     </message>
     <message>
         <source>Ingredients:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten:</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiding:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities:</translation>
     </message>
     <message>
         <source>Nutrition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarden:</translation>
     </message>
 </context>
 <context>
     <name>RecipeExporter</name>
     <message>
         <source>The recipes could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>De recepten konden niet worden gelezen</translation>
     </message>
     <message>
         <source>Recipes (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten (%1)</translation>
     </message>
     <message>
         <source>Could not compress the recipe &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept “%1” kon niet worden gecomprimeerd</translation>
     </message>
     <message>
         <source>None of the chosen recipes exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen van de gekozen recepten bestaat</translation>
     </message>
 </context>
 <context>
     <name>RecipeOperations</name>
     <message>
         <source>Failed to create recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept kon niet worden gemaakt</translation>
     </message>
     <message>
         <source>Invalid recipe tag data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige taggegevens</translation>
     </message>
     <message>
         <source>Failed to create recipe tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag kon niet worden gemaakt</translation>
     </message>
     <message>
         <source>Invalid image data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige afbeeldingsgegevens</translation>
     </message>
     <message>
         <source>Failed to create image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding kon niet worden gemaakt</translation>
     </message>
 </context>
 <context>
     <name>RecipePanel</name>
     <message>
         <source>Edit Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept bewerken</translation>
     </message>
     <message>
         <source>Cook</source>
-        <translation type="unfinished"></translation>
+        <translation>Koken</translation>
     </message>
     <message>
         <source>Add to grocery list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan boodschappenlijst toevoegen</translation>
     </message>
     <message>
         <source>Schedule on meal plan</source>
-        <translation type="unfinished"></translation>
+        <translation>In maaltijdplanning zetten</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer opties</translation>
     </message>
     <message>
         <source>Add to Grocery List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan boodschappenlijst toevoegen</translation>
     </message>
     <message>
         <source>Schedule on Meal Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>In maaltijdplanning zetten</translation>
     </message>
     <message>
         <source>Print Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept afdrukken</translation>
     </message>
     <message>
         <source>Copy as Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren als tekst</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren…</translation>
     </message>
     <message>
         <source>Delete Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept verwijderen</translation>
     </message>
 </context>
 <context>
     <name>RecipePicker</name>
     <message>
         <source>Add Recipe to Meal Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept aan maaltijdplanning toevoegen</translation>
     </message>
     <message>
         <source>Search and select a recipe to add to your meal plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoek en kies een recept voor je maaltijdplanning</translation>
     </message>
     <message>
         <source>Search recipes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten zoeken…</translation>
     </message>
     <message>
         <source>Clear filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters wissen</translation>
     </message>
     <message>
         <source>High Rated</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed beoordeeld</translation>
     </message>
     <message>
         <source>Quick Meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle gerechten</translation>
     </message>
     <message>
         <source>Tags (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags (%1)</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Search tags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags zoeken…</translation>
     </message>
     <message>
         <source>No tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen tags gevonden.</translation>
     </message>
     <message>
         <source>1 recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>1 recept</translation>
     </message>
     <message>
         <source>%1 recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recepten</translation>
     </message>
     <message>
         <source>No recipes found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recepten gevonden</translation>
     </message>
     <message>
         <source>Loading recipes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten laden…</translation>
     </message>
 </context>
 <context>
     <name>ScannerDialog</name>
     <message>
         <source>Scan QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-code scannen</translation>
     </message>
     <message>
         <source>Point your camera at a Pantrel sync QR code to sync your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richt je camera op een Pantrel-sync-QR-code om je gegevens te synchroniseren.</translation>
     </message>
     <message>
         <source>Starting camera...</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera starten…</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Open Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding openen…</translation>
     </message>
     <message>
         <source>Paste Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding plakken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>ScheduleMealDialog</name>
     <message>
         <source>Schedule on Meal Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>In maaltijdplanning zetten</translation>
     </message>
     <message>
         <source>Add “%1” to your meal plan</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” aan je maaltijdplanning toevoegen</translation>
     </message>
     <message>
         <source>Meal Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Maaltijd</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Inplannen</translation>
     </message>
 </context>
 <context>
     <name>SearchableListPopup</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken…</translation>
     </message>
     <message>
         <source>No results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen resultaten.</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Manage your sync settings and data</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheer je synchronisatie-instellingen en gegevens</translation>
     </message>
     <message>
         <source>Sync Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten synchroniseren</translation>
     </message>
     <message>
         <source>Scan this QR code on another device to sync your recipes, or scan a code from another device to sync here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan deze QR-code op een ander apparaat om je recepten te synchroniseren, of scan hier de code van een ander apparaat.</translation>
     </message>
     <message>
         <source>Scan QR Code from Another Device</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-code van ander apparaat scannen</translation>
     </message>
     <message>
         <source>Show My Sync Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn synccode tonen</translation>
     </message>
     <message>
         <source>Sync QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-QR-code</translation>
     </message>
     <message>
         <source>Sync Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Synclink</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopiëren</translation>
     </message>
     <message>
         <source>Share this link or QR code to sync another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deel deze link of QR-code om een ander apparaat te synchroniseren.</translation>
     </message>
     <message>
         <source>Show Mnemonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelzin tonen</translation>
     </message>
     <message>
         <source>Copy mnemonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelzin kopiëren</translation>
     </message>
     <message>
         <source>Keep this phrase secret. Anyone with it can access your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd deze zin geheim. Iedereen die hem kent, heeft toegang tot je gegevens.</translation>
     </message>
     <message>
         <source>Enter Mnemonic Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelzin handmatig invoeren</translation>
     </message>
     <message>
         <source>Enter mnemonic phrase...</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelzin invoeren…</translation>
     </message>
     <message>
         <source>Sync with this Mnemonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseren met deze herstelzin</translation>
     </message>
     <message>
         <source>Relay Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Relayserver</translation>
     </message>
     <message>
         <source>Configure which sync relay to connect to. Leave blank to use the default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel in met welke sync-relay verbinding wordt gemaakt. Laat leeg voor de standaardserver.</translation>
     </message>
     <message>
         <source>Relay URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay-URL</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>Optional auth token</source>
-        <translation type="unfinished"></translation>
+        <translation>Optioneel toegangstoken</translation>
     </message>
     <message>
         <source>Save &amp; Reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan en opnieuw verbinden</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren</translation>
     </message>
     <message>
         <source>Customize how recipes are displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas aan hoe recepten worden weergegeven</translation>
     </message>
     <message>
         <source>Measurement Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Maateenheden</translation>
     </message>
     <message>
         <source>Convert ingredient quantities when viewing recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheden omrekenen bij het bekijken van recepten</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Origineel</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperiaal</translation>
     </message>
     <message>
         <source>Inline Ingredient Quantities</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheden in de tekst</translation>
     </message>
     <message>
         <source>Show quantities from the ingredient list on highlighted ingredients in cooking mode steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Toon in de stappen van de kookmodus de hoeveelheden uit de ingrediëntenlijst bij gemarkeerde ingrediënten</translation>
     </message>
     <message>
         <source>Import Ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>Beoordelingen importeren</translation>
     </message>
     <message>
         <source>Include ratings when importing recipes from the web or Paprika</source>
-        <translation type="unfinished"></translation>
+        <translation>Neem beoordelingen over bij het importeren van recepten van het web of uit Paprika</translation>
     </message>
     <message>
         <source>Trim &quot;Recipe&quot; from Names</source>
-        <translation type="unfinished"></translation>
+        <translation>“Recipe” uit namen verwijderen</translation>
     </message>
     <message>
         <source>Automatically remove &quot;Recipe&quot; from the beginning or end of imported recipe names</source>
-        <translation type="unfinished"></translation>
+        <translation>“Recipe” automatisch verwijderen aan het begin of einde van geïmporteerde receptnamen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>The language of the interface, dates and ingredient lines on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>De taal van de interface, datums en ingrediëntregels op dit apparaat</translation>
     </message>
     <message>
         <source>The new language shows after Pantrel restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwe taal wordt getoond nadat Pantrel opnieuw is gestart.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu opnieuw starten</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorieën</translation>
     </message>
     <message>
         <source>Organize recipes into categories and subcategories</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden recepten in categorieën en subcategorieën</translation>
     </message>
     <message>
         <source>No categories yet. Create your first one below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen categorieën. Maak hieronder je eerste categorie aan.</translation>
     </message>
     <message>
         <source>Delete category %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie %1 verwijderen</translation>
     </message>
     <message>
         <source>Category name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van categorie…</translation>
     </message>
     <message>
         <source>Parent category (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovenliggende categorie (optioneel)</translation>
     </message>
     <message>
         <source>Add category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie toevoegen</translation>
     </message>
     <message>
         <source>Import Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten importeren</translation>
     </message>
     <message>
         <source>Import recipes from other apps or websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeer recepten uit andere apps of van websites</translation>
     </message>
     <message>
         <source>Fix Image Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingssynchronisatie herstellen</translation>
     </message>
     <message>
         <source>Recompress oversized images so they sync between devices. Images over ~4MB can exceed the relay&apos;s message limit and fail to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimeer te grote afbeeldingen opnieuw, zodat ze tussen apparaten worden gesynchroniseerd. Afbeeldingen groter dan ~4 MB kunnen de berichtlimiet van de relay overschrijden en worden dan niet gesynchroniseerd.</translation>
     </message>
     <message>
         <source>Optimize Images for Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen optimaliseren voor synchronisatie</translation>
     </message>
     <message>
         <source>Danger Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevarenzone</translation>
     </message>
     <message>
         <source>Actions that will remove access to your current data</source>
-        <translation type="unfinished"></translation>
+        <translation>Acties waardoor je de toegang tot je huidige gegevens verliest</translation>
     </message>
     <message>
         <source>Start Fresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw beginnen</translation>
     </message>
     <message>
         <source>Confirm Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie bevestigen</translation>
     </message>
     <message>
         <source>This will replace your current data with data from the synced device. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je huidige gegevens worden vervangen door de gegevens van het gesynchroniseerde apparaat. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu synchroniseren</translation>
     </message>
     <message>
         <source>Start with a new account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen met een nieuw account?</translation>
     </message>
     <message>
         <source>This will generate a new sync code and create a fresh account. You will lose access to your current recipes, meal plans, and grocery lists on this device. If you have your current sync code saved, you can restore access later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt een nieuwe synccode gegenereerd en een nieuw account aangemaakt. Je verliest op dit apparaat de toegang tot je huidige recepten, maaltijdplanningen en boodschappenlijsten. Als je je huidige synccode hebt bewaard, kun je de toegang later herstellen.</translation>
     </message>
     <message>
         <source>Syncing your data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Je gegevens worden gesynchroniseerd…</translation>
     </message>
     <message>
         <source>Please don&apos;t close the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit de app niet af</translation>
     </message>
 </context>
 <context>
     <name>SettingsRules</name>
     <message>
         <source>Scanner element not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannerelement niet gevonden</translation>
     </message>
     <message>
         <source>Camera permission denied. Please allow camera access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen toegang tot de camera. Sta cameratoegang toe.</translation>
     </message>
     <message>
         <source>No camera found. Please use a device with a camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen camera gevonden. Gebruik een apparaat met een camera.</translation>
     </message>
     <message>
         <source>Failed to start camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera kon niet worden gestart</translation>
     </message>
     <message>
         <source>All images are already optimized for sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle afbeeldingen zijn al geoptimaliseerd voor synchronisatie.</translation>
     </message>
     <message>
         <source>Recompressed 1 image.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 afbeelding opnieuw gecomprimeerd.</translation>
     </message>
     <message>
         <source>Recompressed %1 images.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 afbeeldingen opnieuw gecomprimeerd.</translation>
     </message>
     <message>
         <source> %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 mislukt.</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Your personal recipe book</source>
-        <translation type="unfinished"></translation>
+        <translation>Je persoonlijke receptenboek</translation>
     </message>
     <message>
         <source>Add Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept toevoegen</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorieën</translation>
     </message>
 </context>
 <context>
     <name>SourceControl</name>
     <message>
         <source>Add source URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron-URL toevoegen…</translation>
     </message>
     <message>
         <source>Edit source URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron-URL bewerken</translation>
     </message>
     <message>
         <source>Open source URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron-URL openen</translation>
     </message>
 </context>
 <context>
     <name>TagChip</name>
     <message>
         <source>Remove tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1 verwijderen</translation>
     </message>
 </context>
 <context>
     <name>TagControl</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Type tag...</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ een tag…</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
 </context>
 <context>
     <name>TimerChip</name>
     <message>
         <source>Pause timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer pauzeren</translation>
     </message>
     <message>
         <source>Resume timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer hervatten</translation>
     </message>
     <message>
         <source>Reset timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer resetten</translation>
     </message>
     <message>
         <source>Dismiss timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer sluiten</translation>
     </message>
 </context>
 <context>
     <name>UpdateBanner</name>
     <message>
         <source>Version %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 is beschikbaar</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Update downloaden…</translation>
     </message>
     <message>
         <source>Update ready — restarting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Update klaar — opnieuw starten…</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>UrlImportDialog</name>
     <message>
         <source>Import from URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren via URL</translation>
     </message>
     <message>
         <source>Paste a recipe URL and we&apos;ll extract the recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak de URL van een recept; het recept wordt automatisch overgenomen.</translation>
     </message>
     <message>
         <source>https://example.com/recipes/lemon-tart</source>
-        <translation type="unfinished"></translation>
+        <translation>https://example.com/recepten/citroentaart</translation>
     </message>
     <message>
         <source>Recipe URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept-URL</translation>
     </message>
     <message>
         <source>Fetching and parsing recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept ophalen en verwerken…</translation>
     </message>
     <message>
         <source>Recipe Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept geïmporteerd</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren mislukt</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Import Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog een importeren</translation>
     </message>
     <message>
         <source>Open Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept openen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
 </context>
 <context>
     <name>WeekView</name>
     <message>
         <source>Previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige week</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende week</translation>
     </message>
     <message>
         <source>Add meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>No meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen maaltijden</translation>
     </message>
     <message>
         <source>Delete meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maaltijd verwijderen</translation>
     </message>
 </context>
 <context>
     <name>pantrel::import::FileImportModel</name>
     <message>
         <source>%1 of %2 recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 recepten</translation>
     </message>
     <message>
         <source>Extracting recipes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten uitpakken…</translation>
     </message>
     <message>
         <source>Importing recipes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten importeren…</translation>
     </message>
     <message>
         <source>Import Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten importeren</translation>
     </message>
     <message>
         <source>Unsupported file type. Supported formats: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteund bestandstype. Ondersteunde formaten: %1</translation>
     </message>
     <message>
         <source>not a local file</source>
-        <translation type="unfinished"></translation>
+        <translation>geen lokaal bestand</translation>
     </message>
     <message>
         <source>Failed to read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kon niet worden gelezen: %1</translation>
     </message>
 </context>
 <context>
     <name>pantrel::import::ImportPageModel</name>
     <message>
         <source>Could not extract a recipe from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon geen recept halen uit %1</translation>
     </message>
     <message>
         <source>No recipe data received. Make sure the Pantrel extension is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen receptgegevens ontvangen. Controleer of de Pantrel-extensie is geïnstalleerd.</translation>
     </message>
     <message>
         <source>Failed to save the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept kon niet worden opgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>pantrel::import::UrlImportModel</name>
     <message>
         <source>Could not extract a recipe from this page. Make sure the URL points to a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op deze pagina is geen recept gevonden. Controleer of de URL naar een recept verwijst.</translation>
     </message>
     <message>
         <source>Failed to save the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept kon niet worden opgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>pantrel::recipes::CategoryStore</name>
     <message>
         <source>Failed to create category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie kon niet worden gemaakt</translation>
     </message>
 </context>
 <context>
     <name>pantrel::recipes::ExportController</name>
     <message>
         <source>Pantrel recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantrel-recepten</translation>
     </message>
     <message>
         <source>Export Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept exporteren</translation>
     </message>
     <message numerus="yes">
         <source>Export %n Recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recept exporteren</numerusform>
+            <numerusform>%n recepten exporteren</numerusform>
         </translation>
     </message>
     <message>
         <source>Paprika archive (*.paprikarecipes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paprika-archief (*.paprikarecipes)</translation>
     </message>
     <message>
         <source>Web page (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Webpagina (*.html)</translation>
     </message>
     <message>
         <source>Exported 1 recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>1 recept geëxporteerd</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n recipes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recept geëxporteerd</numerusform>
+            <numerusform>%n recepten geëxporteerd</numerusform>
         </translation>
     </message>
     <message>
         <source>Export cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren geannuleerd</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren mislukt: %1</translation>
     </message>
 </context>
 <context>
     <name>pantrel::recipes::KeepAwake</name>
     <message>
         <source>Cooking mode is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Kookmodus is geopend</translation>
     </message>
 </context>
 <context>
     <name>pantrel::recipes::MethodEditor</name>
     <message>
         <source>Heading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kop %1</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinea</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
 </context>
 <context>
     <name>pantrel::recipes::RecipeEditorModel</name>
     <message>
         <source>Failed to upload image. The file may be too large or in an unsupported format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden van afbeelding mislukt. Het bestand is mogelijk te groot of heeft een niet-ondersteund formaat.</translation>
     </message>
     <message>
         <source>Recipe copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept gekopieerd naar klembord</translation>
     </message>
     <message>
         <source>Print Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept afdrukken</translation>
     </message>
 </context>
 <context>
     <name>pantrel::settings::SettingsController</name>
     <message>
         <source>Invalid QR code. Please scan a valid Pantrel sync code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige QR-code. Scan een geldige Pantrel-synccode.</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren mislukt</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd naar klembord</translation>
     </message>
     <message>
         <source>original</source>
-        <translation type="unfinished"></translation>
+        <translation>origineel</translation>
     </message>
     <message>
         <source>metric</source>
-        <translation type="unfinished"></translation>
+        <translation>metrisch</translation>
     </message>
     <message>
         <source>imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>imperiaal</translation>
     </message>
     <message>
         <source>Units set to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maateenheden ingesteld op %1</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemtaal</translation>
     </message>
     <message>
         <source>Relay settings saved. Reloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay-instellingen opgeslagen. Opnieuw laden…</translation>
     </message>
     <message>
         <source>No parent (top level)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bovenliggende (hoogste niveau)</translation>
     </message>
     <message>
         <source>Category &quot;%1&quot; created</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie “%1” gemaakt</translation>
     </message>
     <message>
         <source>Scanning images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen scannen…</translation>
     </message>
     <message>
         <source>Compressing %1/%2...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 comprimeren…</translation>
     </message>
     <message>
         <source>Failed to recompress images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen konden niet opnieuw worden gecomprimeerd.</translation>
     </message>
     <message>
         <source>No QR code image on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen QR-code-afbeelding op het klembord.</translation>
     </message>
 </context>
 </TS>
