@@ -84,12 +84,20 @@ std::optional<double> positiveNumber(const QString& text)
 const QString parseUsage = QStringLiteral("parse-ingredient [--lang de|fr|es|nl|it|en] [--from N "
                                           "--to M] [--units original|metric|imperial] LINE...");
 
-// "--lang CODE": one of the six line languages, or an error.
-std::optional<LineLanguage> languageOption(const QString& code)
+// The CODE after "--lang" at args[i] (i moves past it): one of the six line languages.
+// Returns 0, or the exit status after printing why not.
+int readLanguageOption(const QStringList& args, qsizetype& i, std::optional<LineLanguage>& language,
+                       const QString& usage)
 {
-    if (code.size() != 2)
-        return std::nullopt;
-    return lineLanguageFromCode(code);
+    if (i + 1 >= args.size())
+        return usageError(usage);
+    const QString& code = args.at(++i);
+    language = code.size() == 2 ? lineLanguageFromCode(code) : std::nullopt;
+    if (!language) {
+        printError(QStringLiteral("--lang must be de, fr, es, nl, it or en"));
+        return 2;
+    }
+    return 0;
 }
 
 int parseIngredientCommand(const CommandContext& context)
@@ -106,13 +114,8 @@ int parseIngredientCommand(const CommandContext& context)
         if (!optionsDone && arg == u"--") {
             optionsDone = true;
         } else if (!optionsDone && arg == u"--lang") {
-            if (i + 1 >= args.size())
-                return usageError(parseUsage);
-            language = languageOption(args.at(++i));
-            if (!language) {
-                printError(QStringLiteral("--lang must be de, fr, es, nl, it or en"));
-                return 2;
-            }
+            if (const int status = readLanguageOption(args, i, language, parseUsage))
+                return status;
         } else if (!optionsDone && (arg == u"--from" || arg == u"--to")) {
             if (i + 1 >= args.size())
                 return usageError(parseUsage);
@@ -168,13 +171,8 @@ int minutesCommand(const CommandContext& context)
         if (!optionsDone && arg == u"--") {
             optionsDone = true;
         } else if (!optionsDone && arg == u"--lang") {
-            if (i + 1 >= context.args.size())
-                return usageError(minutesUsage);
-            language = languageOption(context.args.at(++i));
-            if (!language) {
-                printError(QStringLiteral("--lang must be de, fr, es, nl, it or en"));
-                return 2;
-            }
+            if (const int status = readLanguageOption(context.args, i, language, minutesUsage))
+                return status;
         } else {
             args.append(arg);
         }

@@ -107,12 +107,7 @@ const std::map<int, QStringList>& phrases()
 
 double numberAt(const QRegularExpressionMatch& match, QStringView group)
 {
-    const QStringView text = match.capturedView(group);
-    if (text.isEmpty())
-        return 0.0;
-    if (!text.contains(u','))
-        return text.toDouble();
-    return text.toString().replace(u',', u'.').toDouble(); // "1,5 Stunden"
+    return detail::decimalNumber(match.capturedView(group)); // "1,5 Stunden"
 }
 
 double secondsOf(const QRegularExpressionMatch& match)

@@ -21,11 +21,6 @@ bool isApostrophe(QChar c)
     return c == u'\'' || c == u'\u2019';
 }
 
-bool isDash(QChar c)
-{
-    return c == u'-' || c == u'\u2013' || c == u'\u2014';
-}
-
 qsizetype skipSpaces(QStringView text, qsizetype at)
 {
     while (at < text.size() && text.at(at).isSpace())
@@ -168,12 +163,6 @@ struct UnitMatch {
     bool metric = false;
 };
 
-bool isMetric(const QString& unit)
-{
-    return unit == u"g" || unit == u"kg" || unit == u"ml" || unit == u"L" || unit == u"cl" ||
-           unit == u"dl";
-}
-
 UnitMatch readUnit(QStringView text, qsizetype at, const LanguageVocabulary& vocabulary)
 {
     if (at >= text.size())
@@ -184,7 +173,7 @@ UnitMatch readUnit(QStringView text, qsizetype at, const LanguageVocabulary& voc
     for (const UnitSpelling& spelling : *bucket) {
         const qsizetype end = matchWord(text, at, spelling.text);
         if (end > 0)
-            return {spelling.unit, end, isMetric(spelling.unit)};
+            return {spelling.unit, end, isMetricUnit(spelling.unit)};
     }
     return {};
 }
@@ -275,11 +264,6 @@ QString takeParentheses(const QString& text, QStringList& notes)
     return result;
 }
 
-QString collapseSpaces(const QString& text)
-{
-    return text.simplified();
-}
-
 // Punctuation and stray conjunctions left at the ends after a phrase was taken out
 // ("1 pizca de sal o al gusto" leaves "1 pizca de sal o").
 bool isEndPunctuation(QChar c)
@@ -333,7 +317,7 @@ QString takePhrases(QString text, const LanguageVocabulary& vocabulary, QStringL
             break;
         }
     }
-    return tidyEnds(collapseSpaces(text));
+    return tidyEnds(text.simplified());
 }
 
 struct NameParts {
@@ -524,7 +508,7 @@ ParsedIngredient readForeignLine(const QString& line, const LanguageVocabulary& 
         text.remove(pluralMarker());
     if (text.contains(u'(') || text.contains(u'['))
         text = takeParentheses(text, notes);
-    text = takePhrases(collapseSpaces(text), vocabulary, notes);
+    text = takePhrases(text.simplified(), vocabulary, notes);
     text = takeAlternatives(text, vocabulary, result.alternatives);
 
     NameParts parts;
@@ -553,7 +537,7 @@ ParsedIngredient readForeignLine(const QString& line, const LanguageVocabulary& 
     result.unit = front.unit;
     applyUnitFields(result);
     if (parts.name.isEmpty() && !result.quantity && !result.unit)
-        parts.name = notes.isEmpty() ? line : tidyEnds(collapseSpaces(text));
+        parts.name = notes.isEmpty() ? line : tidyEnds(text.simplified());
     if (parts.name.isEmpty() && !result.quantity && !result.unit)
         parts.name = line;
     result.name = upperFirst(parts.name);

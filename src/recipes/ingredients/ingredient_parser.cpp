@@ -13,6 +13,7 @@ namespace pantrel::recipes {
 
 using detail::compilePattern;
 using detail::isAsciiDigit;
+using detail::isDash;
 using detail::upperFirst;
 
 namespace {
@@ -172,11 +173,6 @@ public:
 private:
     QStringView m_text;
 };
-
-bool isDash(QChar c)
-{
-    return c == u'-' || c == u'\u2013' || c == u'\u2014';
-}
 
 QuantityRead parseQuantity(const QString& input)
 {

@@ -81,6 +81,12 @@ std::array<LanguageVocabulary, 5> buildAll()
 
 } // namespace
 
+bool isMetricUnit(const QString& unit)
+{
+    return unit == u"g" || unit == u"kg" || unit == u"ml" || unit == u"L" || unit == u"cl" ||
+           unit == u"dl";
+}
+
 const LanguageVocabulary* vocabularyOf(LineLanguage language)
 {
     static const std::array<LanguageVocabulary, 5> all = buildAll();

@@ -37,6 +37,9 @@ struct LanguageVocabulary {
     QHash<QString, int> lexicon;         // lower-case words typical of the language, weighted
 };
 
+// "g", "kg", "ml", "L", "cl", "dl": units every language writes alike.
+bool isMetricUnit(const QString& unit);
+
 // The vocabulary of a language other than English (nullptr for English).
 const LanguageVocabulary* vocabularyOf(LineLanguage language);
 

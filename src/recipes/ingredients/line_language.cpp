@@ -87,12 +87,6 @@ void addCue(CueIndex& index, std::size_t language, CueKind kind, const QString& 
         index[first + u'.'].push_back(cue);
 }
 
-bool isMetricUnit(const QString& unit)
-{
-    return unit == u"g" || unit == u"kg" || unit == u"ml" || unit == u"L" || unit == u"cl" ||
-           unit == u"dl";
-}
-
 CueIndex buildCueIndex()
 {
     CueIndex index;
@@ -104,7 +98,7 @@ CueIndex buildCueIndex()
         const detail::LanguageVocabulary& vocabulary = *detail::vocabularyOf(allLineLanguages[i]);
         // Metric abbreviations are everyone's; written out ("Gramm", "gramos") they are not.
         for (const detail::UnitSpelling& spelling : vocabulary.units)
-            if (!isMetricUnit(spelling.unit) ||
+            if (!detail::isMetricUnit(spelling.unit) ||
                 (spelling.text.size() > 4 && !unitAlias(spelling.text)))
                 addCue(index, i, CueKind::Unit, spelling.text);
         for (const QString& word : vocabulary.linkingWords)
@@ -348,13 +342,12 @@ QString lineLanguageCode(LineLanguage language)
 
 std::optional<LineLanguage> lineLanguageFromCode(QStringView code)
 {
-    const QStringView prefix = code.left(2);
-    for (LineLanguage language : allLineLanguages) {
-        if (code.size() != 2 && !(code.size() > 2 && (code.at(2) == u'_' || code.at(2) == u'-')))
-            break;
-        if (prefix.compare(lineLanguageCode(language), Qt::CaseInsensitive) == 0)
+    // "de", or a locale name with a region: "de_DE", "fr-CH".
+    if (code.size() < 2 || (code.size() > 2 && code.at(2) != u'_' && code.at(2) != u'-'))
+        return std::nullopt;
+    for (LineLanguage language : allLineLanguages)
+        if (code.left(2).compare(lineLanguageCode(language), Qt::CaseInsensitive) == 0)
             return language;
-    }
     return std::nullopt;
 }
 

@@ -37,6 +37,11 @@ bool isWhitespace(QChar c)
     return c.isSpace();
 }
 
+bool isDash(QChar c)
+{
+    return c == u'-' || c == u'\u2013' || c == u'\u2014';
+}
+
 QString upperFirst(const QString& text)
 {
     if (text.isEmpty())

@@ -13,6 +13,8 @@ QRegularExpression compilePattern(const char* pattern, bool caseInsensitive);
 
 bool isAsciiDigit(QChar c);
 bool isWhitespace(QChar c);
+// "-", en dash and em dash: ranges and "name - amount" separators.
+bool isDash(QChar c);
 
 // The text with its first character upper-cased (only that character changes).
 QString upperFirst(const QString& text);

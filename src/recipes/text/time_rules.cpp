@@ -121,10 +121,7 @@ double capturedNumber(const QRegularExpressionMatch& match, int group)
 {
     if (!match.hasCaptured(group))
         return 0;
-    const QStringView text = match.capturedView(group);
-    if (!text.contains(u','))
-        return text.toDouble();
-    return text.toString().replace(u',', u'.').toDouble();
+    return detail::decimalNumber(match.capturedView(group));
 }
 
 // The ISO match's groups: 1 hours with 2 minutes, or 3 minutes alone.

@@ -171,4 +171,11 @@ QString phraseAlternation(const std::map<int, QStringList>& phrases)
     return QStringLiteral("(?<!\\p{L})(?:") + groups.join(u'|') + QStringLiteral(")(?!\\p{L})");
 }
 
+double decimalNumber(QStringView text)
+{
+    if (!text.contains(u','))
+        return text.toDouble();
+    return text.toString().replace(u',', u'.').toDouble();
+}
+
 } // namespace pantrel::recipes::detail

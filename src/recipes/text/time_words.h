@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <map>
 #include <optional>
 
@@ -31,6 +32,9 @@ const TimeWords& timeWords(std::optional<LineLanguage> language);
 // Words every phrase of every language holds ("stunde", "heure", "ora"): a text without
 // any of them holds no phrase.
 const QStringList& timePhraseHeads();
+
+// A number with a decimal point or comma ("1.5", "1,5 Stunden"); 0 for empty text.
+double decimalNumber(QStringView text);
 
 // Words as a pattern alternation, escaped, longest first (so "stunden" wins over "stunde").
 QString wordAlternation(const QStringList& words);

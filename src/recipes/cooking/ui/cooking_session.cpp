@@ -150,20 +150,24 @@ void CookingSession::onRows()
     m_method = text("method");
     m_lines.clear();
     const QJsonArray items = QJsonDocument::fromJson(text("ingredients").toUtf8()).array();
+    QStringList texts;
     for (const QJsonValue& v : items) {
         const QJsonObject o = v.toObject();
         m_lines.append(
             {o.value(QStringLiteral("id")).toString(), o.value(QStringLiteral("item")).toString()});
+        texts.append(m_lines.back().text);
     }
+    const std::vector<LineLanguage> languages = recipeLineLanguages(texts);
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        m_lines[i].language = languages[std::size_t(i)];
     if (first || servingsText != m_servingsText) {
         m_servingsText = servingsText;
         m_servings.emplace(m_servingsText);
         emit servingsChanged();
     }
     QStringList names;
-    const std::vector<LineLanguage> languages = lineLanguages();
-    for (qsizetype i = 0; i < m_lines.size(); ++i)
-        names << parseIngredient(m_lines[i].text, languages[std::size_t(i)]).name;
+    for (const Line& line : std::as_const(m_lines))
+        names << parseIngredient(line.text, line.language).name;
     m_panelOrder = ingredientPanelOrder(m_method, names);
     m_loaded = true;
     rebuildSteps();
@@ -178,23 +182,13 @@ void CookingSession::onRows()
     emit panelChanged();
 }
 
-std::vector<LineLanguage> CookingSession::lineLanguages() const
-{
-    QStringList texts;
-    texts.reserve(m_lines.size());
-    for (const Line& line : m_lines)
-        texts.append(line.text);
-    return recipeLineLanguages(texts);
-}
-
 void CookingSession::rebuildSteps()
 {
     QList<MentionSource> sources;
-    const std::vector<LineLanguage> languages = lineLanguages();
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const ParsedIngredient parsed = parseIngredient(m_lines[i].text, languages[std::size_t(i)]);
+    for (const Line& line : std::as_const(m_lines)) {
+        const ParsedIngredient parsed = parseIngredient(line.text, line.language);
         if (parsed.name.size() > 1)
-            sources.append(mentionSource(m_lines[i].id, parsed));
+            sources.append(mentionSource(line.id, parsed));
     }
     const MentionDetector detector(sources);
     const QStringList texts = splitSteps(m_method);
@@ -294,16 +288,14 @@ QVariantList CookingSession::panelLines() const
     const auto system = MeasurementSystem(m_measurement);
     const double from = m_servings && m_servings->isScalable() ? m_servings->recipeServings() : 1;
     const double to = m_servings && m_servings->isScalable() ? m_servings->chosen() : 1;
-    const std::vector<LineLanguage> languages = lineLanguages();
     for (int index : m_panelOrder) {
         if (index < 0 || index >= m_lines.size())
             continue;
         const Line& line = m_lines[index];
-        out.append(QVariantMap{
-            {QStringLiteral("id"), line.id},
-            {QStringLiteral("text"),
-             displayIngredientLine(line.text, from, to, system, languages[std::size_t(index)])},
-            {QStringLiteral("ticked"), m_ticked.contains(line.id)}});
+        out.append(QVariantMap{{QStringLiteral("id"), line.id},
+                               {QStringLiteral("text"),
+                                displayIngredientLine(line.text, from, to, system, line.language)},
+                               {QStringLiteral("ticked"), m_ticked.contains(line.id)}});
     }
     return out;
 }

@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace pantrel::frame {
 struct Services;
@@ -122,14 +121,13 @@ private:
     struct Line {
         QString id;
         QString text;
+        LineLanguage language = LineLanguage::English; // decided over the recipe's lines
     };
     frame::Services* services();
     void bind();
     void unbind();
     void onRows();
     void rebuildSteps();
-    // The language each line is read in, decided over the recipe's lines.
-    std::vector<LineLanguage> lineLanguages() const;
     void savePosition();
     void updateTicking();
     qint64 now() const;
