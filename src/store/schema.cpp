@@ -68,6 +68,19 @@ Schema buildAppSchema()
         table("categories", {col("name", Short), col("parentId", Text, Null),
                              col("sortOrder", Text, Null), col("color", Text, Null)}),
         table("recipeCategories", {col("recipeId", RowId), col("categoryId", RowId)}),
+        // Households. `spaces` are the person's own rows: one per shared space they hold (row
+        // id: the space's owner id), its secret sealed under the person's keys. The others
+        // live in each space: its members (row id: member id), its invites (row id: invite
+        // id) and, after a member was removed, the new secret sealed to each remaining member.
+        table("spaces", {col("name", Short), col("secret", Text), col("state", Short),
+                         col("memberName", Text, Null), col("inviteId", Text, Null),
+                         col("inviterName", Text, Null), col("problem", Text, Null)}),
+        table("spaceMembers",
+              {col("displayName", Short), col("publicKey", Short), col("status", Short)}),
+        table("spaceInvites", {col("expires", Text, Null), col("createdBy", Text, Null),
+                               col("usedBy", Text, Null)}),
+        table("spaceKeys", {col("memberId", Short), col("newSpaceId", Short),
+                            col("secret", Short), col("spaceName", Text, Null)}),
     };
 }
 

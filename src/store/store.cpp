@@ -42,6 +42,14 @@ Store::Store(StoreConfig config, std::unique_ptr<CredentialStore> credentials, Q
             });
     connect(worker, &StoreWorker::refreshQueries, this, &Store::onRefresh);
     connect(worker, &StoreWorker::resetDone, this, &Store::onResetDone);
+    connect(worker, &StoreWorker::syncConnectionChanged, this,
+            [this](bool open, const QString& reason) {
+                if (open == m_syncConnected && (open || reason == m_syncProblem))
+                    return;
+                m_syncConnected = open;
+                m_syncProblem = open ? QString() : reason;
+                emit syncStateChanged();
+            });
     // Straight from the worker's thread to the reader's: the reader opens whenever the
     // worker's data has started, however long its credential store took to answer.
     connect(worker, &StoreWorker::dataOpened, m_reader, &StoreReader::open);
@@ -132,6 +140,15 @@ Result<QString> Store::insert(const QString& table, const Values& values)
 Result<QString> Store::update(const QString& table, const Values& values)
 {
     return enqueueValidated(validateUpdate(m_schema, table, values));
+}
+
+Result<QString> Store::insertInto(const QByteArray& ownerId, const QString& table,
+                                  const Values& values)
+{
+    Result<Change> change = validateInsert(m_schema, table, values);
+    if (change && ownerId != m_owner.idBytes)
+        change.value().ownerId = ownerId;
+    return enqueueValidated(std::move(change));
 }
 
 // A rejected change still joins the turn's batch, so the whole batch is discarded.

@@ -28,6 +28,9 @@ class Store : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool ready READ isReady NOTIFY readyChanged)
     Q_PROPERTY(QString ownerId READ ownerId NOTIFY readyChanged)
+    // The relay connection: open, or the reason it last failed (empty while it never did).
+    Q_PROPERTY(bool syncConnected READ isSyncConnected NOTIFY syncStateChanged)
+    Q_PROPERTY(QString syncProblem READ syncProblem NOTIFY syncStateChanged)
 public:
     // The database is <config.databaseFolder>/pantrel1.db. The credential store is
     // handed to the worker thread (makeKeychainCredentialStore in the application).
@@ -39,10 +42,16 @@ public:
     void start();
     bool isReady() const { return m_ready; }
     QString ownerId() const { return m_owner.id; }
+    bool isSyncConnected() const { return m_syncConnected; }
+    QString syncProblem() const { return m_syncProblem; }
 
     // ---- writes: validated at once, applied as one batch at the end of this turn ----
     Result<QString> insert(const QString& table, const Values& values);
     Result<QString> update(const QString& table, const Values& values); // values carry "id"
+    // An insert into another owner the device holds (a shared space; 16 id bytes). Other
+    // writes find their owner by themselves: the one holding the row, or the row's parent.
+    Result<QString> insertInto(const QByteArray& ownerId, const QString& table,
+                               const Values& values);
     template <class Kind> Result<Id<Kind>> insert(const Values& values);
     template <class Kind> Result<Id<Kind>> update(const Id<Kind>& id, Values values);
     // For QML: {"ok": bool, "id": text} or {"ok": false, "error": text}.
@@ -130,6 +139,7 @@ signals:
     void batchApplied(quint64 batchId);
     // After restore or reset: the frame reloads its pages at this route.
     void reloadRequested(const QString& route);
+    void syncStateChanged();
 
 private:
     struct Entry {
@@ -164,6 +174,8 @@ private:
     bool m_ready = false;
     Owner m_owner;
     QString m_relayAddress;
+    bool m_syncConnected = false;
+    QString m_syncProblem;
     std::optional<StoreError> m_lastError;
     std::vector<std::function<void(const Owner&)>> m_ownerWaiting;
 

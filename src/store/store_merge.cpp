@@ -49,16 +49,23 @@ Database& Merger::database()
     return *m_db;
 }
 
-TimestampSet& Merger::timestampSet()
+TimestampSet& Merger::timestampSet(const QByteArray& ownerId)
 {
-    if (!m_timestamps)
-        m_timestamps = std::make_unique<TimestampSet>(database(), m_owner.idBytes);
-    return *m_timestamps;
+    if (ownerId.isEmpty() || ownerId == m_owner.idBytes) {
+        if (!m_timestamps)
+            m_timestamps = std::make_unique<TimestampSet>(database(), m_owner.idBytes);
+        return *m_timestamps;
+    }
+    std::shared_ptr<TimestampSet>& set = m_otherTimestamps[ownerId];
+    if (!set)
+        set = std::make_shared<TimestampSet>(database(), ownerId);
+    return *set;
 }
 
 void Merger::forgetOwner()
 {
     m_timestamps.reset();
+    m_otherTimestamps.clear();
 }
 
 ChangeBatch Merger::commitLocal(const std::vector<Change>& changes)
@@ -71,7 +78,8 @@ ChangeBatch Merger::commitLocal(const std::vector<Change>& changes)
             mergeBatch([&] {
                 for (const Change& change : changes) {
                     const Timestamp t = m_clock.send();
-                    applyChange(t, change, m_owner.idBytes);
+                    applyChange(t, change,
+                                change.ownerId.isEmpty() ? m_owner.idBytes : change.ownerId);
                     batch.emplace_back(t, change);
                 }
             });
@@ -84,8 +92,9 @@ ChangeBatch Merger::commitLocal(const std::vector<Change>& changes)
     return batch;
 }
 
-void Merger::commitReceived(const ChangeBatch& batch)
+void Merger::commitReceived(const ChangeBatch& batch, const QByteArray& ownerId)
 {
+    const QByteArray& owner = ownerId.isEmpty() ? m_owner.idBytes : ownerId;
     const Clock saved = m_clock;
     try {
         database().transaction([&] {
@@ -93,7 +102,7 @@ void Merger::commitReceived(const ChangeBatch& batch)
                 m_clock.receive(t);
             mergeBatch([&] {
                 for (const auto& [t, change] : batch)
-                    applyChange(t, change, m_owner.idBytes);
+                    applyChange(t, change, owner);
             });
             saveClock();
         });
@@ -185,12 +194,8 @@ void Merger::mergeBatch(const std::function<void()>& applyAll)
     m_batch = &merge;
     applyAll();
     m_batch = nullptr;
-    for (const auto& [owner, timestamps] : merge.timestamps) {
-        if (owner == m_owner.idBytes)
-            timestampSet().insertAll(timestamps);
-        else
-            TimestampSet(database(), owner).insertAll(timestamps);
-    }
+    for (const auto& [owner, timestamps] : merge.timestamps)
+        timestampSet(owner).insertAll(timestamps);
     // Noted before the caller's commit: should it roll back, the keyed queries read a few
     // rows again for nothing, which is harmless; missing a commit would not be.
     if (!merge.touched.isEmpty())
@@ -333,7 +338,8 @@ void Merger::applyValues(const Timestamp& timestamp, const QString& table, const
         }
         history.run();
 
-        writeWinners(merge, *def, id, ownerId, appOwner);
+        if (appOwner || !m_archived.contains(ownerId))
+            writeWinners(merge, *def, id, ownerId, appOwner);
         if (appOwner && (!*merge.newest || **merge.newest < timestamp))
             *merge.newest = timestamp;
     }
@@ -403,15 +409,20 @@ void Merger::writeWinners(Batch& merge, const TableDef& def, const QString& id,
     upsert->run();
 }
 
-ChangeBatch Merger::readChanges(const std::vector<Timestamp>& timestamps)
+ChangeBatch Merger::readChanges(const std::vector<Timestamp>& timestamps,
+                                const QByteArray& ownerId)
 {
     Database& db = database();
+    const bool appOwner = ownerId.isEmpty() || ownerId == m_owner.idBytes;
+    const QByteArray& owner = appOwner ? m_owner.idBytes : ownerId;
     ChangeBatch out;
     for (const Timestamp& t : timestamps) {
         Change change;
+        if (!appOwner)
+            change.ownerId = owner;
         bool found = false;
         auto collect = [&](Statement& st) {
-            st.bind(1, m_owner.idBytes).bind(2, timestampBytes(t));
+            st.bind(1, owner).bind(2, timestampBytes(t));
             while (st.step()) {
                 found = true;
                 change.table = st.text(0);

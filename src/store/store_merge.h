@@ -42,12 +42,13 @@ public:
     Merger& operator=(const Merger&) = delete;
 
     // Stamps the changes with the clock and merges them in one transaction with the saved
-    // clock; the clock is as it was when that fails (and the exception goes on).
+    // clock, each into the owner it names (Change::ownerId, empty: the application owner);
+    // the clock is as it was when that fails (and the exception goes on).
     ChangeBatch commitLocal(const std::vector<Change>& changes);
-    // Received changes: in one transaction advances the clock by the receiving rule for
-    // each timestamp in order, merges them and saves the clock; the clock is as it was
-    // when that fails (and the exception goes on).
-    void commitReceived(const ChangeBatch& batch);
+    // Received changes of one owner (empty: the application owner): in one transaction
+    // advances the clock by the receiving rule for each timestamp in order, merges them and
+    // saves the clock; the clock is as it was when that fails (and the exception goes on).
+    void commitReceived(const ChangeBatch& batch, const QByteArray& ownerId = {});
 
     // Merge of one stamped change (no transaction of its own).
     void applyChange(const Timestamp& timestamp, const Change& change, const QByteArray& ownerId);
@@ -61,10 +62,16 @@ public:
 
     // The changes with these timestamps, read back from store_history (a timestamp with
     // no history is skipped). createdAt marks an insert, isDeleted the deletion.
-    ChangeBatch readChanges(const std::vector<Timestamp>& timestamps);
+    // Changes of another owner carry its id in Change::ownerId.
+    ChangeBatch readChanges(const std::vector<Timestamp>& timestamps,
+                            const QByteArray& ownerId = {});
     void saveClock();
-    // The owner's timestamp set on this connection.
-    TimestampSet& timestampSet();
+    // An owner's timestamp set on this connection (empty: the application owner's).
+    TimestampSet& timestampSet(const QByteArray& ownerId = {});
+    // Owners whose rows the device no longer keeps (a space it left or that moved to a new
+    // key): their changes are still recorded in the history, which sync serves, but no
+    // longer written into the tables.
+    void setArchivedOwners(QSet<QByteArray> owners) { m_archived = std::move(owners); }
     // Before the owner changes or the connection closes.
     void forgetOwner();
 
@@ -82,6 +89,8 @@ private:
     const QSet<QString>& m_watchedTables;
     std::function<void(const TouchedRows&)> m_noteTouched;
     std::unique_ptr<TimestampSet> m_timestamps;
+    QHash<QByteArray, std::shared_ptr<TimestampSet>> m_otherTimestamps;
+    QSet<QByteArray> m_archived;
     Batch* m_batch = nullptr; // while mergeBatch runs
 };
 

@@ -1,9 +1,12 @@
 #include "store/store_worker.h"
 
+#include "store/ids.h"
 #include "store/mnemonic.h"
+#include "store/row_owner.h"
 #include "store/sqlite/database.h"
 #include "store/sqlite/timestamp_set.h"
 #include "store/store_opening.h"
+#include "store/store_sql.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -38,6 +41,8 @@ void StoreWorker::stopOwner()
 {
     m_extension.reset();
     m_merger.forgetOwner();
+    m_merger.setArchivedOwners({});
+    m_spaces.clear();
     m_ready = false;
 }
 
@@ -64,6 +69,7 @@ void StoreWorker::init()
         retryQuarantine(*m_db, m_config.schema, m_merger);
     });
     m_ready = true;
+    reloadSpaces();
     m_queries.createKeyedIndexes();
     if (m_config.makeExtension)
         m_extension = m_config.makeExtension(*this);
@@ -84,7 +90,23 @@ ChangeBatch StoreWorker::mutate(const std::vector<Change>& changes)
     QElapsedTimer clock;
     clock.start();
     const auto counted = qScopeGuard([&] { m_queries.countMutate(clock.nsecsElapsed()); });
-    ChangeBatch batch = m_merger.commitLocal(changes);
+    ChangeBatch batch;
+    if (m_spaces.empty()) {
+        batch = m_merger.commitLocal(changes);
+    } else {
+        QList<QByteArray> kept;
+        for (const SpaceOwner& space : m_spaces)
+            if (space.keepsRows())
+                kept << space.owner.idBytes;
+        std::vector<Change> routed = changes;
+        routeChanges(*m_db, kept, routed);
+        batch = m_merger.commitLocal(routed);
+    }
+    const bool spacesTouched = std::any_of(changes.begin(), changes.end(), [](const Change& c) {
+        return c.table == QLatin1String("spaces") && c.ownerId.isEmpty();
+    });
+    if (spacesTouched)
+        reloadSpaces();
     if (m_extension) {
         try {
             m_extension->afterMutate(*this, batch);
@@ -95,15 +117,114 @@ ChangeBatch StoreWorker::mutate(const std::vector<Change>& changes)
     return batch;
 }
 
-void StoreWorker::applyReceived(const ChangeBatch& batch)
+void StoreWorker::applyReceived(const ChangeBatch& batch, const QByteArray& ownerId)
 {
     try {
-        m_merger.commitReceived(batch);
+        m_merger.commitReceived(batch, ownerId);
+        const bool own = ownerId.isEmpty() || ownerId == m_owner.idBytes;
+        if (own && std::any_of(batch.begin(), batch.end(), [](const StampedChange& c) {
+                return c.second.table == QLatin1String("spaces");
+            }))
+            reloadSpaces();
     } catch (const StoreException& e) {
         emit failed(e.error());
         throw;
     }
     emit refreshQueries();
+}
+
+const SpaceOwner* StoreWorker::space(const QByteArray& ownerId) const
+{
+    for (const SpaceOwner& s : m_spaces)
+        if (s.owner.idBytes == ownerId)
+            return &s;
+    return nullptr;
+}
+
+void StoreWorker::reloadSpaces()
+{
+    std::vector<SpaceOwner> spaces = readSpaceOwners(database(), m_owner);
+    QSet<QByteArray> archived;
+    for (const SpaceOwner& s : spaces)
+        if (!s.keepsRows())
+            archived.insert(s.owner.idBytes);
+    // Rows of a space the device stops keeping go now; later changes only reach its history.
+    for (const SpaceOwner& s : spaces) {
+        if (s.keepsRows())
+            continue;
+        const SpaceOwner* before = space(s.owner.idBytes);
+        if (before && !before->keepsRows())
+            continue;
+        const QString id = s.owner.id;
+        m_db->transaction([&] {
+            for (const TableDef& table : m_config.schema)
+                m_db->cached(QStringLiteral("DELETE FROM %1 WHERE ownerId = ?1")
+                                 .arg(quotedName(table.name)))
+                    .bind(1, id)
+                    .run();
+        });
+    }
+    m_spaces = std::move(spaces);
+    m_merger.setArchivedOwners(std::move(archived));
+    if (m_extension)
+        m_extension->spacesChanged(*this);
+    emit refreshQueries();
+}
+
+void StoreWorker::forgetSpaceData(const QByteArray& ownerId)
+{
+    if (ownerId.isEmpty() || ownerId == m_owner.idBytes)
+        throw StoreException(QStringLiteral("StoreError"),
+                             QStringLiteral("The device's own data cannot be forgotten"));
+    Database& db = database();
+    const QString id = idFromBytes(ownerId);
+    db.transaction([&] {
+        for (const TableDef& table : m_config.schema)
+            db.cached(
+                  QStringLiteral("DELETE FROM %1 WHERE ownerId = ?1").arg(quotedName(table.name)))
+                .bind(1, id)
+                .run();
+        for (const char* sql : {"DELETE FROM store_history WHERE ownerId = ?1",
+                                "DELETE FROM store_message_quarantine WHERE ownerId = ?1",
+                                "DELETE FROM store_timestamp WHERE ownerId = ?1",
+                                "DELETE FROM store_usage WHERE ownerId = ?1"})
+            db.cached(QString::fromLatin1(sql)).bind(1, ownerId).run();
+    });
+    m_merger.forgetOwner();
+    emit refreshQueries();
+}
+
+ChangeBatch StoreWorker::carryOver(const QByteArray& fromOwner, const QByteArray& toOwner,
+                                   const QSet<QString>& skipTables)
+{
+    Database& db = database();
+    const QString from = idFromBytes(fromOwner);
+    std::vector<Change> changes;
+    for (const TableDef& table : m_config.schema) {
+        if (skipTables.contains(table.name))
+            continue;
+        QStringList columns;
+        for (const ColumnDef& c : table.columns)
+            columns << quotedName(c.name);
+        auto st = db.prepare(QStringLiteral("SELECT id, %1 FROM %2 WHERE ownerId = ?1 AND "
+                                            "isDeleted IS NOT 1 ORDER BY createdAt, id")
+                                 .arg(columns.join(QStringLiteral(", ")), quotedName(table.name)));
+        st->bind(1, from);
+        while (st->step()) {
+            Change change;
+            change.table = table.name;
+            change.id = st->text(0);
+            change.isInsert = true;
+            change.ownerId = toOwner;
+            for (int i = 0; i < int(table.columns.size()); ++i) {
+                Value value = st->value(i + 1);
+                if (!std::holds_alternative<std::monostate>(value))
+                    change.values.emplace_back(table.columns[size_t(i)].name, std::move(value));
+            }
+            changes.push_back(std::move(change));
+        }
+    }
+    return mutate(changes);
 }
 
 void StoreWorker::reset(const std::optional<QString>& restorePhrase)

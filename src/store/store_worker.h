@@ -12,6 +12,7 @@
 #include "store/query.h"
 #include "store/query_runner.h"
 #include "store/schema.h"
+#include "store/space_owners.h"
 #include "store/sqlite/change.h"
 #include "store/sqlite/timestamp.h"
 #include "store/store_merge.h"
@@ -41,6 +42,8 @@ public:
     virtual void afterMutate(StoreWorker& worker, const ChangeBatch& batch) = 0;
     // The relay address it connects to (empty: none), which `started` carries.
     virtual QString relayAddress() const { return {}; }
+    // The spaces the device holds, or their states, changed (StoreWorker::spaces).
+    virtual void spacesChanged(StoreWorker& worker) { Q_UNUSED(worker); }
 };
 
 struct StoreConfig {
@@ -67,6 +70,7 @@ public:
     // (the slot wrappers below turn it into `failed`).
     void init();
     // Applies one batch of validated changes in one transaction; returns the stamped batch.
+    // A change that names no owner goes to the one that holds its row (row_owner.h).
     ChangeBatch mutate(const std::vector<Change>& changes);
     // Runs queries and returns their patches against the rows last sent.
     std::vector<QueryPatches> runQueries(const std::vector<QueryRequest>& requests)
@@ -95,18 +99,37 @@ public:
     const StoreConfig& config() const { return m_config; }
     const Schema& schema() const { return m_config.schema; }
     CredentialStore& credentials() { return *m_credentials; }
-    // The owner's timestamp set on this connection.
-    TimestampSet& timestampSet() { return m_merger.timestampSet(); }
+    // An owner's timestamp set on this connection (empty: the application owner's).
+    TimestampSet& timestampSet(const QByteArray& ownerId = {})
+    {
+        return m_merger.timestampSet(ownerId);
+    }
     // The changes with these timestamps, read back from store_history (a timestamp with
     // no history is skipped). createdAt marks an insert, isDeleted the deletion.
-    ChangeBatch readChanges(const std::vector<Timestamp>& timestamps)
+    ChangeBatch readChanges(const std::vector<Timestamp>& timestamps,
+                            const QByteArray& ownerId = {})
     {
-        return m_merger.readChanges(timestamps);
+        return m_merger.readChanges(timestamps, ownerId);
     }
+
+    // ---- shared spaces (space_owners.h) ----
+    // The spaces the person's rows list, as last read (after every batch that touched them).
+    const std::vector<SpaceOwner>& spaces() const { return m_spaces; }
+    const SpaceOwner* space(const QByteArray& ownerId) const;
+    // Reads the spaces again: the rows of a space the device no longer keeps are removed
+    // (its history stays for sync), and the extension hears of it.
+    void reloadSpaces();
+    // Everything of that space on this device: rows, history, timestamps (a refused join).
+    void forgetSpaceData(const QByteArray& ownerId);
+    // Copies the live rows of one owner into another, ids kept, as one local batch: a space
+    // moving to a new secret. Returns the stamped batch.
+    ChangeBatch carryOver(const QByteArray& fromOwner, const QByteArray& toOwner,
+                          const QSet<QString>& skipTables = {});
     // Received changes: in one transaction advance the clock by the receiving rule for
     // each timestamp in order, merge, save the clock; then notify refreshQueries.
     // Throws StoreException (nothing is left behind) and reports it as the store error.
-    void applyReceived(const ChangeBatch& batch);
+    // `ownerId` names whose changes they are (empty: the application owner's).
+    void applyReceived(const ChangeBatch& batch, const QByteArray& ownerId = {});
     // Merge of one stamped change (no transaction of its own).
     void applyChange(const Timestamp& timestamp, const Change& change, const QByteArray& ownerId)
     {
@@ -118,6 +141,12 @@ public:
     void saveClock() { m_merger.saveClock(); }
     // Reports an error of the sync code as the store's error.
     void reportError(const StoreError& error) { emit failed(error); }
+    // The sync code's relay connection opened, or failed with a reason such as
+    // "WebSocketConnectError".
+    void noteSyncConnection(bool open, const QString& reason)
+    {
+        emit syncConnectionChanged(open, reason);
+    }
 
     // Entry points the interface half calls by queued invocation; failures become
     // `failed` (once for a failed start, after which later messages are ignored).
@@ -138,6 +167,7 @@ signals:
     void refreshQueries();
     void resetDone();
     void failed(const pantrel::store::StoreError& error);
+    void syncConnectionChanged(bool open, const QString& reason);
     // Every start of the worker's data is one generation: 0 for the first, then the one
     // each reset or restore names. Exactly one of these follows each start, whenever it
     // ends (a credential store may keep it waiting for a while): the read-only connection
@@ -157,6 +187,7 @@ private:
     std::unique_ptr<Database> m_db;
     std::unique_ptr<WorkerExtension> m_extension;
     Owner m_owner;
+    std::vector<SpaceOwner> m_spaces;
     Clock m_clock;
     bool m_ready = false;
     bool m_failed = false;

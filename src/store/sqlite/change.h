@@ -2,6 +2,8 @@
 // One insert, update or deletion of one row, as the store records, merges and syncs it.
 #include "store/sqlite/value.h"
 
+#include <QByteArray>
+
 #include <QString>
 #include <optional>
 #include <utility>
@@ -17,6 +19,10 @@ struct Change {
     std::vector<std::pair<QString, Value>> values;
     bool isInsert = false;
     std::optional<bool> isDelete; // present when the change sets isDeleted
+    // Whose row it is, as 16 id bytes; empty for the device's own (application) owner. Only
+    // the device uses it, to route a change to the owner that holds the row: it is neither
+    // encoded nor stored as a value (each owner's changes travel in its own messages).
+    QByteArray ownerId;
 };
 
 } // namespace pantrel::store

@@ -26,10 +26,13 @@ std::array<std::uint8_t, N> fixedBytes(const QByteArray& bytes, const char* what
 // Reads changes back from the history and seals them afresh for an answer.
 class HistorySource final : public ChangeSource {
 public:
-    HistorySource(StoreWorker& worker, const EncryptionKey& key) : m_worker(worker), m_key(key) {}
+    HistorySource(StoreWorker& worker, const QByteArray& owner, const EncryptionKey& key)
+        : m_worker(worker), m_owner(owner), m_key(key)
+    {
+    }
     std::optional<QByteArray> encryptedChange(const Timestamp& t) override
     {
-        const ChangeBatch found = m_worker.readChanges({t});
+        const ChangeBatch found = m_worker.readChanges({t}, m_owner);
         if (found.empty())
             return std::nullopt;
         return encryptChange(m_key, t, found.front().second);
@@ -37,6 +40,7 @@ public:
 
 private:
     StoreWorker& m_worker;
+    const QByteArray& m_owner;
     const EncryptionKey& m_key;
 };
 
@@ -59,9 +63,13 @@ QString responseErrorName(ResponseError e)
 
 } // namespace
 
-SyncSession::SyncSession(StoreWorker& worker) : m_worker(worker)
+SyncSession::SyncSession(StoreWorker& worker) : SyncSession(worker, worker.owner()) {}
+
+SyncSession::SyncSession(StoreWorker& worker, const Owner& owner)
+    : m_worker(worker), m_ownerBytes(owner.idBytes)
 {
-    const Owner& owner = worker.owner();
+    if (owner.idBytes != worker.owner().idBytes)
+        m_storeOwner = owner.idBytes;
     m_owner = fixedBytes<16>(owner.idBytes, "id");
     m_key = fixedBytes<32>(owner.encryptionKey, "encryption key");
     if (!owner.writeKey.isEmpty())
@@ -83,7 +91,7 @@ QByteArray SyncSession::initialRequest()
     SyncMessage h = header(MessageType::Request, false);
     h.subscription = Subscription::Subscribe;
     MessageBuilder out(h);
-    StoreTimestampIndex index(m_worker.timestampSet());
+    StoreTimestampIndex index(m_worker.timestampSet(m_storeOwner));
     addInitialRanges(index, out);
     return encodeMessage(out.take());
 }
@@ -130,7 +138,7 @@ SyncSession::Outcome SyncSession::receive(const QByteArray& bytes)
             batch.emplace_back(m.timestamps[i],
                                decryptChange(m_key, m.timestamps[i], m.changes[i]));
         try {
-            m_worker.applyReceived(batch);
+            m_worker.applyReceived(batch, m_storeOwner);
         } catch (const StoreException& e) {
             throw SyncError(QStringLiteral("StorageWriteError"), e.error().type);
         }
@@ -144,8 +152,8 @@ SyncSession::Outcome SyncSession::receive(const QByteArray& bytes)
         return outcome;
     }
     MessageBuilder out(header(MessageType::Request, true));
-    StoreTimestampIndex index(m_worker.timestampSet());
-    HistorySource source(m_worker, m_key);
+    StoreTimestampIndex index(m_worker.timestampSet(m_storeOwner));
+    HistorySource source(m_worker, m_storeOwner, m_key);
     answerRanges(index, m.ranges, source, out);
     m_sent += out.message().changes.size();
     if (!out.isBare())

@@ -14,7 +14,12 @@ namespace pantrel::store::sync {
 
 class SyncSession {
 public:
+    // The session of the application owner, or of one of the device's spaces.
     explicit SyncSession(StoreWorker& worker);
+    SyncSession(StoreWorker& worker, const Owner& owner);
+
+    // 16 id bytes of the owner this session syncs.
+    const QByteArray& ownerId() const { return m_ownerBytes; }
 
     // A Request with the Subscribe flag whose ranges cover the whole local set.
     QByteArray initialRequest();
@@ -41,6 +46,8 @@ private:
     std::optional<QByteArray> encryptedFromHistory(const Timestamp& t);
 
     StoreWorker& m_worker;
+    QByteArray m_ownerBytes;
+    QByteArray m_storeOwner; // empty for the application owner, as the worker names it
     OwnerIdBytes m_owner{};
     std::optional<WriteKey> m_writeKey;
     EncryptionKey m_key{};
