@@ -10,6 +10,7 @@
 #include "host/prefs/preferences.h"
 #include "host/process/restart.h"
 #include "host/updater/update_controller.h"
+#include "households/spaces/household_sync.h"
 #include "settings/engine/interface_language.h"
 #include "store/credentials.h"
 #include "store/store.h"
@@ -102,7 +103,7 @@ int main(int argc, char** argv)
     storeConfig.relayUrlPreference =
         services.preferences()->text(QStringLiteral("pantrel-relay-url")).value_or(QString());
     storeConfig.defaultRelayUrl = store::sync::defaultRelayUrl();
-    storeConfig.makeExtension = store::sync::makeSyncExtension;
+    storeConfig.makeExtension = households::makeHouseholdSyncExtension;
     store::Store store(storeConfig,
                        store::makeKeychainCredentialStore(
                            config.identifier, dataFolder + QStringLiteral("/credentials.json")));

@@ -61,8 +61,8 @@ QByteArray holderOf(Database& db, const QList<QByteArray>& spaces, const QString
 
 bool tableExists(Database& db, const QString& table)
 {
-    Statement& st = db.cached(
-        QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1"));
+    Statement& st =
+        db.cached(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1"));
     st.bind(1, table);
     const bool found = st.step();
     st.reset();

@@ -79,8 +79,8 @@ Schema buildAppSchema()
               {col("displayName", Short), col("publicKey", Short), col("status", Short)}),
         table("spaceInvites", {col("expires", Text, Null), col("createdBy", Text, Null),
                                col("usedBy", Text, Null)}),
-        table("spaceKeys", {col("memberId", Short), col("newSpaceId", Short),
-                            col("secret", Short), col("spaceName", Text, Null)}),
+        table("spaceKeys", {col("memberId", Short), col("newSpaceId", Short), col("secret", Short),
+                            col("spaceName", Text, Null)}),
     };
 }
 

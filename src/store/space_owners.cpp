@@ -18,10 +18,9 @@ QByteArray sealKey(const Owner& person)
         return {};
     QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
     if (person.encryptionKey.size() != crypto_kdf_KEYBYTES ||
-        crypto_kdf_derive_from_key(reinterpret_cast<unsigned char*>(key.data()), size_t(key.size()),
-                                   1, kSealContext,
-                                   reinterpret_cast<const unsigned char*>(
-                                       person.encryptionKey.constData())) != 0)
+        crypto_kdf_derive_from_key(
+            reinterpret_cast<unsigned char*>(key.data()), size_t(key.size()), 1, kSealContext,
+            reinterpret_cast<const unsigned char*>(person.encryptionKey.constData())) != 0)
         return {};
     return key;
 }

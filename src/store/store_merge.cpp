@@ -409,8 +409,7 @@ void Merger::writeWinners(Batch& merge, const TableDef& def, const QString& id,
     upsert->run();
 }
 
-ChangeBatch Merger::readChanges(const std::vector<Timestamp>& timestamps,
-                                const QByteArray& ownerId)
+ChangeBatch Merger::readChanges(const std::vector<Timestamp>& timestamps, const QByteArray& ownerId)
 {
     Database& db = database();
     const bool appOwner = ownerId.isEmpty() || ownerId == m_owner.idBytes;

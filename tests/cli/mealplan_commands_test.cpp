@@ -118,7 +118,7 @@ TEST(CliMealPlanCommands, ScheduleAndShowAMonth)
          p + QStringList{"plan", "week"},
          2,
          {},
-         "usage: plan add DATE RECIPE_ID MEALTYPE | plan month YYYY-MM"},
+         "usage: plan add DATE RECIPE_ID MEALTYPE [--space SPACE_ID] | plan month YYYY-MM"},
         {"no operation", p + QStringList{"plan"}, 2, {}, "usage: plan add"},
         {"refusals scheduled nothing",
          p + QStringList{"dump", "mealPlanItems"},

@@ -1,50 +1,13 @@
 // The sync command: two profiles of one owner reconciled through the real relay executable
 // on 127.0.0.1 with a SQLite database.
 #include "cli_table.h"
+#include "relay_process.h"
 
-#include <QProcess>
-#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
 
 using pantrel::test::CliTable;
-
-#ifdef PANTREL_RELAY_PATH
-// pantrel-relay on an ephemeral port; it prints "port N" once it listens.
-struct Relay {
-    QProcess process;
-    quint16 port = 0;
-
-    bool start(const QString& database)
-    {
-        process.setProgram(QStringLiteral(PANTREL_RELAY_PATH));
-        process.setArguments(
-            {"--listen", "127.0.0.1", "--port", "0", "--db", database, "--token", "secret"});
-        process.start();
-        if (!process.waitForStarted(10000))
-            return false;
-        while (!process.canReadLine()) {
-            if (!process.waitForReadyRead(10000))
-                return false;
-        }
-        const QByteArray line = process.readLine().trimmed();
-        if (!line.startsWith("port "))
-            return false;
-        port = quint16(line.mid(5).toUInt());
-        return port != 0;
-    }
-
-    ~Relay()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            ::kill(pid_t(process.processId()), SIGTERM);
-            if (!process.waitForFinished(10000))
-                process.kill();
-        }
-    }
-};
-#endif
 
 TEST(CliSyncCommands, TwoProfilesMeetThroughARelay)
 {
@@ -52,7 +15,7 @@ TEST(CliSyncCommands, TwoProfilesMeetThroughARelay)
     GTEST_SKIP() << "this build has no relay";
 #else
     CliTable table;
-    Relay relay;
+    pantrel::test::RelayProcess relay;
     ASSERT_TRUE(relay.start(table.path("relay.db")))
         << relay.process.readAllStandardError().toStdString();
     table.set("relay", QStringLiteral("ws://127.0.0.1:%1").arg(relay.port));

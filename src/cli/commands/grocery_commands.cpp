@@ -69,6 +69,25 @@ struct Session {
         store->releaseQuery(key.value());
     }
 
+    // Whether the profile holds that space and keeps its rows.
+    bool holdsSpace(const QString& spaceId)
+    {
+        const auto key = store->createQuery(
+            QStringLiteral("SELECT 1 FROM spaces WHERE id = ? AND isDeleted IS NOT 1 AND "
+                           "state IN ('active', 'joining')"),
+            {store::Value(spaceId)});
+        if (!key)
+            return false;
+        bool held = false, done = false;
+        store->loadQuery(key.value(), [&](const store::QueryRows& rows) {
+            held = !rows.rows.isEmpty();
+            done = true;
+        });
+        waitUntil([&] { return done; });
+        store->releaseQuery(key.value());
+        return held;
+    }
+
     ~Session()
     {
         groceries.reset();
@@ -127,8 +146,39 @@ int lists(Session& session)
     if (session.groceries->ensureGroceryList())
         waitUntil([&] { return !session.groceries->lists().isEmpty(); });
     for (const planning::GroceryListInfo& info : session.groceries->lists())
-        print(Json{
-            {"id", utf8(info.id)}, {"name", utf8(info.name)}, {"createdAt", utf8(info.createdAt)}});
+        print(Json{{"id", utf8(info.id)},
+                   {"name", utf8(info.name)},
+                   {"createdAt", utf8(info.createdAt)},
+                   {"space", info.shared ? Json(utf8(info.ownerId)) : Json(nullptr)}});
+    return 0;
+}
+
+// A new list, in a shared space when one is named.
+int createList(Session& session, QStringList args)
+{
+    QString space;
+    const qsizetype flag = args.indexOf(QStringLiteral("--space"));
+    if (flag >= 0) {
+        if (flag + 1 >= args.size()) {
+            printError(QStringLiteral("usage: grocery create-list NAME [--space SPACE_ID]"));
+            return 2;
+        }
+        space = args[flag + 1];
+        args.remove(flag, 2);
+    }
+    if (args.size() != 1) {
+        printError(QStringLiteral("usage: grocery create-list NAME [--space SPACE_ID]"));
+        return 2;
+    }
+    if (!space.isEmpty() && !session.holdsSpace(space)) {
+        printError(QStringLiteral("No such space on this device: ") + space);
+        return 1;
+    }
+    const auto id = session.groceries->createGroceryList(args[0].trimmed(), std::nullopt, space);
+    if (!id)
+        return failed(id.error());
+    session.settle();
+    print(Json{{"id", utf8(id.value())}});
     return 0;
 }
 
@@ -260,16 +310,18 @@ int move(Session& session, const QStringList& args)
 
 int grocery(const CommandContext& context)
 {
-    static const QString usage = QStringLiteral(
-        "usage: grocery (lists | add LIST_ID TEXT [--aisle AISLE] | add-recipe LIST_ID RECIPE_ID "
-        "| show LIST_ID | check LIST_ID KEY [--off] | move LIST_ID KEY AISLE)");
+    static const QString usage =
+        QStringLiteral("usage: grocery (lists | create-list NAME [--space SPACE_ID] | add LIST_ID "
+                       "TEXT [--aisle AISLE] | add-recipe LIST_ID RECIPE_ID "
+                       "| show LIST_ID | check LIST_ID KEY [--off] | move LIST_ID KEY AISLE)");
     if (context.args.isEmpty()) {
         printError(usage);
         return 2;
     }
     const QString sub = context.args.first();
     const QStringList args = context.args.mid(1);
-    static const QStringList known{"lists", "add", "add-recipe", "show", "check", "move"};
+    static const QStringList known{"lists", "create-list", "add", "add-recipe",
+                                   "show",  "check",       "move"};
     if (!known.contains(sub)) {
         printError(usage);
         return 2;
@@ -279,6 +331,8 @@ int grocery(const CommandContext& context)
         return 1;
     if (sub == QLatin1String("lists"))
         return args.isEmpty() ? lists(session) : (printError(usage), 2);
+    if (sub == QLatin1String("create-list"))
+        return createList(session, args);
     if (sub == QLatin1String("add"))
         return add(session, args);
     if (sub == QLatin1String("add-recipe"))
@@ -292,7 +346,8 @@ int grocery(const CommandContext& context)
 
 const CommandRegistration groceryCommand(
     QStringLiteral("grocery"),
-    QStringLiteral("grocery lists | add LIST_ID TEXT [--aisle AISLE] | add-recipe LIST_ID "
+    QStringLiteral("grocery lists | create-list NAME [--space SPACE_ID] | add LIST_ID TEXT "
+                   "[--aisle AISLE] | add-recipe LIST_ID "
                    "RECIPE_ID | show LIST_ID | check LIST_ID KEY [--off] | move LIST_ID KEY AISLE"),
     grocery);
 

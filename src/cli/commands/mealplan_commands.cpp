@@ -62,15 +62,19 @@ bool commit(store::Store& s)
 
 // The month's plan id, created when missing (`created` tells), or nothing after printing
 // the failure.
-std::optional<QString> monthPlan(store::Store& s, int year, int month, bool& created)
+std::optional<QString> monthPlan(store::Store& s, int year, int month, bool& created,
+                                 const QString& space = {})
 {
     created = false;
     std::optional<QString> id;
     bool done = false;
-    findMonthPlan(s, year, month, [&](std::optional<QString> found) {
-        id = found;
-        done = true;
-    });
+    findMonthPlan(
+        s, year, month,
+        [&](std::optional<QString> found) {
+            id = found;
+            done = true;
+        },
+        space);
     if (!waitUntil([&] { return done; })) {
         printError(QStringLiteral("Timed out reading the meal plan."));
         return std::nullopt;
@@ -78,7 +82,7 @@ std::optional<QString> monthPlan(store::Store& s, int year, int month, bool& cre
     if (id)
         return id;
     try {
-        id = createMonthPlan(s, year, month);
+        id = createMonthPlan(s, year, month, space);
         created = true;
     } catch (const MealPlanError& e) {
         printError(e.text());
@@ -99,10 +103,38 @@ bool recipeIsLive(store::Store& s, const QString& recipeId)
     return live.value_or(false);
 }
 
-int planAdd(const QStringList& args, const CommandContext& context)
+// Takes "--space SPACE_ID" out of the arguments; false when it has no value.
+bool takeSpace(QStringList& args, QString& space)
 {
-    if (args.size() != 3) {
-        printError(QStringLiteral("usage: plan add DATE RECIPE_ID MEALTYPE"));
+    const qsizetype flag = args.indexOf(QStringLiteral("--space"));
+    if (flag < 0)
+        return true;
+    if (flag + 1 >= args.size() || args[flag + 1].isEmpty())
+        return false;
+    space = args[flag + 1];
+    args.remove(flag, 2);
+    return true;
+}
+
+bool holdsSpace(store::Store& s, const QString& space)
+{
+    const auto key = s.createQuery(
+        QStringLiteral("SELECT 1 FROM spaces WHERE id = ?1 AND isDeleted IS NOT 1 AND "
+                       "state IN ('active', 'joining')"),
+        {store::Value(space)});
+    if (!key)
+        return false;
+    std::optional<bool> held;
+    s.loadQuery(key.value(), [&](const store::QueryRows& rows) { held = !rows.rows.isEmpty(); });
+    waitUntil([&] { return held.has_value(); });
+    return held.value_or(false);
+}
+
+int planAdd(QStringList args, const CommandContext& context)
+{
+    QString space;
+    if (!takeSpace(args, space) || args.size() != 3) {
+        printError(QStringLiteral("usage: plan add DATE RECIPE_ID MEALTYPE [--space SPACE_ID]"));
         return 2;
     }
     const QString& date = args[0];
@@ -124,6 +156,29 @@ int planAdd(const QStringList& args, const CommandContext& context)
         printError(QStringLiteral("No recipe with id %1").arg(recipeId));
         return 1;
     }
+    if (!space.isEmpty()) {
+        if (!holdsSpace(*s, space)) {
+            printError(QStringLiteral("No such space on this device: ") + space);
+            return 1;
+        }
+        std::optional<QString> id;
+        QString failure;
+        scheduleMealInSpace(*s, space, recipeId, date, mealType,
+                            [&](const QString& itemId, const QString& error) {
+                                id = itemId;
+                                failure = error;
+                            });
+        if (!waitUntil([&] { return id.has_value(); }) || id->isEmpty()) {
+            printError(failure.isEmpty() ? kAddMealItemFailed : failure);
+            return 1;
+        }
+        if (!commit(*s)) {
+            printError(kAddMealItemFailed);
+            return 1;
+        }
+        print(Json{{"id", id->toStdString()}});
+        return 0;
+    }
     bool created = false;
     const auto plan = monthPlan(*s, day->year(), day->month(), created);
     if (!plan)
@@ -143,13 +198,15 @@ int planAdd(const QStringList& args, const CommandContext& context)
     return 0;
 }
 
-int planMonth(const QStringList& args, const CommandContext& context)
+int planMonth(QStringList args, const CommandContext& context)
 {
     static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})$"));
+    QString space;
+    const bool spaceOk = takeSpace(args, space);
     const auto match = args.size() == 1 ? form.match(args[0]) : QRegularExpressionMatch();
-    if (!match.hasMatch() ||
+    if (!spaceOk || !match.hasMatch() ||
         !QDate(match.captured(1).toInt(), match.captured(2).toInt(), 1).isValid()) {
-        printError(QStringLiteral("usage: plan month YYYY-MM"));
+        printError(QStringLiteral("usage: plan month YYYY-MM [--space SPACE_ID]"));
         return 2;
     }
     const int year = match.captured(1).toInt();
@@ -157,11 +214,16 @@ int planMonth(const QStringList& args, const CommandContext& context)
     auto s = openStore(context);
     if (!s)
         return 1;
+    if (!space.isEmpty() && !holdsSpace(*s, space)) {
+        printError(QStringLiteral("No such space on this device: ") + space);
+        return 1;
+    }
     // Showing a month gives it its plan row, as on the page.
     bool created = false;
-    if (!monthPlan(*s, year, month, created) || (created && !commit(*s)))
+    if (!monthPlan(*s, year, month, created, space) || (created && !commit(*s)))
         return 1;
     MealsInRange meals(*s);
+    meals.setSpace(space);
     meals.setRange(dateText(firstOfMonth(year, month)), dateText(lastOfMonth(year, month)));
     if (!waitUntil([&] { return meals.isLoaded(); })) {
         printError(QStringLiteral("Timed out reading the meal plan."));
@@ -190,15 +252,18 @@ int planCommand(const CommandContext& context)
         return planAdd(rest, context);
     if (sub == u"month")
         return planMonth(rest, context);
-    printError(QStringLiteral("usage: plan add DATE RECIPE_ID MEALTYPE | plan month YYYY-MM"));
+    printError(QStringLiteral("usage: plan add DATE RECIPE_ID MEALTYPE [--space SPACE_ID] | "
+                              "plan month YYYY-MM [--space SPACE_ID]"));
     return 2;
 }
 
 const CommandRegistration planRegistration(
     QStringLiteral("plan"),
-    QStringLiteral("plan add DATE RECIPE_ID MEALTYPE   scheduleMeal; prints {\"id\"}\n"
-                   "  plan month YYYY-MM                the month grid: one {\"date\",\"inMonth\","
-                   "\"meals\":[{\"recipeName\",\"mealType\"}]} per cell, in grid order"),
+    QStringLiteral(
+        "plan add DATE RECIPE_ID MEALTYPE [--space SPACE_ID]   scheduleMeal; prints "
+        "{\"id\"}\n"
+        "  plan month YYYY-MM [--space SPACE_ID]   the month grid: one {\"date\",\"inMonth\","
+        "\"meals\":[{\"recipeName\",\"mealType\"}]} per cell, in grid order"),
     planCommand);
 
 } // namespace

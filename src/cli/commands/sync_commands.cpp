@@ -1,18 +1,18 @@
-// pantrel-cli sync: one full reconciliation of the profile with a relay.
+// pantrel-cli sync: one full reconciliation of the profile with a relay, for every owner it
+// holds (its own and each shared space), following what the spaces bring (joins confirmed or
+// refused, a move to a new key).
 //   sync --relay URL [--token T]      prints {"sent": n, "received": m}
 // Without --token the relay token stored in the profile's credential file is used.
 #include "cli/command.h"
+#include "households/spaces/household_spaces.h"
 #include "store/credentials.h"
 #include "store/sqlite/result.h"
 #include "store/store_worker.h"
+#include "store/sync/full_sync.h"
 #include "store/sync/protocol/sync_error.h"
 #include "store/sync/relay_address.h"
-#include "store/sync/relay_transport.h"
-#include "store/sync/sync_session.h"
 
 #include <QDir>
-#include <QEventLoop>
-#include <QTimer>
 
 namespace pantrel::cli {
 
@@ -20,6 +20,7 @@ namespace {
 
 using namespace pantrel::store;
 using namespace pantrel::store::sync;
+using pantrel::households::HouseholdSpaces;
 
 constexpr int kTimeoutMs = 300000;
 
@@ -60,56 +61,18 @@ int runSync(const CommandContext& context)
         return 1;
     }
 
-    SyncSession session(*worker);
-    RelayTransport transport(QUrl(relayAddress(relay, QString(), token)));
-    QEventLoop loop;
-    int status = -1;
-    QString failure;
-    auto finish = [&](int code, const QString& message) {
-        if (status >= 0)
-            return;
-        status = code;
-        failure = message;
-        loop.quit();
-    };
-    QObject::connect(&transport, &RelayTransport::opened, &loop, [&] {
-        try {
-            transport.send(session.initialRequest());
-        } catch (const std::exception& e) {
-            finish(1, QString::fromUtf8(e.what()));
-        }
-    });
-    // One attempt only: a command that waits for ever helps nobody.
-    QObject::connect(&transport, &RelayTransport::connectionLost, &loop,
-                     [&](const QString& reason) { finish(1, reason); });
-    QObject::connect(
-        &transport, &RelayTransport::messageReceived, &loop, [&](const QByteArray& bytes) {
-            try {
-                const SyncSession::Outcome outcome = session.receive(bytes);
-                if (outcome.answer)
-                    transport.send(*outcome.answer);
-                if (outcome.complete)
-                    finish(0, {});
-            } catch (const SyncError& e) {
-                finish(1, e.name() + (e.detail().isEmpty() ? QString()
-                                                           : QStringLiteral(": ") + e.detail()));
-            } catch (const StoreException& e) {
-                finish(1, e.error().toString());
-            }
-        });
-    QTimer::singleShot(kTimeoutMs, &loop,
-                       [&] { finish(1, QStringLiteral("the relay did not finish in time")); });
-    transport.addUser(QByteArray(worker->owner().idBytes));
-    loop.exec();
-    transport.removeUser(QByteArray(worker->owner().idBytes));
+    HouseholdSpaces spaces(*worker);
+    const FullSyncResult result =
+        syncEveryOwner(*worker, relayAddress(relay, QString(), token), kTimeoutMs,
+                       [&](const QSet<QByteArray>& synced) { return spaces.settle(synced); });
     worker->shutdown();
-    if (status != 0) {
-        printError(QStringLiteral("sync failed: ") + failure);
-        return status;
+    if (!result.failure.isEmpty()) {
+        printError(QStringLiteral("sync failed: ") + result.failure);
+        return 1;
     }
     printLine(QStringLiteral("{\"sent\": %1, \"received\": %2}")
-                  .arg(session.changesSent())
-                  .arg(session.changesReceived())
+                  .arg(result.sent)
+                  .arg(result.received)
                   .toUtf8());
     return 0;
 }
@@ -117,7 +80,7 @@ int runSync(const CommandContext& context)
 const CommandRegistration
     registration(QStringLiteral("sync"),
                  QStringLiteral("sync --relay URL [--token T]   one full "
-                                "reconciliation; {\"sent\": n, \"received\": m}"),
+                                "reconciliation of every owner; {\"sent\": n, \"received\": m}"),
                  runSync);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "planning/mealplans/meal_plan_store.h"
 
 #include "planning/mealplans/meal_calendar.h"
+#include "recipes/operations/recipe_copy.h"
 #include "recipes/query/live_recipe.h"
 #include "store/ids.h"
 #include "store/store.h"
@@ -61,8 +62,13 @@ MonthPlanGuard& guardOf(store::Store& store)
 
 } // namespace
 
+QString planOwner(const store::Store& store, const QString& spaceId)
+{
+    return spaceId.isEmpty() ? store.ownerId() : spaceId;
+}
+
 void findMonthPlan(store::Store& store, int year, int month,
-                   std::function<void(std::optional<QString>)> done)
+                   std::function<void(std::optional<QString>)> done, const QString& spaceId)
 {
     const QString first = dateText(firstOfMonth(year, month));
     if (first.isEmpty()) {
@@ -71,8 +77,8 @@ void findMonthPlan(store::Store& store, int year, int month,
     }
     const auto key = store.createQuery(
         QStringLiteral("SELECT id FROM mealPlans WHERE isDeleted IS NOT 1 AND startDate = ?1 "
-                       "ORDER BY createdAt, id LIMIT 1"),
-        {Value(first)});
+                       "AND ownerId = ?2 ORDER BY createdAt, id LIMIT 1"),
+        {Value(first), Value(planOwner(store, spaceId))});
     if (!key) {
         qWarning().noquote() << "[mealplans] query refused:" << key.error().toString();
         done(std::nullopt);
@@ -91,17 +97,21 @@ void findMonthPlan(store::Store& store, int year, int month,
     });
 }
 
-QString createMonthPlan(store::Store& store, int year, int month)
+QString createMonthPlan(store::Store& store, int year, int month, const QString& spaceId)
 {
     const QDate first = firstOfMonth(year, month);
     if (!first.isValid())
         throw MealPlanError(kCreateMealPlanFailed);
-    const auto id =
-        store.insert(QStringLiteral("mealPlans"),
-                     {{QStringLiteral("name"), Value(monthTitle(year, month))},
-                      {QStringLiteral("startDate"), Value(dateText(first))},
-                      {QStringLiteral("endDate"), Value(dateText(lastOfMonth(year, month)))},
-                      {QStringLiteral("notes"), Value()}});
+    const store::Values values{
+        {QStringLiteral("name"), Value(monthTitle(year, month))},
+        {QStringLiteral("startDate"), Value(dateText(first))},
+        {QStringLiteral("endDate"), Value(dateText(lastOfMonth(year, month)))},
+        {QStringLiteral("notes"), Value()}};
+    std::optional<QByteArray> space;
+    if (!spaceId.isEmpty() && !(space = store::idToBytes(spaceId)))
+        throw MealPlanError(kCreateMealPlanFailed);
+    const auto id = space ? store.insertInto(*space, QStringLiteral("mealPlans"), values)
+                          : store.insert(QStringLiteral("mealPlans"), values);
     if (!id) {
         qWarning().noquote() << "[mealplans]" << id.error().toString();
         throw MealPlanError(kCreateMealPlanFailed);
@@ -110,13 +120,16 @@ QString createMonthPlan(store::Store& store, int year, int month)
 }
 
 void ensureMonthPlan(store::Store& store, int year, int month,
-                     std::function<void(std::optional<QString>, QString)> done)
+                     std::function<void(std::optional<QString>, QString)> done,
+                     const QString& spaceId)
 {
-    const QString first = dateText(firstOfMonth(year, month));
-    if (first.isEmpty()) {
+    const QString day = dateText(firstOfMonth(year, month));
+    if (day.isEmpty()) {
         done(std::nullopt, kCreateMealPlanFailed);
         return;
     }
+    // One month's plans of different owners are different plans.
+    const QString first = spaceId.isEmpty() ? day : day + u'|' + spaceId;
     MonthPlanGuard& guard = guardOf(store);
     auto& waiting = guard.waiting[first];
     waiting.push_back(std::move(done));
@@ -124,26 +137,28 @@ void ensureMonthPlan(store::Store& store, int year, int month,
         return; // a find for this month is already on its way
     QPointer<MonthPlanGuard> alive(&guard);
     QPointer<store::Store> storeAlive(&store);
-    findMonthPlan(store, year, month,
-                  [alive, storeAlive, first, year, month](std::optional<QString> found) {
-                      if (!alive || !storeAlive)
-                          return;
-                      QString id = found.value_or(QString());
-                      QString error;
-                      if (id.isEmpty())
-                          id = alive->created.value(first);
-                      if (id.isEmpty()) {
-                          try {
-                              id = createMonthPlan(*storeAlive, year, month);
-                              alive->created.insert(first, id);
-                          } catch (const MealPlanError& e) {
-                              error = e.text();
-                          }
-                      }
-                      const auto callers = alive->waiting.take(first);
-                      for (const auto& caller : callers)
-                          caller(id.isEmpty() ? std::nullopt : std::optional<QString>(id), error);
-                  });
+    findMonthPlan(
+        store, year, month,
+        [alive, storeAlive, first, year, month, spaceId](std::optional<QString> found) {
+            if (!alive || !storeAlive)
+                return;
+            QString id = found.value_or(QString());
+            QString error;
+            if (id.isEmpty())
+                id = alive->created.value(first);
+            if (id.isEmpty()) {
+                try {
+                    id = createMonthPlan(*storeAlive, year, month, spaceId);
+                    alive->created.insert(first, id);
+                } catch (const MealPlanError& e) {
+                    error = e.text();
+                }
+            }
+            const auto callers = alive->waiting.take(first);
+            for (const auto& caller : callers)
+                caller(id.isEmpty() ? std::nullopt : std::optional<QString>(id), error);
+        },
+        spaceId);
 }
 
 QString scheduleMeal(store::Store& store, const QString& planId, const QString& recipeId,
@@ -166,6 +181,45 @@ QString scheduleMeal(store::Store& store, const QString& planId, const QString& 
     return id.value();
 }
 
+void scheduleMealInSpace(store::Store& store, const QString& spaceId, const QString& recipeId,
+                         const QString& date, const QString& mealType,
+                         std::function<void(const QString&, const QString&)> done)
+{
+    const auto day = parseDateText(date);
+    const auto space = store::idToBytes(spaceId);
+    if (!day || !space || !isMealType(mealType)) {
+        done({}, kAddMealItemFailed);
+        return;
+    }
+    QPointer<store::Store> alive(&store);
+    recipes::copyRecipe(store, recipeId, *space, true,
+                        [alive, spaceId, date, mealType, year = day->year(), month = day->month(),
+                         done](const QString& copyId) {
+                            if (!alive)
+                                return;
+                            if (copyId.isEmpty()) {
+                                done({}, kAddMealItemFailed);
+                                return;
+                            }
+                            ensureMonthPlan(
+                                *alive, year, month,
+                                [alive, copyId, date, mealType, done](std::optional<QString> planId,
+                                                                      const QString& error) {
+                                    if (!alive || !planId) {
+                                        done({}, error.isEmpty() ? kCreateMealPlanFailed : error);
+                                        return;
+                                    }
+                                    try {
+                                        done(scheduleMeal(*alive, *planId, copyId, date, mealType),
+                                             {});
+                                    } catch (const MealPlanError& e) {
+                                        done({}, e.text());
+                                    }
+                                },
+                                spaceId);
+                        });
+}
+
 void removeMeal(store::Store& store, const QString& itemId)
 {
     const auto result =
@@ -179,7 +233,7 @@ QString mealsInRangeSql()
 {
     return QStringLiteral(
                "SELECT i.id, i.recipeId, r.title, i.date, i.mealType FROM mealPlanItems i %1 "
-               "WHERE i.isDeleted IS NOT 1 AND i.date >= ?1 AND i.date <= ?2 "
+               "WHERE i.isDeleted IS NOT 1 AND i.date >= ?1 AND i.date <= ?2 AND i.ownerId = ?3 "
                "ORDER BY i.date, i.mealType, i.createdAt, i.id")
         .arg(recipes::joinScheduledRecipe(u"i.recipeId"));
 }
@@ -217,6 +271,18 @@ MealsInRange::~MealsInRange()
         m_storeAlive->releaseQuery(m_key);
 }
 
+void MealsInRange::setSpace(const QString& spaceId)
+{
+    if (spaceId == m_space)
+        return;
+    m_space = spaceId;
+    if (!m_first.isEmpty()) {
+        const QString first = m_first, last = m_last;
+        m_first.clear();
+        setRange(first, last);
+    }
+}
+
 void MealsInRange::setRange(const QString& first, const QString& last)
 {
     if (first == m_first && last == m_last && m_unsubscribe)
@@ -231,7 +297,8 @@ void MealsInRange::setRange(const QString& first, const QString& last)
     m_loaded = false;
     const bool hadMeals = !m_meals.isEmpty();
     m_meals.clear();
-    const auto key = m_store.createQuery(mealsInRangeSql(), {Value(first), Value(last)});
+    const auto key = m_store.createQuery(
+        mealsInRangeSql(), {Value(first), Value(last), Value(planOwner(m_store, m_space))});
     if (!key) {
         qWarning().noquote() << "[mealplans] query refused:" << key.error().toString();
         return;
@@ -256,7 +323,8 @@ void MealsInRange::refresh()
 }
 
 void scheduledRecipesInRange(store::Store& store, const QString& first, const QString& last,
-                             std::function<void(std::vector<ScheduledRecipe>)> done)
+                             std::function<void(std::vector<ScheduledRecipe>)> done,
+                             const QString& spaceId)
 {
     const auto key = store.createQuery(
         QStringLiteral(
@@ -265,9 +333,9 @@ void scheduledRecipesInRange(store::Store& store, const QString& first, const QS
             "  AND g.item IS NOT NULL AND g.item <> '' "
             "  ORDER BY g.createdAt, creation_stamp('ingredients', g.id), g.id)) AS lines "
             "FROM mealPlanItems i %1 WHERE i.isDeleted IS NOT 1 AND i.date >= ?1 "
-            "AND i.date <= ?2 ORDER BY i.date, i.mealType, i.createdAt, i.id")
+            "AND i.date <= ?2 AND i.ownerId = ?3 ORDER BY i.date, i.mealType, i.createdAt, i.id")
             .arg(recipes::joinScheduledRecipe(u"i.recipeId")),
-        {Value(first), Value(last)});
+        {Value(first), Value(last), Value(planOwner(store, spaceId))});
     if (!key) {
         qWarning().noquote() << "[mealplans] query refused:" << key.error().toString();
         done({});

@@ -59,24 +59,34 @@ struct ScheduledRecipe {
     QStringList lines; // the recipe's ingredient lines in the order they were written
 };
 
+// Every plan belongs to one owner: the person's own (an empty `spaceId` below) or a shared
+// space the device holds (its id), whose members all see and change it.
+
 // The first live plan of the month, or nothing (asynchronous: the store is read).
 void findMonthPlan(store::Store& store, int year, int month,
-                   std::function<void(std::optional<QString>)> done);
+                   std::function<void(std::optional<QString>)> done, const QString& spaceId = {});
 // Inserts the month's plan ("June 2025", first and last day); throws kCreateMealPlanFailed.
-QString createMonthPlan(store::Store& store, int year, int month);
+QString createMonthPlan(store::Store& store, int year, int month, const QString& spaceId = {});
 // findMonthPlan, and createMonthPlan when it finds nothing. Requests for one month that
 // overlap share one find, and a plan created here is reused until the store shows it, so
 // a month gets one row per device. `done` gets the id, or the failure's text.
 void ensureMonthPlan(store::Store& store, int year, int month,
-                     std::function<void(std::optional<QString> planId, QString error)> done);
+                     std::function<void(std::optional<QString> planId, QString error)> done,
+                     const QString& spaceId = {});
 // Inserts an item; throws kAddMealItemFailed when the store refuses it, and also for a date
 // that is not "YYYY-MM-DD" or a meal type that is none of the four.
 QString scheduleMeal(store::Store& store, const QString& planId, const QString& recipeId,
                      const QString& date, const QString& mealType);
+// Plans a meal in a shared space: the recipe travels into the space as a copy (one per title
+// there), so every member can open, cook and shop for it, and the meal names the copy.
+// `done` gets the item's id, or an empty id and the failure's text.
+void scheduleMealInSpace(store::Store& store, const QString& spaceId, const QString& recipeId,
+                         const QString& date, const QString& mealType,
+                         std::function<void(const QString& itemId, const QString& error)> done);
 // Soft-deletes the item.
 void removeMeal(store::Store& store, const QString& itemId);
 
-// The live query behind mealsInRange (parameters: first and last date).
+// The live query behind mealsInRange (parameters: first and last date, the plan's owner id).
 QString mealsInRangeSql();
 // The query's rows as meals per date; items of an unknown meal type are left out.
 MealsByDate mealsFromRows(const store::QueryRows& rows);
@@ -90,6 +100,9 @@ public:
 
     // Switches to another range (no-op when unchanged); the meals stay empty until loaded.
     void setRange(const QString& first, const QString& last);
+    // Whose plan: a shared space's id, or empty for the person's own.
+    void setSpace(const QString& spaceId);
+    const QString& space() const { return m_space; }
     const QString& first() const { return m_first; }
     const QString& last() const { return m_last; }
     bool isLoaded() const { return m_loaded; }
@@ -105,6 +118,7 @@ private:
     QPointer<store::Store> m_storeAlive;
     QString m_first;
     QString m_last;
+    QString m_space;
     store::QueryKey m_key;
     std::function<void()> m_unsubscribe;
     MealsByDate m_meals;
@@ -114,6 +128,9 @@ private:
 // Every live item with first <= date <= last whose recipe is live, in date order (then meal
 // type as text, then insertion), with its recipe's lines (asynchronous, read once).
 void scheduledRecipesInRange(store::Store& store, const QString& first, const QString& last,
-                             std::function<void(std::vector<ScheduledRecipe>)> done);
+                             std::function<void(std::vector<ScheduledRecipe>)> done,
+                             const QString& spaceId = {});
+// The owner id text a plan query reads: the space's, or the person's own.
+QString planOwner(const store::Store& store, const QString& spaceId);
 
 } // namespace pantrel::planning

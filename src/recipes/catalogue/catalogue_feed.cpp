@@ -85,6 +85,13 @@ QString stampsSql(const QString& tables)
         .arg(tables);
 }
 
+// The library holds the person's own live recipes: the copies a shared space carries for its
+// planned meals stay out of it.
+QString libraryCondition()
+{
+    return liveRecipeCondition() + QStringLiteral(" AND r.ownerId = row_id_text(store_owner())");
+}
+
 QString imageListsSql(bool narrowed)
 {
     return orderedListSql(QStringLiteral("imageLists"), QStringLiteral("images"),
@@ -123,7 +130,7 @@ QString recipesSql(bool narrowed)
              orderedListSql(QStringLiteral("tagLists"), QStringLiteral("recipeTags"),
                             QStringLiteral("recipeId"), QStringLiteral("tag"),
                             QStringLiteral("x.tag IS NOT NULL"), QString(), narrowed),
-             imageListsSql(narrowed), liveRecipeCondition(), from);
+             imageListsSql(narrowed), libraryCondition(), from);
 }
 
 // The recipes a changed row of a child table belongs to: every parent its history names,
@@ -199,12 +206,13 @@ QString libraryCardsSql()
                "NULL AS method, NULL AS url, '[]' AS ingredients, '[]' AS tags, "
                "coalesce(i.items, '[]') AS images "
                "FROM recipes r LEFT JOIN imageLists i ON i.parent = r.id WHERE %3")
-        .arg(stampsSql(QStringLiteral("'images'")), imageListsSql(false), liveRecipeCondition());
+        .arg(stampsSql(QStringLiteral("'images'")), imageListsSql(false), libraryCondition());
 }
 
 QString deletedRecipesSql()
 {
-    return QStringLiteral("SELECT id FROM recipes WHERE isDeleted = 1");
+    return QStringLiteral(
+        "SELECT id FROM recipes WHERE ownerId = row_id_text(store_owner()) AND isDeleted = 1");
 }
 
 std::vector<int> entryColumns(const QStringList& columns)

@@ -22,7 +22,7 @@ struct Change {
     // Whose row it is, as 16 id bytes; empty for the device's own (application) owner. Only
     // the device uses it, to route a change to the owner that holds the row: it is neither
     // encoded nor stored as a value (each owner's changes travel in its own messages).
-    QByteArray ownerId;
+    QByteArray ownerId = {};
 };
 
 } // namespace pantrel::store

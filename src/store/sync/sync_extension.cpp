@@ -171,6 +171,8 @@ void SyncExtension::onMessage(const QByteArray& bytes)
         const SyncSession::Outcome outcome = session->receive(bytes);
         if (outcome.answer)
             sendOrDrop(*outcome.answer);
+        if (outcome.stored > 0)
+            emit ownerChangesStored(ownerId);
         if (outcome.complete)
             finishRound(ownerId);
     } catch (const SyncError& e) {

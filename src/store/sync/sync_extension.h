@@ -42,6 +42,8 @@ signals:
     void roundComplete();
     // The same for any owner, the application's included (16 id bytes).
     void ownerRoundComplete(const QByteArray& ownerId);
+    // Changes of that owner were received and stored.
+    void ownerChangesStored(const QByteArray& ownerId);
     void protocolError(const QString& name);
 
 private:

@@ -63,7 +63,9 @@ QString responseErrorName(ResponseError e)
 
 } // namespace
 
-SyncSession::SyncSession(StoreWorker& worker) : SyncSession(worker, worker.owner()) {}
+SyncSession::SyncSession(StoreWorker& worker) : SyncSession(worker, worker.owner())
+{
+}
 
 SyncSession::SyncSession(StoreWorker& worker, const Owner& owner)
     : m_worker(worker), m_ownerBytes(owner.idBytes)

@@ -46,9 +46,10 @@ Value nullable(const std::optional<QString>& text)
     return text ? Value(*text) : Value();
 }
 
-const QString kListsSql = QStringLiteral(
-    "SELECT id, name, createdAt FROM groceryLists WHERE isDeleted IS NOT 1 AND name IS NOT NULL "
-    "ORDER BY createdAt DESC, creation_stamp('groceryLists', id) DESC, id DESC");
+const QString kListsSql =
+    QStringLiteral("SELECT id, name, createdAt, ownerId FROM groceryLists WHERE isDeleted IS NOT 1 "
+                   "AND name IS NOT NULL "
+                   "ORDER BY createdAt DESC, creation_stamp('groceryLists', id) DESC, id DESC");
 
 // For a key learned twice (two devices before they met) the newest row applies: rows come
 // oldest first and AisleMappings keeps the last one per key.
@@ -126,9 +127,10 @@ void GroceryStore::onLists()
     const store::QueryRows& rows = m_store.getQueryRows(m_listsKey);
     lists.reserve(rows.rows.size());
     for (const store::Row& row : rows.rows) {
-        if (row.size() < 3)
+        if (row.size() < 4)
             continue;
-        GroceryListInfo info{text(row[0]), text(row[1]), text(row[2])};
+        GroceryListInfo info{text(row[0]), text(row[1]), text(row[2]), text(row[3])};
+        info.shared = !info.ownerId.isEmpty() && info.ownerId != m_store.ownerId();
         m_createdIds.remove(info.id);
         if (info.id == m_ensuredId)
             m_ensuredId.clear();
@@ -181,17 +183,72 @@ store::Result<QString> GroceryStore::checkList(const QString& listId) const
 }
 
 store::Result<QString> GroceryStore::createGroceryList(const QString& name,
-                                                       const std::optional<QString>& notes)
+                                                       const std::optional<QString>& notes,
+                                                       const QString& spaceId)
 {
     if (!acceptableName(name))
         return failure(kInvalidListName);
-    auto id = m_store.insert(
-        QStringLiteral("groceryLists"),
-        {{QStringLiteral("name"), name}, {QStringLiteral("notes"), nullable(notes)}});
+    const store::Values values{{QStringLiteral("name"), name},
+                               {QStringLiteral("notes"), nullable(notes)}};
+    std::optional<QByteArray> space;
+    if (!spaceId.isEmpty() && !(space = store::idToBytes(spaceId)))
+        return failure(kCreateListFailed);
+    auto id = space ? m_store.insertInto(*space, QStringLiteral("groceryLists"), values)
+                    : m_store.insert(QStringLiteral("groceryLists"), values);
     if (!id)
         return failure(kCreateListFailed);
     m_createdIds.insert(id.value());
     return id.value();
+}
+
+void GroceryStore::shareGroceryList(const QString& listId, const QString& spaceId,
+                                    std::function<void(const QString&)> done)
+{
+    const auto info = list(listId);
+    const auto space = store::idToBytes(spaceId);
+    auto key = m_store.createQuery(
+        QStringLiteral("SELECT item, normalizedItem, quantity, unit, amount, aisle, isChecked, "
+                       "recipeId, recipeName, id FROM groceryItems WHERE groceryListId = ? "
+                       "AND isDeleted IS NOT 1 AND item IS NOT NULL "
+                       "ORDER BY createdAt, creation_stamp('groceryItems', id), id"),
+        {Value(listId)});
+    if (!info || !space || !key) {
+        if (done)
+            done({});
+        return;
+    }
+    m_store.loadQuery(key.value(), [this, guard = QPointer<QObject>(this), done, info = *info,
+                                    space = *space, k = key.value()](const store::QueryRows& rows) {
+        if (!guard)
+            return;
+        m_store.releaseQuery(k);
+        static const QStringList columns{
+            QStringLiteral("item"),      QStringLiteral("normalizedItem"),
+            QStringLiteral("quantity"),  QStringLiteral("unit"),
+            QStringLiteral("amount"),    QStringLiteral("aisle"),
+            QStringLiteral("isChecked"), QStringLiteral("recipeId"),
+            QStringLiteral("recipeName")};
+        auto created = m_store.insertInto(space, QStringLiteral("groceryLists"),
+                                          {{QStringLiteral("name"), info.name}});
+        if (!created) {
+            if (done)
+                done({});
+            return;
+        }
+        for (const store::Row& row : rows.rows) {
+            store::Values values{{QStringLiteral("groceryListId"), created.value()}};
+            for (qsizetype i = 0; i < columns.size() && size_t(i) < row.size(); ++i)
+                if (!store::isNull(row[size_t(i)]))
+                    values.emplace_back(columns[i], row[size_t(i)]);
+            m_store.insertInto(space, QStringLiteral("groceryItems"), values);
+            m_store.update(QStringLiteral("groceryItems"),
+                           {{QStringLiteral("id"), row.at(9)}, {QStringLiteral("isDeleted"), 1.0}});
+        }
+        deleteGroceryList(info.id);
+        m_createdIds.insert(created.value());
+        if (done)
+            done(created.value());
+    });
 }
 
 store::Result<QString> GroceryStore::renameGroceryList(const QString& listId, const QString& name)

@@ -39,6 +39,8 @@ struct GroceryListInfo {
     QString id;
     QString name;
     QString createdAt;
+    QString ownerId; // the person's own id, or the shared space that holds the list
+    bool shared = false;
 };
 
 // One recipe to add: its id, title and ingredient lines in their order.
@@ -63,8 +65,14 @@ public:
 
     // ---- lists ----
     // The name as given (callers trim); notes are written as given (null by every screen).
+    // With a space id, the list is created in that shared space.
     store::Result<QString> createGroceryList(const QString& name,
-                                             const std::optional<QString>& notes = std::nullopt);
+                                             const std::optional<QString>& notes = std::nullopt,
+                                             const QString& spaceId = {});
+    // Moves a list with its rows into a shared space: a copy there (new ids), the original
+    // deleted. `done` gets the new list's id, or an empty id when it could not.
+    void shareGroceryList(const QString& listId, const QString& spaceId,
+                          std::function<void(const QString&)> done = {});
     store::Result<QString> renameGroceryList(const QString& listId, const QString& name);
     // Sets the list's isDeleted; its rows stay as they are.
     store::Result<QString> deleteGroceryList(const QString& listId);

@@ -56,9 +56,11 @@ StoredImage readStoredImage(store::Store& store, const QString& id)
                 out.askAgain = connection.timedOut();
                 return answer->set_value(out);
             }
-            // By the whole primary key: the id alone would scan every image row.
-            store::Statement& read = connection.database().cached(
-                QStringLiteral("select image from images where ownerId = ? and id = ?"));
+            // By the whole primary key (the id alone would scan every image row), in the
+            // person's own rows and those of the shared spaces they hold.
+            store::Statement& read = connection.database().cached(QStringLiteral(
+                "select image from images where ownerId in (select ?1 union all select id "
+                "from spaces where ownerId = ?1 and isDeleted is not 1) and id = ?2 limit 1"));
             read.bind(1, connection.ownerId()).bind(2, id);
             if (read.step() && !read.isNull(0))
                 out.address = read.blob(0);
