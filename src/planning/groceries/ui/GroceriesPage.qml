@@ -17,6 +17,9 @@ Item {
     property string chosenAisle // "" while the chooser shows "Auto-detect"
     readonly property alias lists: listsModel
     readonly property alias items: itemsModel
+    // Whether a shared space holds the selected list, its name and its members' initials.
+    readonly property var selectedInfo: listsModel.revision >= 0 ? listsModel.listInfo(selectedId)
+                                                                 : ({})
     // The widest aisle name as shown: the aisle choosers grow to it (names are longer in some
     // languages).
     readonly property real widestAisle: aisleMetrics.font.pixelSize > 0
@@ -50,6 +53,11 @@ Item {
         ensureList: true
         onCountChanged: if (root.selectedId === "" && count > 0) root.selectedId = firstListId
         Component.onCompleted: if (root.selectedId === "" && count > 0) root.selectedId = firstListId
+        // The moved list's old id is gone: follow it to its new one.
+        onListShared: (oldId, newId) => {
+            if (newId !== "" && root.selectedId === oldId)
+                root.selectedId = newId
+        }
     }
     GroceryListModel {
         id: itemsModel
@@ -114,12 +122,15 @@ Item {
                 id: listRow
                 required property string listId
                 required property string name
+                required property bool shared
+                required property string spaceName
+                required property var memberInitials
                 readonly property bool selected: listId === root.selectedId
                 objectName: "listRow_" + name
                 width: ListView.view.width
                 height: 40
                 Accessible.role: Accessible.Button
-                Accessible.name: name
+                Accessible.name: shared ? qsTr("%1, shared in %2").arg(name).arg(spaceName) : name
                 HoverHandler { id: rowHover }
                 Rectangle {
                     anchors.fill: parent
@@ -143,7 +154,7 @@ Item {
                 Text {
                     anchors.left: cartIcon.right
                     anchors.leftMargin: 10
-                    anchors.right: optionsButton.left
+                    anchors.right: sharedMark.visible ? sharedMark.left : optionsButton.left
                     anchors.rightMargin: 4
                     anchors.verticalCenter: parent.verticalCenter
                     text: listRow.name
@@ -152,6 +163,16 @@ Item {
                     font.pixelSize: Theme.textSm
                     font.weight: listRow.selected ? Font.Medium : Font.Normal
                     color: Theme.foreground
+                }
+                SharedMark {
+                    id: sharedMark
+                    objectName: "listSharedMark"
+                    visible: listRow.shared
+                    anchors.right: optionsButton.left
+                    anchors.rightMargin: 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    initials: listRow.memberInitials
+                    spaceName: listRow.spaceName
                 }
                 AppButton {
                     id: optionsButton
@@ -198,6 +219,16 @@ Item {
                 root.selectList(listMenu.listId)
                 renameDialog.openFor(listMenu.listId)
             }
+        }
+        AppMenuItem {
+            objectName: "shareListMenuItem"
+            iconName: "users"
+            text: qsTr("Share List...")
+            // Only the person's own lists, while they hold a space to share into.
+            visible: listsModel.revision >= 0 && listsModel.canShareList(listMenu.listId)
+            enabled: visible
+            height: visible ? implicitHeight : 0
+            onTriggered: shareDialog.openFor(listMenu.listId)
         }
         AppMenuItem {
             iconName: "check"
@@ -268,15 +299,26 @@ Item {
             width: Math.min(pane.width - 2 * pane.margin, 56 * Theme.rem)
             spacing: Theme.space(1)
 
-            Text {
-                objectName: "listTitle"
+            RowLayout {
                 Layout.fillWidth: true
-                text: itemsModel.name
-                elide: Text.ElideRight
-                font.family: Theme.serif
-                font.pixelSize: Theme.text3xl
-                font.bold: true
-                color: Theme.foreground
+                spacing: Theme.space(3)
+                Text {
+                    objectName: "listTitle"
+                    Layout.fillWidth: true
+                    text: itemsModel.name
+                    elide: Text.ElideRight
+                    font.family: Theme.serif
+                    font.pixelSize: Theme.text3xl
+                    font.bold: true
+                    color: Theme.foreground
+                }
+                SharedMark {
+                    objectName: "headerSharedMark"
+                    visible: root.selectedInfo.shared === true
+                    initials: root.selectedInfo.initials || []
+                    spaceName: root.selectedInfo.spaceName || ""
+                    showName: true
+                }
             }
             Text {
                 objectName: "checkedLine"
@@ -412,30 +454,84 @@ Item {
         id: createDialog
         objectName: "createListDialog"
         title: qsTr("Create New Grocery List")
+        property string spaceId // "" for "Only me"
         onOpened: {
             createField.text = ""
+            spaceId = ""
             createField.forceActiveFocus()
         }
         function submit() {
             if (createField.text.trim() === "")
                 return
-            listsModel.createList(createField.text)
+            listsModel.createList(createField.text, spaceId)
             createField.text = ""
             close()
         }
-        AppTextField {
-            id: createField
-            objectName: "createListField"
+        Column {
             width: parent.width
-            placeholderText: qsTr("List name...")
-            maximumLength: 1000
-            onAccepted: createDialog.submit()
+            spacing: Theme.space(3)
+            AppTextField {
+                id: createField
+                objectName: "createListField"
+                width: parent.width
+                placeholderText: qsTr("List name...")
+                maximumLength: 1000
+                onAccepted: createDialog.submit()
+            }
+            AppSelect {
+                objectName: "createListSpaceChooser"
+                visible: listsModel.spaceChoices.length > 0
+                width: parent.width
+                model: [{ text: qsTr("Only me"), value: "" }].concat(listsModel.spaceChoices)
+                value: createDialog.spaceId
+                onPicked: value => createDialog.spaceId = value
+                Accessible.name: qsTr("Shared with")
+            }
         }
         footer: AppButton {
             objectName: "createListButton"
             text: qsTr("Create List")
             enabled: createField.text.trim() !== ""
             onClicked: createDialog.submit()
+        }
+    }
+
+    AppDialog {
+        id: shareDialog
+        objectName: "shareListDialog"
+        property string listId
+        property string spaceId
+        title: qsTr("Share Grocery List")
+        description: qsTr("Everyone in the space will see and change this list.")
+        function openFor(id) {
+            listId = id
+            const choices = listsModel.spaceChoices
+            spaceId = choices.length > 0 ? choices[0].value : ""
+            open()
+        }
+        onOpened: shareSpaceChooser.forceActiveFocus()
+        function submit() {
+            if (spaceId === "")
+                return
+            listsModel.shareList(listId, spaceId)
+            close()
+        }
+        AppSelect {
+            id: shareSpaceChooser
+            objectName: "shareSpaceChooser"
+            width: parent.width
+            model: listsModel.spaceChoices
+            value: shareDialog.spaceId
+            onPicked: value => shareDialog.spaceId = value
+            Accessible.name: qsTr("Space")
+            Keys.onReturnPressed: shareDialog.submit()
+            Keys.onEnterPressed: shareDialog.submit()
+        }
+        footer: AppButton {
+            objectName: "shareListButton"
+            text: qsTr("Share List")
+            enabled: shareDialog.spaceId !== ""
+            onClicked: shareDialog.submit()
         }
     }
 

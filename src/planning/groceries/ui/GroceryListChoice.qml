@@ -53,11 +53,14 @@ Column {
         delegate: AppButton {
             required property string listId
             required property string name
+            required property bool shared
+            required property var memberInitials
             objectName: "groceryListChoice_" + name
             width: ListView.view.width
             variant: "outline"
-            iconName: "shopping-cart"
-            text: name
+            iconName: shared ? "users" : "shopping-cart"
+            // A shared list names the people who share it.
+            text: shared ? qsTr("%1 (shared: %2)").arg(name).arg(memberInitials.join(", ")) : name
             onClicked: root.listChosen(listId)
         }
         ScrollBar.vertical: ThinScrollBar {}

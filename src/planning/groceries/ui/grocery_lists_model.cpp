@@ -1,6 +1,7 @@
 #include "planning/groceries/ui/grocery_lists_model.h"
 
 #include "frame/core/services.h"
+#include "households/spaces/space_directory.h"
 #include "planning/groceries/lists/grocery_store.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,8 @@ void GroceryListsModel::attach(GroceryStore* store)
     m_store = store;
     connect(store, &GroceryStore::listsChanged, this, &GroceryListsModel::onLists);
     connect(store, &GroceryStore::readyChanged, this, &GroceryListsModel::readyChanged);
+    m_spaces = new households::SpaceDirectory(store->store(), this);
+    connect(m_spaces, &households::SpaceDirectory::changed, this, &GroceryListsModel::onSpaces);
     onLists();
     emit readyChanged();
 }
@@ -66,6 +69,26 @@ QString GroceryListsModel::firstListId() const
     return m_ids.isEmpty() ? QString() : m_ids.first();
 }
 
+QVariantList GroceryListsModel::spaceChoices() const
+{
+    QVariantList out;
+    if (!m_spaces)
+        return out;
+    for (const households::SpaceEntry& space : m_spaces->spaces())
+        if (space.isUsable())
+            out.append(QVariantMap{{QStringLiteral("text"), space.name},
+                                   {QStringLiteral("value"), space.id}});
+    return out;
+}
+
+void GroceryListsModel::onSpaces()
+{
+    ++m_revision;
+    if (!m_ids.isEmpty())
+        emit dataChanged(index(0), index(int(m_ids.size()) - 1), {SpaceNameRole, InitialsRole});
+    emit spacesChanged();
+}
+
 void GroceryListsModel::onLists()
 {
     QStringList ids;
@@ -74,7 +97,8 @@ void GroceryListsModel::onLists()
     const bool countChange = ids.size() != m_ids.size();
     if (ids == m_ids) {
         if (!m_ids.isEmpty())
-            emit dataChanged(index(0), index(int(m_ids.size()) - 1), {NameRole});
+            emit dataChanged(index(0), index(int(m_ids.size()) - 1),
+                             {NameRole, SharedRole, SpaceNameRole, InitialsRole});
     } else {
         // Lists are few; a new order is drawn afresh.
         beginResetModel();
@@ -83,6 +107,8 @@ void GroceryListsModel::onLists()
     }
     if (countChange || ids.isEmpty())
         emit countChanged();
+    ++m_revision;
+    emit spacesChanged();
     if (m_ensureList && m_ids.isEmpty())
         m_store->ensureGroceryList(defaultListName());
 }
@@ -108,6 +134,16 @@ QVariant GroceryListsModel::data(const QModelIndex& index, int role) const
         return info.name;
     case CreatedAtRole:
         return info.createdAt;
+    case SharedRole:
+        return info.shared;
+    case SpaceNameRole:
+    case InitialsRole: {
+        const households::SpaceEntry* space =
+            info.shared && m_spaces ? m_spaces->find(info.ownerId) : nullptr;
+        if (role == SpaceNameRole)
+            return space ? space->name : QString();
+        return space ? space->initials : QStringList();
+    }
     default:
         return {};
     }
@@ -115,7 +151,8 @@ QVariant GroceryListsModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> GroceryListsModel::roleNames() const
 {
-    return {{IdRole, "listId"}, {NameRole, "name"}, {CreatedAtRole, "createdAt"}};
+    return {{IdRole, "listId"},     {NameRole, "name"},           {CreatedAtRole, "createdAt"},
+            {SharedRole, "shared"}, {SpaceNameRole, "spaceName"}, {InitialsRole, "memberInitials"}};
 }
 
 QString GroceryListsModel::listName(const QString& listId) const
@@ -131,12 +168,41 @@ bool GroceryListsModel::hasList(const QString& listId) const
     return m_store && m_store->list(listId).has_value();
 }
 
-QString GroceryListsModel::createList(const QString& name)
+QVariantMap GroceryListsModel::listInfo(const QString& listId) const
+{
+    const auto info = m_store ? m_store->list(listId) : std::nullopt;
+    const households::SpaceEntry* space =
+        info && info->shared && m_spaces ? m_spaces->find(info->ownerId) : nullptr;
+    return {{QStringLiteral("shared"), info && info->shared},
+            {QStringLiteral("spaceName"), space ? space->name : QString()},
+            {QStringLiteral("initials"), space ? space->initials : QStringList()}};
+}
+
+bool GroceryListsModel::canShareList(const QString& listId) const
+{
+    const auto info = m_store ? m_store->list(listId) : std::nullopt;
+    return info && !info->shared && !spaceChoices().isEmpty();
+}
+
+void GroceryListsModel::shareList(const QString& listId, const QString& spaceId)
+{
+    if (!m_store || spaceId.isEmpty() || !canShareList(listId))
+        return;
+    m_store->shareGroceryList(
+        listId, spaceId, [self = QPointer<GroceryListsModel>(this), listId](const QString& id) {
+            if (id.isEmpty())
+                qWarning().noquote() << "[groceries] could not share list";
+            if (self)
+                emit self->listShared(listId, id);
+        });
+}
+
+QString GroceryListsModel::createList(const QString& name, const QString& spaceId)
 {
     const QString trimmed = name.trimmed();
     if (!m_store || trimmed.isEmpty())
         return {};
-    const auto id = m_store->createGroceryList(trimmed);
+    const auto id = m_store->createGroceryList(trimmed, std::nullopt, spaceId);
     if (!id) {
         qWarning().noquote() << "[groceries]" << id.error().message;
         return {};

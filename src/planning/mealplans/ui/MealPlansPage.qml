@@ -47,6 +47,16 @@ Item {
             font.weight: Font.DemiBold
             color: Theme.foreground
         }
+        // Whose plan: "Mine" or a shared space (only while the person holds one).
+        AppSelect {
+            objectName: "planSpaceChooser"
+            visible: controller.spaceChoices.length > 1
+            Layout.preferredWidth: 180
+            model: controller.spaceChoices
+            value: controller.spaceId
+            onPicked: value => controller.spaceId = value
+            Accessible.name: qsTr("Whose meal plan")
+        }
         // Month / week switch.
         Rectangle {
             implicitWidth: switchRow.implicitWidth + 8
@@ -142,5 +152,6 @@ Item {
         id: groceryDialog
         first: controller.monthFirst
         last: controller.monthLast
+        spaceId: controller.spaceId
     }
 }

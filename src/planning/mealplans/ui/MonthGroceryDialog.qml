@@ -11,6 +11,7 @@ AppDialog {
     objectName: "monthGroceryDialog"
     property string first
     property string last
+    property string spaceId // whose plan: a shared space, or "" for the person's own
 
     title: qsTr("Add to Grocery List")
     description: qsTr("Add %1 ingredients from %2 scheduled recipes to a grocery list")
@@ -23,6 +24,7 @@ AppDialog {
     MonthGroceryModel {
         id: groceries
         objectName: "monthGroceryModel"
+        spaceId: root.spaceId
     }
 
     Column {

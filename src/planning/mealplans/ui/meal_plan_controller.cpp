@@ -3,6 +3,7 @@
 #include "frame/core/frame_controller.h"
 #include "frame/core/router.h"
 #include "frame/core/services.h"
+#include "households/spaces/space_directory.h"
 #include "planning/mealplans/ui/meal_calendar_helper.h"
 #include "recipes/catalogue/catalogue.h"
 #include "store/store.h"
@@ -12,6 +13,12 @@
 #include <QSet>
 
 namespace pantrel::planning {
+
+namespace {
+// The space last shown, kept on the store for as long as it is open (the session): the page
+// is built again on each visit.
+constexpr const char* kSessionSpace = "pantrelMealPlanSpace";
+} // namespace
 
 MealPlanController::MealPlanController(QObject* parent) : QObject(parent)
 {
@@ -55,8 +62,14 @@ void MealPlanController::start()
         return;
     store::Store& store = *m_services->store;
     const recipes::RecipeCatalogue* catalogue = m_services->catalogue;
+    m_spaces = new households::SpaceDirectory(store, this);
+    connect(m_spaces, &households::SpaceDirectory::changed, this, &MealPlanController::onSpaces);
+    // Until the spaces have loaded, the remembered space is taken on trust.
+    m_spaceId = store.property(kSessionSpace).toString();
     m_weekMeals = new MealsInRange(store, this);
     m_dayMeals = new MealsInRange(store, this);
+    m_weekMeals->setSpace(m_spaceId);
+    m_dayMeals->setSpace(m_spaceId);
     connect(m_weekMeals, &MealsInRange::changed, this,
             [this, catalogue] { m_weekDays.setMeals(m_weekMeals->meals(), catalogue); });
     connect(m_dayMeals, &MealsInRange::changed, this, &MealPlanController::selectedMealsChanged);
@@ -86,6 +99,47 @@ void MealPlanController::refreshToday()
     emit todayChanged();
 }
 
+QVariantList MealPlanController::spaceChoices() const
+{
+    QVariantList out{
+        QVariantMap{{QStringLiteral("text"), tr("Mine")}, {QStringLiteral("value"), QString()}}};
+    if (!m_spaces)
+        return out;
+    for (const households::SpaceEntry& space : m_spaces->spaces())
+        if (space.isUsable())
+            out.append(QVariantMap{{QStringLiteral("text"), space.name},
+                                   {QStringLiteral("value"), space.id}});
+    return out;
+}
+
+void MealPlanController::onSpaces()
+{
+    emit spaceChoicesChanged();
+    // A space left or removed meanwhile: back to the person's own plan.
+    const households::SpaceEntry* shown = m_spaces->find(m_spaceId);
+    if (!m_spaceId.isEmpty() && (!shown || !shown->isUsable()))
+        setSpaceId({});
+}
+
+void MealPlanController::setSpaceId(const QString& spaceId)
+{
+    if (spaceId == m_spaceId)
+        return;
+    m_spaceId = spaceId;
+    if (m_services && m_services->store)
+        m_services->store->setProperty(kSessionSpace, spaceId);
+    for (MealsInRange* range : std::as_const(m_months))
+        range->setSpace(spaceId);
+    if (m_weekMeals)
+        m_weekMeals->setSpace(spaceId);
+    if (m_dayMeals)
+        m_dayMeals->setSpace(spaceId);
+    emit spaceIdChanged();
+    if (m_started)
+        followMonth();
+    emit selectedMealsChanged();
+}
+
 void MealPlanController::setView(const QString& view)
 {
     if (view == m_view || (view != u"month" && view != u"week"))
@@ -100,6 +154,7 @@ MealsInRange* MealPlanController::monthMeals(int year, int month)
     if (MealsInRange* found = m_months.value(first))
         return found;
     auto* range = new MealsInRange(*m_services->store, this);
+    range->setSpace(m_spaceId);
     range->setRange(first, dateText(lastOfMonth(year, month)));
     connect(range, &MealsInRange::changed, this, [this, range] {
         if (range == m_monthMeals)
@@ -143,10 +198,11 @@ void MealPlanController::followMonth()
     // Every month shown gets its plan row.
     const int year = m_year;
     const int month = m_month;
+    const QString spaceId = m_spaceId;
     QPointer<MealPlanController> self(this);
     ensureMonthPlan(
         *m_services->store, year, month,
-        [self, year, month](std::optional<QString> id, const QString& error) {
+        [self, year, month, spaceId](std::optional<QString> id, const QString& error) {
             if (!self)
                 return;
             if (!id) {
@@ -154,11 +210,13 @@ void MealPlanController::followMonth()
                     emit self->m_services->frame->failureRaised(QStringLiteral("feature"), error);
                 return;
             }
-            if (self->m_year == year && self->m_month == month && self->m_monthPlanId != *id) {
+            if (self->m_year == year && self->m_month == month && self->m_spaceId == spaceId &&
+                self->m_monthPlanId != *id) {
                 self->m_monthPlanId = *id;
                 emit self->monthPlanIdChanged();
             }
-        });
+        },
+        spaceId);
 }
 
 void MealPlanController::followWeek()
@@ -281,9 +339,22 @@ void MealPlanController::scheduleRecipe(const QString& recipeId, const QString& 
 {
     if (!m_services || !m_services->store || m_selectedDate.isEmpty())
         return;
-    // The plan of the month shown, even when the day lies in a neighbouring month.
     const QString date = m_selectedDate;
     QPointer<MealPlanController> self(this);
+    if (!m_spaceId.isEmpty()) {
+        // The recipe goes into the space as a copy, then the space's plan of the day's month.
+        scheduleMealInSpace(*m_services->store, m_spaceId, recipeId, date, mealType,
+                            [self](const QString& itemId, const QString& error) {
+                                if (itemId.isEmpty()) {
+                                    qWarning().noquote() << "[mealplans]" << error;
+                                    return;
+                                }
+                                if (self)
+                                    emit self->mealScheduled(itemId);
+                            });
+        return;
+    }
+    // The plan of the month shown, even when the day lies in a neighbouring month.
     ensureMonthPlan(
         *m_services->store, m_year, m_month,
         [self, recipeId, mealType, date](std::optional<QString> planId, const QString& error) {

@@ -14,6 +14,9 @@
 namespace pantrel::frame {
 struct Services;
 }
+namespace pantrel::households {
+class SpaceDirectory;
+}
 
 namespace pantrel::planning {
 
@@ -40,6 +43,11 @@ class MealPlanController : public QObject, public QQmlParserStatus {
     // The selected day's meals by type: [{mealType, title ("BREAKFAST"), meals: [...]}].
     Q_PROPERTY(QVariantList selectedSections READ selectedSections NOTIFY selectedMealsChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectedMealsChanged)
+    // Whose plan the page shows and writes: a shared space's id, or empty for the person's
+    // own ("Mine"). Kept for the rest of the session.
+    Q_PROPERTY(QString spaceId READ spaceId WRITE setSpaceId NOTIFY spaceIdChanged)
+    // "Mine" then each usable space: [{text, value}]; only "Mine" while no space is held.
+    Q_PROPERTY(QVariantList spaceChoices READ spaceChoices NOTIFY spaceChoicesChanged)
 public:
     explicit MealPlanController(QObject* parent = nullptr);
     ~MealPlanController() override;
@@ -68,6 +76,9 @@ public:
     QString selectedLongText() const;
     QVariantList selectedSections() const;
     int selectedCount() const;
+    QString spaceId() const { return m_spaceId; }
+    void setSpaceId(const QString& spaceId);
+    QVariantList spaceChoices() const;
 
     Q_INVOKABLE void showMonth(int year, int month);
     Q_INVOKABLE void previousMonth();
@@ -77,8 +88,9 @@ public:
     // Back to the current month and week.
     Q_INVOKABLE void goToday();
     Q_INVOKABLE void selectDay(const QString& date);
-    // Schedules on the selected day under the plan of the month shown. A refused write
-    // changes nothing and shows nothing.
+    // Schedules on the selected day under the plan of the month shown (in a space: the
+    // space's plan, with the recipe copied there). A refused write changes nothing and shows
+    // nothing.
     Q_INVOKABLE void scheduleRecipe(const QString& recipeId, const QString& mealType);
     Q_INVOKABLE void removeMeal(const QString& itemId);
     // Opens the recipe over the library.
@@ -92,6 +104,8 @@ signals:
     void weekChanged();
     void selectionChanged();
     void selectedMealsChanged();
+    void spaceIdChanged();
+    void spaceChoicesChanged();
     // After scheduleRecipe stored its item.
     void mealScheduled(const QString& itemId);
 
@@ -100,6 +114,7 @@ private:
     void followMonth();
     void followWeek();
     void refreshToday();
+    void onSpaces();
 
     frame::Services* m_services = nullptr;
     bool m_started = false;
@@ -120,6 +135,8 @@ private:
     QPointer<MealsInRange> m_monthMeals;
     QPointer<MealsInRange> m_weekMeals;
     QPointer<MealsInRange> m_dayMeals;
+    QString m_spaceId;
+    households::SpaceDirectory* m_spaces = nullptr;
 };
 
 } // namespace pantrel::planning

@@ -43,14 +43,16 @@ void MonthGroceryModel::load(const QString& first, const QString& last)
     }
     const quint64 request = ++m_request;
     QPointer<MonthGroceryModel> self(this);
-    scheduledRecipesInRange(*m_services->store, first, last,
-                            [self, request](std::vector<ScheduledRecipe> entries) {
-                                if (!self || self->m_request != request)
-                                    return;
-                                self->m_entries = std::move(entries);
-                                self->m_loading = false;
-                                emit self->entriesChanged();
-                            });
+    scheduledRecipesInRange(
+        *m_services->store, first, last,
+        [self, request](std::vector<ScheduledRecipe> entries) {
+            if (!self || self->m_request != request)
+                return;
+            self->m_entries = std::move(entries);
+            self->m_loading = false;
+            emit self->entriesChanged();
+        },
+        m_spaceId);
 }
 
 bool MonthGroceryModel::addToList(const QString& listId)

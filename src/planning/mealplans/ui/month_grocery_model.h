@@ -22,6 +22,8 @@ class MonthGroceryModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int recipeCount READ recipeCount NOTIFY entriesChanged)
     Q_PROPERTY(int ingredientCount READ ingredientCount NOTIFY entriesChanged)
     Q_PROPERTY(QStringList titles READ titles NOTIFY entriesChanged)
+    // Whose plan load() reads: a shared space's id, or empty for the person's own.
+    Q_PROPERTY(QString spaceId MEMBER m_spaceId NOTIFY spaceIdChanged)
 public:
     using QObject::QObject;
     void classBegin() override {}
@@ -41,11 +43,13 @@ public:
 
 signals:
     void entriesChanged();
+    void spaceIdChanged();
 
 private:
     frame::Services* m_services = nullptr;
     std::vector<ScheduledRecipe> m_entries;
     bool m_loading = false;
+    QString m_spaceId;
     quint64 m_request = 0;
 };
 

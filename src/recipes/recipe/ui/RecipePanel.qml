@@ -119,11 +119,36 @@ Item {
             id: header
             width: parent.width
             height: 56
+            // A shared space's copy says whose it is.
+            Text {
+                objectName: "recipeSpaceLine"
+                visible: model.inSpace
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.space(6)
+                anchors.right: headerActions.left
+                anchors.rightMargin: Theme.space(2)
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("In “%1”").arg(model.spaceName)
+                elide: Text.ElideRight
+                font.family: Theme.sans
+                font.pixelSize: Theme.textSm
+                color: Theme.mutedForeground
+            }
             Row {
+                id: headerActions
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.space(4)
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
+                AppButton {
+                    objectName: "saveToMyRecipesButton"
+                    visible: model.inSpace
+                    variant: "outline"
+                    iconName: "copy"
+                    text: qsTr("Save to My Recipes")
+                    enabled: model.ready
+                    onClicked: model.saveToMyRecipes()
+                }
                 AppButton {
                     objectName: "cookButton"
                     iconName: "cooking-pot"

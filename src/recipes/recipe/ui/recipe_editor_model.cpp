@@ -3,11 +3,13 @@
 #include "frame/core/preference_access.h"
 #include "frame/core/services.h"
 #include "frame/core/toast_model.h"
+#include "households/spaces/space_directory.h"
 #include "recipes/catalogue/catalogue.h"
 #include "recipes/export/print_recipe.h"
 #include "recipes/export/recipe_export.h"
 #include "recipes/images/compress_image.h"
 #include "recipes/ingredients/scaling.h"
+#include "recipes/operations/recipe_copy.h"
 #include "recipes/operations/recipe_operations.h"
 #include "recipes/recipe/ui/quiet_writer.h"
 #include "store/store.h"
@@ -47,7 +49,8 @@ QString recipeSql()
         "  ORDER BY createdAt, creation_stamp('ingredients', id), id)) AS ingredients, "
         "(SELECT json_group_array(json_object('id', id, 'tag', tag)) FROM (SELECT id, tag "
         "  FROM recipeTags WHERE recipeId = r.id AND tag IS NOT NULL AND isDeleted IS NOT 1 "
-        "  ORDER BY createdAt, creation_stamp('recipeTags', id), id)) AS tags "
+        "  ORDER BY createdAt, creation_stamp('recipeTags', id), id)) AS tags, "
+        "r.ownerId "
         "FROM recipes r WHERE r.id = ? AND r.isDeleted IS NOT 1");
 }
 
@@ -111,12 +114,14 @@ void RecipeEditorModel::unbind()
     m_loaded = m_present = m_live = false;
     m_texts.clear();
     m_rating = 0;
+    m_ownerId.clear();
     m_lines.clear();
     m_tags.clear();
     m_images.clear();
     if (wasReady)
         emit readyChanged();
     emit recipeChanged();
+    emit spaceChanged();
 }
 
 void RecipeEditorModel::bind()
@@ -124,6 +129,11 @@ void RecipeEditorModel::bind()
     frame::Services* s = services();
     if (m_recipeId.isEmpty() || !s || !s->store)
         return;
+    if (!m_spaces) {
+        m_spaces = new households::SpaceDirectory(*s->store, this);
+        connect(m_spaces, &households::SpaceDirectory::changed, this,
+                &RecipeEditorModel::spaceChanged);
+    }
     if (s->catalogue) {
         m_catalogueConnection =
             connect(s->catalogue, &RecipeCatalogue::changed, this, &RecipeEditorModel::updateLive);
@@ -144,11 +154,51 @@ void RecipeEditorModel::bind()
 
 void RecipeEditorModel::updateLive()
 {
-    frame::Services* s = services();
     const bool before = isReady();
-    m_live = s && s->catalogue && s->catalogue->recipeIdsByTitle().contains(m_recipeId);
+    m_live = computeLive();
     if (before != isReady())
         emit readyChanged();
+}
+
+bool RecipeEditorModel::computeLive()
+{
+    // The library lists the person's own recipes; a space's copy is live while its row is.
+    frame::Services* s = services();
+    return (s && s->catalogue && s->catalogue->recipeIdsByTitle().contains(m_recipeId)) ||
+           (inSpace() && !m_texts.value(QStringLiteral("title")).isEmpty());
+}
+
+bool RecipeEditorModel::inSpace() const
+{
+    return m_present && !m_ownerId.isEmpty() && m_services && m_services->store &&
+           m_ownerId != m_services->store->ownerId();
+}
+
+QString RecipeEditorModel::spaceName() const
+{
+    const households::SpaceEntry* space =
+        inSpace() && m_spaces ? m_spaces->find(m_ownerId) : nullptr;
+    return space ? space->name : QString();
+}
+
+void RecipeEditorModel::saveToMyRecipes()
+{
+    frame::Services* s = services();
+    if (!s || !s->store || !isReady())
+        return;
+    QPointer<RecipeEditorModel> self(this);
+    copyRecipe(*s->store, m_recipeId, {}, false, [self](const QString& copyId) {
+        if (!self)
+            return;
+        frame::Services* found = self->services();
+        if (found && found->toasts) {
+            if (copyId.isEmpty())
+                found->toasts->error(tr("Could not save the recipe"));
+            else
+                found->toasts->success(tr("Saved to your recipes"));
+        }
+        emit self->savedToMyRecipes(copyId);
+    });
 }
 
 void RecipeEditorModel::onRows()
@@ -159,6 +209,7 @@ void RecipeEditorModel::onRows()
     const bool readyBefore = isReady();
     const bool firstLoad = !m_loaded;
     const bool wasPresent = m_present;
+    const QString ownerBefore = m_ownerId;
     const store::QueryRows& rows = s->store->getQueryRows(m_queryKey);
     m_loaded = true;
     m_present = !rows.rows.empty();
@@ -175,6 +226,8 @@ void RecipeEditorModel::onRows()
         }
         const double* rating = std::get_if<double>(&column(QStringLiteral("rating")));
         m_rating = rating ? int(*rating) : 0;
+        const QString* owner = std::get_if<QString>(&column(QStringLiteral("ownerId")));
+        m_ownerId = owner ? *owner : QString();
 
         m_images.clear();
         for (const QJsonValue& v : jsonArray(column(QStringLiteral("images")))) {
@@ -194,7 +247,10 @@ void RecipeEditorModel::onRows()
                               o.value(QStringLiteral("tag")).toString()});
         }
     }
+    m_live = computeLive();
     emit recipeChanged();
+    if (ownerBefore != m_ownerId || firstLoad)
+        emit spaceChanged();
     if (firstLoad && m_present)
         emit recipeLoaded();
     if (readyBefore != isReady())

@@ -17,6 +17,9 @@
 namespace pantrel::frame {
 struct Services;
 }
+namespace pantrel::households {
+class SpaceDirectory;
+}
 
 namespace pantrel::recipes {
 
@@ -28,8 +31,11 @@ class RecipeEditorModel : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString recipeId READ recipeId WRITE setRecipeId NOTIFY recipeIdChanged)
-    // The row was loaded and is a live recipe of the library.
+    // The row was loaded and is a live recipe of the library or of a shared space.
     Q_PROPERTY(bool ready READ isReady NOTIFY readyChanged)
+    // The recipe belongs to a shared space (a copy planned there), not to the person.
+    Q_PROPERTY(bool inSpace READ inSpace NOTIFY spaceChanged)
+    Q_PROPERTY(QString spaceName READ spaceName NOTIFY spaceChanged)
     Q_PROPERTY(QString title READ title NOTIFY recipeChanged)
     Q_PROPERTY(QString description READ description NOTIFY recipeChanged)
     Q_PROPERTY(QString url READ url NOTIFY recipeChanged)
@@ -83,6 +89,8 @@ public:
     int imageCount() const { return int(m_images.size()); }
     QStringList dialogImageIds() const;
     bool isUploading() const { return m_uploading > 0; }
+    bool inSpace() const;
+    QString spaceName() const;
 
     // A text control changed: "title", "description", "url", "method", "ingredients",
     // "servings", "prepTime", "cookTime", "totalTime", "notes" or "nutrition". Written after
@@ -113,6 +121,8 @@ public:
     Q_INVOKABLE void copyAsText();
     Q_INVOKABLE void printRecipe();
     Q_INVOKABLE void deleteRecipe();
+    // A copy of the recipe in the person's own library; savedToMyRecipes follows.
+    Q_INVOKABLE void saveToMyRecipes();
 
     // The recipe as the export forms take it (without image data).
     RecipeForExport exportForm() const;
@@ -128,6 +138,9 @@ signals:
     void uploadingChanged();
     // An image finished uploading (added or failed).
     void uploadFinished(bool ok);
+    void spaceChanged();
+    // saveToMyRecipes made the copy `recipeId` (empty when it could not).
+    void savedToMyRecipes(const QString& recipeId);
 
 private:
     QString text(QStringView column) const { return m_texts.value(column.toString()); }
@@ -136,6 +149,7 @@ private:
     void unbind();
     void onRows();
     void updateLive();
+    bool computeLive();
     void writeText(const QString& field, const QString& value);
     void pickAndAdd(std::function<double()> sortOrder);
     void uploadFailed();
@@ -153,6 +167,8 @@ private:
     bool m_live = false;
     QHash<QString, QString> m_texts;
     int m_rating = 0;
+    QString m_ownerId; // the row's owner id text
+    households::SpaceDirectory* m_spaces = nullptr;
     QStringList m_lines;
     struct Tag {
         QString id;

@@ -2,8 +2,12 @@
 // mouse and keys: adding by hand with and without an aisle, ticking, moving an item to
 // another aisle and seeing a later item follow, a list deleted elsewhere, the dialog that
 // adds a recipe's lines, and the page under a German catalogue (the test's own, built by
-// lrelease). With PANTREL_SCREENSHOT_DIR set, a list with three aisles is saved at
+// lrelease), and shared lists: a list in a shared space with its mark and members' initials,
+// "Share List..." moving a list with its items into a space, and a new list made there.
+// With PANTREL_SCREENSHOT_DIR set, a list with three aisles is saved at
 // 1200 x 800 and 1023 x 800.
+#include "households/engine/member_keys.h"
+#include "households/spaces/household_spaces.h"
 #include "page_fixture.h"
 #include "planning/groceries/lists/grocery_store.h"
 #include "planning/groceries/ui/grocery_list_model.h"
@@ -13,10 +17,27 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QTranslator>
+#include <future>
 
 using namespace pantrel;
 
 namespace {
+
+// A shared space made as the application makes one: on the store's worker. Its id, or empty.
+QString createSpace(store::Store& store, const QString& name, const QString& member)
+{
+    auto made = std::make_shared<std::promise<QString>>();
+    std::future<QString> id = made->get_future();
+    store.runOnWorker([made, name, member](store::StoreWorker& worker) {
+        const auto created = households::HouseholdSpaces(worker).create(name, member);
+        made->set_value(created ? created.value() : QString());
+    });
+    if (!QTest::qWaitFor(
+            [&] { return id.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            test::kWaitMs))
+        return {};
+    return id.get();
+}
 
 // The test's German catalogue, installed for as long as it lives (as the application
 // installs the catalogue of the chosen language).
@@ -299,6 +320,99 @@ TEST_F(GroceriesPage, DeletingTheOnlyListFromItsMenuMakesAFreshGroceries)
 }
 
 // The aisle chooser and the dialogs' selects often get their value before their model.
+TEST_F(GroceriesPage, ShareListMovesAListWithItsItemsIntoASpaceAndMarksIt)
+{
+    addByHand(QStringLiteral("Milk"));
+    addByHand(QStringLiteral("Honey"));
+    ASSERT_TRUE(
+        waitFor([&] { return items()->rowOf("milk") >= 0 && items()->rowOf("honey") >= 0; }));
+    items()->setChecked(QStringLiteral("milk"), true);
+    ASSERT_TRUE(waitFor([&] { return entry("milk", "checked").toBool(); }));
+    const QString own = items()->listId();
+    // Nothing to share into yet: the menu leaves the entry out.
+    EXPECT_FALSE(lists()->canShareList(own));
+
+    const QString space =
+        createSpace(*store, QStringLiteral("Home"), QStringLiteral("Alice Baker"));
+    ASSERT_FALSE(space.isEmpty());
+    ASSERT_TRUE(waitFor([&] { return lists()->spaceChoices().size() == 1; }));
+    EXPECT_TRUE(lists()->canShareList(own));
+
+    // "Share List..." from the list's menu; the dialog opens on the only space.
+    QQuickItem* listRow = item(QStringLiteral("listRow_Groceries"));
+    ASSERT_NE(listRow, nullptr);
+    hover(listRow);
+    click(item(QStringLiteral("listOptionsButton"), listRow));
+    ASSERT_TRUE(
+        waitFor([&] { return overlayItem(QStringLiteral("shareListMenuItem")) != nullptr; }));
+    click(overlayItem(QStringLiteral("shareListMenuItem")));
+    ASSERT_TRUE(waitFor([&] { return overlayItem(QStringLiteral("shareListButton")) != nullptr; }));
+    click(overlayItem(QStringLiteral("shareListButton")));
+
+    // The page follows the list to its new id in the space, ticks kept.
+    ASSERT_TRUE(waitFor([&] {
+        return items()->listId() != own && items()->isLoaded() && items()->rowOf("milk") >= 0 &&
+               items()->rowOf("honey") >= 0;
+    }));
+    const QString shared = items()->listId();
+    EXPECT_FALSE(item(QStringLiteral("pageBoundary"))->property("failed").toBool());
+    EXPECT_TRUE(entry("milk", "checked").toBool());
+    EXPECT_FALSE(entry("honey", "checked").toBool());
+    EXPECT_EQ(readColumn("SELECT ownerId FROM groceryLists WHERE id = ?", {store::Value(shared)}),
+              QStringList{space});
+    EXPECT_EQ(readColumn("SELECT isDeleted FROM groceryLists WHERE id = ?", {store::Value(own)}),
+              QStringList{"1"});
+    EXPECT_EQ(
+        readColumn(
+            "SELECT item || ':' || coalesce(isChecked, 0) FROM groceryItems WHERE ownerId = ? "
+            "AND groceryListId = ? AND isDeleted IS NOT 1 ORDER BY item",
+            {store::Value(space), store::Value(shared)}),
+        (QStringList{"Honey:0", "Milk:1"}));
+
+    // The list row and the header carry the mark with the members' initials.
+    const QStringList initials{households::memberInitials(QStringLiteral("Alice Baker"))};
+    ASSERT_EQ(lists()->rowCount(), 1);
+    const QHash<int, QByteArray> roles = lists()->roleNames();
+    EXPECT_TRUE(lists()->data(lists()->index(0), roles.key("shared")).toBool());
+    EXPECT_EQ(lists()->data(lists()->index(0), roles.key("spaceName")).toString(), "Home");
+    EXPECT_EQ(lists()->data(lists()->index(0), roles.key("memberInitials")).toStringList(),
+              initials);
+    EXPECT_TRUE(waitForItem("listSharedMark"));
+    EXPECT_TRUE(waitForItem("headerSharedMark"));
+    screenshot(QStringLiteral("groceries-shared-list"));
+    EXPECT_FALSE(lists()->canShareList(shared));
+
+    // Everyday work on the shared list writes into the space.
+    addByHand(QStringLiteral("Butter"));
+    ASSERT_TRUE(waitFor([&] { return items()->rowOf("butter") >= 0; }));
+    items()->setChecked(QStringLiteral("honey"), true);
+    ASSERT_TRUE(waitFor([&] { return entry("honey", "checked").toBool(); }));
+    lists()->renameList(shared, QStringLiteral("Home groceries"));
+    ASSERT_TRUE(waitFor([&] { return items()->name() == QStringLiteral("Home groceries"); }));
+    lists()->clearPurchased(shared);
+    ASSERT_TRUE(waitFor([&] { return items()->rowOf("milk") < 0 && items()->rowOf("honey") < 0; }));
+    EXPECT_EQ(readColumn("SELECT item FROM groceryItems WHERE ownerId = ? AND isDeleted IS NOT 1",
+                         {store::Value(space)}),
+              QStringList{"Butter"});
+
+    // "New List" made in the space, chosen with the keyboard.
+    click(item(QStringLiteral("newListButton")));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* field = overlayItem(QStringLiteral("createListField"));
+        return field && field->hasActiveFocus();
+    }));
+    type(QStringLiteral("Party"));
+    QQuickItem* chooser = overlayItem(QStringLiteral("createListSpaceChooser"));
+    ASSERT_NE(chooser, nullptr);
+    chooser->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Down);
+    ASSERT_TRUE(waitFor([&] { return chooser->property("currentIndex").toInt() == 1; }));
+    click(overlayItem(QStringLiteral("createListButton")));
+    ASSERT_TRUE(waitFor([&] { return lists()->rowCount() == 2; }));
+    EXPECT_EQ(readColumn("SELECT ownerId FROM groceryLists WHERE name = 'Party'"),
+              QStringList{space});
+}
+
 TEST_F(GroceriesPage, ASelectShowsItsValueWhenTheModelArrivesLater)
 {
     QQmlComponent component(&interface->engine());

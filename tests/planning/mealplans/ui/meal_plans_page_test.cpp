@@ -1,25 +1,45 @@
 // The meal-plan page offscreen over a real store: scheduling from the "Schedule on Meal
 // Plan" dialog and from the page's recipe picker, the month grid's chips and "+{n} more",
-// and the month's plan row. "Today" is fixed, so no case depends on the day it runs.
-// With PANTREL_SCREENSHOT_DIR set, the month view with meals, the week view, the day detail
-// and the picker are saved at 1200 x 800 and 1023 x 800.
+// the month's plan row, and the switch between the person's own plan and a shared space's
+// (scheduling there plans a copy of the recipe in the space). "Today" is fixed, so no case depends
+// on the day it runs. With PANTREL_SCREENSHOT_DIR set, the month view with meals, the week view,
+// the day detail and the picker are saved at 1200 x 800 and 1023 x 800.
 #include "frame/core/toast_model.h"
+#include "households/spaces/household_spaces.h"
 #include "page_fixture.h"
 #include "planning/mealplans/meal_calendar.h"
 #include "planning/mealplans/meal_plan_store.h"
 #include "planning/mealplans/ui/day_cells_model.h"
 #include "planning/mealplans/ui/meal_calendar_helper.h"
+#include "planning/mealplans/ui/month_grocery_model.h"
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QTranslator>
+#include <future>
 
 using namespace pantrel;
 using namespace pantrel::planning;
 using store::Value;
 
 namespace {
+
+// A shared space made as the application makes one: on the store's worker. Its id, or empty.
+QString createSpace(store::Store& store, const QString& name, const QString& member)
+{
+    auto made = std::make_shared<std::promise<QString>>();
+    std::future<QString> id = made->get_future();
+    store.runOnWorker([made, name, member](store::StoreWorker& worker) {
+        const auto created = households::HouseholdSpaces(worker).create(name, member);
+        made->set_value(created ? created.value() : QString());
+    });
+    if (!QTest::qWaitFor(
+            [&] { return id.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            test::kWaitMs))
+        return {};
+    return id.get();
+}
 
 // A Wednesday in the middle of a month of five grid rows.
 const QDate kToday(2026, 3, 18);
@@ -390,3 +410,71 @@ TEST_F(MealPlansPageInGerman, WeeksStartOnMondayWithGermanNames)
 }
 
 } // namespace
+
+TEST_F(MealPlansPage, TheSpaceSwitchShowsThatPlanAndSchedulesACopyOfTheRecipeThere)
+{
+    const QString soup = recipe("Pumpkin Soup");
+    const QString mine = dayOfShownMonth(10);
+    const QString shared = dayOfShownMonth(12);
+    QMetaObject::invokeMethod(controller(), "selectDay", Q_ARG(QString, mine));
+    QMetaObject::invokeMethod(controller(), "scheduleRecipe", Q_ARG(QString, soup),
+                              Q_ARG(QString, QStringLiteral("dinner")));
+    ASSERT_TRUE(waitUntil([&] { return chipNames(mine) == QStringList{"Pumpkin Soup"}; }));
+    const QString ownPlan = planId();
+    // Without a space there is nothing to switch.
+    EXPECT_FALSE(waitForItem("planSpaceChooser", 0));
+
+    const QString space = createSpace(*store, QStringLiteral("Home"), QStringLiteral("Sam"));
+    ASSERT_FALSE(space.isEmpty());
+    ASSERT_TRUE(waitForItem("planSpaceChooser"));
+    QQuickItem* chooser = item("planSpaceChooser");
+    EXPECT_EQ(chooser->property("displayText").toString(), "Mine");
+    chooser->forceActiveFocus();
+    key(Qt::Key_Down);
+    ASSERT_TRUE(waitUntil([&] { return controller()->property("spaceId").toString() == space; }));
+    EXPECT_EQ(chooser->property("displayText").toString(), "Home");
+
+    // The space's plan: its own month row, none of the person's meals.
+    ASSERT_TRUE(waitUntil([&] { return !planId().isEmpty() && planId() != ownPlan; }));
+    EXPECT_EQ(readColumn("SELECT ownerId FROM mealPlans WHERE id = ?", {Value(planId())}),
+              QStringList{space});
+    ASSERT_TRUE(waitUntil([&] { return chipNames(mine).isEmpty(); }));
+
+    // Scheduling there plans a copy of the recipe that lives in the space.
+    QSignalSpy scheduled(controller(), SIGNAL(mealScheduled(QString)));
+    QMetaObject::invokeMethod(controller(), "selectDay", Q_ARG(QString, shared));
+    QMetaObject::invokeMethod(controller(), "scheduleRecipe", Q_ARG(QString, soup),
+                              Q_ARG(QString, QStringLiteral("dinner")));
+    ASSERT_TRUE(waitUntil([&] { return chipNames(shared) == QStringList{"Pumpkin Soup"}; }));
+    ASSERT_TRUE(waitUntil([&] { return scheduled.count() == 1; }));
+    const QStringList copies = readColumn(
+        "SELECT id FROM recipes WHERE ownerId = ? AND title = 'Pumpkin Soup'", {Value(space)});
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_NE(copies.front(), soup);
+    screenshot(QStringLiteral("mealplan-space"));
+    EXPECT_EQ(readColumn("SELECT recipeId FROM mealPlanItems WHERE ownerId = ? AND date = ? "
+                         "AND isDeleted IS NOT 1",
+                         {Value(space), Value(shared)}),
+              copies);
+
+    // The month's grocery dialog reads the space's plan.
+    auto* groceries = object<MonthGroceryModel>(QStringLiteral("monthGroceryModel"));
+    ASSERT_NE(groceries, nullptr);
+    groceries->load(controller()->property("monthFirst").toString(),
+                    controller()->property("monthLast").toString());
+    ASSERT_TRUE(waitUntil([&] { return !groceries->loading(); }));
+    ASSERT_EQ(groceries->entries().size(), 1u);
+    EXPECT_EQ(groceries->entries().front().recipeId, copies.front());
+
+    // The choice outlives the page for the session; "Mine" shows the person's meals again.
+    router().navigate(QStringLiteral("/groceries"));
+    ASSERT_TRUE(waitUntil([&] { return controller() == nullptr; }));
+    router().navigate(QStringLiteral("/mealplans"));
+    ASSERT_TRUE(waitUntil([&] { return controller() != nullptr; }));
+    EXPECT_EQ(controller()->property("spaceId").toString(), space);
+    ASSERT_TRUE(waitUntil([&] { return chipNames(shared) == QStringList{"Pumpkin Soup"}; }));
+    controller()->setProperty("spaceId", QString());
+    ASSERT_TRUE(waitUntil([&] {
+        return chipNames(mine) == QStringList{"Pumpkin Soup"} && chipNames(shared).isEmpty();
+    }));
+}

@@ -1,18 +1,24 @@
 // The recipe view over a real store: the panel loaded into its own window with the
 // application's QML engine, driven with mouse and keys where the user would be. The quiet
 // period of the text fields ends when the test says so (QuietWriter::flush), and every
-// stored value is read back after all writes made before it.
+// stored value is read back after all writes made before it. A shared space's copy of a
+// recipe says whose it is and offers "Save to My Recipes".
 // With PANTREL_SCREENSHOT_DIR set, the open recipe and the image dialog are saved as PNGs.
+#include "frame/core/toast_model.h"
+#include "households/spaces/household_spaces.h"
 #include "page_fixture.h"
 #include "recipes/images/compress_image.h"
+#include "recipes/operations/recipe_copy.h"
 #include "recipes/operations/recipe_operations.h"
 #include "recipes/recipe/ui/quiet_writer.h"
+#include "store/ids.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <future>
 #include <memory>
 
 using namespace pantrel;
@@ -653,3 +659,61 @@ TEST_F(RecipeView, Screenshots)
 }
 
 } // namespace
+
+TEST_F(RecipeView, ASpaceCopySaysWhoseItIsAndSavesToMyRecipes)
+{
+    const QString stew = newRecipe(QStringLiteral("Winter Stew"));
+    store->insert("ingredients",
+                  {{"recipeId", Value(stew)}, {"item", Value(QStringLiteral("2 carrots"))}});
+    ASSERT_TRUE(waitForCatalogue(1));
+
+    // A space made as the application makes one, on the store's worker, and the recipe
+    // copied into it as planning a meal there does.
+    auto made = std::make_shared<std::promise<QString>>();
+    std::future<QString> madeId = made->get_future();
+    store->runOnWorker([made](store::StoreWorker& worker) {
+        const auto id = households::HouseholdSpaces(worker).create(QStringLiteral("Home"),
+                                                                   QStringLiteral("Sam"));
+        made->set_value(id ? id.value() : QString());
+    });
+    ASSERT_TRUE(waitUntil(
+        [&] { return madeId.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    const QString space = madeId.get();
+    ASSERT_FALSE(space.isEmpty());
+    QString copy;
+    recipes::copyRecipe(*store, stew, *store::idToBytes(space), false,
+                        [&](const QString& id) { copy = id; });
+    ASSERT_TRUE(waitUntil([&] { return !copy.isEmpty(); }));
+
+    // The person's own recipe has no space line.
+    open(stew);
+    EXPECT_FALSE(editor()->property("inSpace").toBool());
+    EXPECT_FALSE(item("recipeSpaceLine")->isVisible());
+    EXPECT_FALSE(item("saveToMyRecipesButton")->isVisible());
+
+    open(copy);
+    ASSERT_TRUE(waitUntil([&] { return editor()->property("spaceName").toString() == "Home"; }));
+    EXPECT_TRUE(editor()->property("inSpace").toBool());
+    EXPECT_EQ(item("recipeSpaceLine")->property("text").toString(), QString::fromUtf8("In “Home”"));
+    EXPECT_TRUE(item("recipeSpaceLine")->isVisible());
+    screenshot(QStringLiteral("recipe-in-space"));
+    EXPECT_EQ(editor()->property("ingredientLines").toStringList(), QStringList{"2 carrots"});
+
+    click(item("saveToMyRecipesButton"));
+    ASSERT_TRUE(waitUntil([&] {
+        return interface->toasts().rowCount() > 0 &&
+               interface->toasts().textAt(interface->toasts().rowCount() - 1) ==
+                   QStringLiteral("Saved to your recipes");
+    }));
+    // The library now lists the personal copy beside the original.
+    ASSERT_TRUE(waitForCatalogue(2));
+    const QStringList own = readColumn(
+        "SELECT id FROM recipes WHERE ownerId = ? AND title = 'Winter Stew' AND isDeleted IS NOT 1 "
+        "ORDER BY id",
+        {Value(store->ownerId())});
+    ASSERT_EQ(own.size(), 2);
+    const QString saved = own.front() == stew ? own.back() : own.front();
+    EXPECT_EQ(readColumn("SELECT item FROM ingredients WHERE recipeId = ? AND isDeleted IS NOT 1",
+                         {Value(saved)}),
+              QStringList{"2 carrots"});
+}
