@@ -195,36 +195,42 @@ void StoreWorker::forgetSpaceData(const QByteArray& ownerId)
 }
 
 ChangeBatch StoreWorker::carryOver(const QByteArray& fromOwner, const QByteArray& toOwner,
-                                   const QSet<QString>& skipTables)
+                                   const QSet<QString>& skipTables, bool ownChangesOnly)
 {
     Database& db = database();
-    const QString from = idFromBytes(fromOwner);
-    std::vector<Change> changes;
-    for (const TableDef& table : m_config.schema) {
-        if (skipTables.contains(table.name))
-            continue;
-        QStringList columns;
-        for (const ColumnDef& c : table.columns)
-            columns << quotedName(c.name);
-        auto st = db.prepare(QStringLiteral("SELECT id, %1 FROM %2 WHERE ownerId = ?1 AND "
-                                            "isDeleted IS NOT 1 ORDER BY createdAt, id")
-                                 .arg(columns.join(QStringLiteral(", ")), quotedName(table.name)));
-        st->bind(1, from);
+    const Timestamp::NodeId node = m_clock.current().node;
+    std::vector<Timestamp> stamps;
+    {
+        auto st = db.prepare(QStringLiteral("SELECT DISTINCT timestamp FROM store_history WHERE "
+                                            "ownerId = ?1 ORDER BY timestamp"));
+        st->bind(1, fromOwner);
         while (st->step()) {
-            Change change;
-            change.table = table.name;
-            change.id = st->text(0);
-            change.isInsert = true;
-            change.ownerId = toOwner;
-            for (int i = 0; i < int(table.columns.size()); ++i) {
-                Value value = st->value(i + 1);
-                if (!std::holds_alternative<std::monostate>(value))
-                    change.values.emplace_back(table.columns[size_t(i)].name, std::move(value));
-            }
-            changes.push_back(std::move(change));
+            const Timestamp t = timestampFromBlob(st->blob(0));
+            if (!ownChangesOnly || t.node == node)
+                stamps.push_back(t);
         }
     }
-    return mutate(changes);
+    ChangeBatch batch;
+    for (auto& [t, change] : m_merger.readChanges(stamps, fromOwner)) {
+        if (skipTables.contains(change.table))
+            continue;
+        change.ownerId = toOwner;
+        batch.emplace_back(t, std::move(change));
+    }
+    if (batch.empty())
+        return batch;
+    // With their own timestamps: each column merges as if the space had never moved, so a
+    // change the other side had not seen yet still wins over an older one.
+    m_merger.commitReceived(batch, toOwner);
+    if (m_extension) {
+        try {
+            m_extension->afterMutate(*this, batch);
+        } catch (const StoreException& e) {
+            emit failed(e.error());
+        }
+    }
+    emit refreshQueries();
+    return batch;
 }
 
 void StoreWorker::reset(const std::optional<QString>& restorePhrase)

@@ -121,10 +121,12 @@ public:
     void reloadSpaces();
     // Everything of that space on this device: rows, history, timestamps (a refused join).
     void forgetSpaceData(const QByteArray& ownerId);
-    // Copies the live rows of one owner into another, ids kept, as one local batch: a space
-    // moving to a new secret. Returns the stamped batch.
+    // Copies the history of one owner into another, each change with its own timestamp, and
+    // pushes it: a space moving to a new secret keeps its rows, ids and merge order. Only the
+    // changes this device made when `ownChangesOnly` (a member following the move brings
+    // what the one who moved it could not have seen). Returns the copied changes.
     ChangeBatch carryOver(const QByteArray& fromOwner, const QByteArray& toOwner,
-                          const QSet<QString>& skipTables = {});
+                          const QSet<QString>& skipTables = {}, bool ownChangesOnly = false);
     // Received changes: in one transaction advance the clock by the receiving rule for
     // each timestamp in order, merge, save the clock; then notify refreshQueries.
     // Throws StoreException (nothing is left behind) and reports it as the store error.

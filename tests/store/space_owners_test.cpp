@@ -194,7 +194,7 @@ TEST_F(SpaceOwners, ASpaceNoLongerKeptLosesItsRowsButNotItsHistory)
     EXPECT_THROW(worker->forgetSpaceData(worker->owner().idBytes), StoreException);
 }
 
-TEST_F(SpaceOwners, CarryOverCopiesLiveRowsWithTheirIds)
+TEST_F(SpaceOwners, CarryOverCopiesTheHistoryWithItsTimestamps)
 {
     auto worker = startWorker();
     const Owner from = addSpace(*worker, QStringLiteral("Old"), space_state::active);
@@ -211,24 +211,51 @@ TEST_F(SpaceOwners, CarryOverCopiesLiveRowsWithTheirIds)
                                 {QStringLiteral("item"), QStringLiteral("milk")},
                                 {QStringLiteral("isChecked"), 0.0}});
     kept.ownerId = gone.ownerId = from.idBytes;
-    worker->mutate({list, kept, gone});
+    const ChangeBatch written = worker->mutate({list, kept, gone});
     worker->mutate(
         {updateChange(QStringLiteral("groceryItems"),
                       {{QStringLiteral("id"), gone.id}, {QStringLiteral("isDeleted"), 1.0}})});
+    // A change another device made: copied in full, left out of "own changes only".
+    Change theirs = insertChange(QStringLiteral("groceryItems"),
+                                 {{QStringLiteral("groceryListId"), list.id},
+                                  {QStringLiteral("item"), QStringLiteral("tea")},
+                                  {QStringLiteral("isChecked"), 0.0}});
+    Timestamp other = worker->clock().current();
+    other.millis += 10;
+    other.node[0] ^= 0xff;
+    worker->applyReceived({{other, theirs}}, from.idBytes);
 
-    const ChangeBatch copied = worker->carryOver(from.idBytes, to.idBytes);
-    EXPECT_EQ(copied.size(), 2u);
     Database& db = worker->database();
-    auto count = [&](const Owner& o, const QString& table) {
-        return scalar(
-            db, QStringLiteral("SELECT count(*) FROM %1 WHERE ownerId = '%2'").arg(table, o.id));
+    auto live = [&](const Owner& o) {
+        return scalar(db, QStringLiteral("SELECT count(*) FROM groceryItems WHERE ownerId = '%1' "
+                                         "AND isDeleted IS NOT 1")
+                              .arg(o.id));
     };
-    EXPECT_EQ(count(to, QStringLiteral("groceryLists")), 1);
-    EXPECT_EQ(count(to, QStringLiteral("groceryItems")), 1);
+    const Owner mine = addSpace(*worker, QStringLiteral("Mine only"), space_state::active);
+    EXPECT_EQ(worker->carryOver(from.idBytes, mine.idBytes, {}, true).size(), 4u);
+    EXPECT_EQ(live(mine), 1); // eggs; milk deleted; tea is not this device's
+
+    EXPECT_EQ(worker->carryOver(from.idBytes, to.idBytes).size(), 5u);
+    EXPECT_EQ(live(to), 2);
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT isChecked FROM groceryItems WHERE ownerId = '%1' "
                                         "AND id = '%2'")
                              .arg(to.id, kept.id)),
               1);
+    // The copy keeps each change's timestamp: an older write still loses to it, a newer wins.
+    const ChangeBatch again = worker->readChanges({written[1].first}, to.idBytes);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again.front().second.id, kept.id);
+    Change late =
+        updateChange(QStringLiteral("groceryItems"),
+                     {{QStringLiteral("id"), kept.id}, {QStringLiteral("isChecked"), 0.0}});
+    Timestamp before = written[1].first;
+    before.counter += 1;
+    before.node[0] ^= 0xff;
+    worker->applyReceived({{before, late}}, to.idBytes);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT isChecked FROM groceryItems WHERE ownerId = '%1' "
+                                        "AND id = '%2'")
+                             .arg(to.id, kept.id)),
+              0);
 }
 
 } // namespace

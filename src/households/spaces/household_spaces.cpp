@@ -31,6 +31,9 @@ StoreError problem(const QString& message)
     return StoreError{QStringLiteral("HouseholdError"), message};
 }
 
+// What stays in a space that moves to a new secret: its invites and key deliveries.
+const QSet<QString> kLeftBehind{QStringLiteral("spaceKeys"), QStringLiteral("spaceInvites")};
+
 QString alreadyUsed()
 {
     return tr("This invite has already been used. Ask for a new one.");
@@ -298,7 +301,9 @@ store::Result<SpaceInfo> HouseholdSpaces::join(const QString& link, const QStrin
                                                 tr("You are already in this space.")});
             if (held->inviteId == inviteId)
                 throw StoreException(StoreError{QStringLiteral("InviteRefused"), alreadyUsed()});
-            // Invited again after leaving: the space's rows come back through sync.
+            // Invited again after leaving: what the device kept of the space goes, and its
+            // first sync brings the space back whole.
+            m_worker.forgetSpaceData(space.idBytes);
             m_worker.mutate({updateChange(m_worker, QStringLiteral("spaces"), space.id, values,
                                           person.idBytes)});
         } else {
@@ -368,8 +373,7 @@ store::Result<QString> HouseholdSpaces::remove(const QString& spaceId, const QSt
                            {QStringLiteral("state"), text(space_state::active)},
                            {QStringLiteral("memberName"), text(row->memberName)}},
                           person.idBytes)});
-        m_worker.carryOver(oldOwner, next.idBytes,
-                           {QStringLiteral("spaceKeys"), QStringLiteral("spaceInvites")});
+        m_worker.carryOver(oldOwner, next.idBytes, kLeftBehind);
 
         std::vector<Change> changes;
         const Values removed{{QStringLiteral("status"), text(member_status::removed)}};
@@ -434,21 +438,22 @@ bool HouseholdSpaces::followRekey(const PersonRow& row)
             continue;
         const QString name = st->text(2).isEmpty() ? row.name : st->text(2);
         st.reset();
-        std::vector<Change> changes;
         const store::Owner& person = m_worker.owner();
         if (!personRow(next.id))
-            changes.push_back(insertChange(
+            m_worker.mutate({insertChange(
                 m_worker, QStringLiteral("spaces"), next.id,
                 {{QStringLiteral("name"), text(name)},
                  {QStringLiteral("secret"), text(store::sealSpaceSecret(person, *secret))},
                  {QStringLiteral("state"), text(space_state::active)},
                  {QStringLiteral("memberName"),
                   text(row.memberName.isEmpty() ? name : row.memberName)}},
-                person.idBytes));
-        changes.push_back(updateChange(m_worker, QStringLiteral("spaces"), row.id,
-                                       {{QStringLiteral("state"), text(space_state::moved)}},
-                                       person.idBytes));
-        m_worker.mutate(changes);
+                person.idBytes)});
+        // What this device wrote to the old space, the one who moved it may not have seen
+        // (written offline): it follows with its own timestamps.
+        m_worker.carryOver(row.idBytes, next.idBytes, kLeftBehind, true);
+        m_worker.mutate(
+            {updateChange(m_worker, QStringLiteral("spaces"), row.id,
+                          {{QStringLiteral("state"), text(space_state::moved)}}, person.idBytes)});
         return true;
     }
     return false;
@@ -493,12 +498,10 @@ bool HouseholdSpaces::confirmJoin(const PersonRow& row)
     const auto all = members(row.id);
     const auto mine =
         std::find_if(all.begin(), all.end(), [](const SpaceMember& m) { return m.isMe; });
+    // An invite this person used already stands only while they are still a member (a
+    // second device of theirs); a new invite takes back someone who left or was removed.
     const bool stillMember = mine != all.end() && mine->status == member_status::member;
     if (!usedBy.isEmpty() && (usedBy != m_keys.memberId || !stillMember)) {
-        refuse(row, alreadyUsed());
-        return true;
-    }
-    if (mine != all.end() && !stillMember) {
         refuse(row, alreadyUsed());
         return true;
     }
@@ -514,7 +517,14 @@ bool HouseholdSpaces::confirmJoin(const PersonRow& row)
         changes.push_back(updateChange(m_worker, QStringLiteral("spaceInvites"), row.inviteId,
                                        {{QStringLiteral("usedBy"), text(m_keys.memberId)}},
                                        row.idBytes));
-    if (mine == all.end())
+    if (mine != all.end() && !stillMember)
+        changes.push_back(
+            updateChange(m_worker, QStringLiteral("spaceMembers"), m_keys.memberId,
+                         {{QStringLiteral("displayName"),
+                           text(row.memberName.isEmpty() ? row.name : row.memberName)},
+                          {QStringLiteral("status"), text(member_status::member)}},
+                         row.idBytes));
+    else if (mine == all.end())
         changes.push_back(
             insertChange(m_worker, QStringLiteral("spaceMembers"), m_keys.memberId,
                          {{QStringLiteral("displayName"),
