@@ -4,9 +4,11 @@ import QtQuick.Layouts
 import Pantrel.Ui
 import Pantrel.App
 import Pantrel.Settings
+import Pantrel.Households
 
-// Settings: linking devices (sync code, phrase, scanner), the relay, display and import
-// preferences, categories, the import entry, image repair and the reset to a new account.
+// Settings: linking devices (sync code, phrase, scanner), the household (shared spaces, from
+// Pantrel.Households), the relay, display and import preferences, categories, the import
+// entry, image repair and the reset to a new account.
 Item {
     id: root
     objectName: "page"
@@ -173,6 +175,18 @@ Item {
                             confirmSync.open()
                         }
                     }
+                }
+            }
+
+            // ---- Household ----
+            SettingsCard {
+                objectName: "householdCard"
+                Layout.fillWidth: true
+                title: qsTr("Household")
+                iconName: "users"
+                description: qsTr("Share grocery lists and meal plans with the people you live with. Your own recipes stay yours.")
+                HouseholdSection {
+                    Layout.fillWidth: true
                 }
             }
 
