@@ -32,6 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DeepLinkCase{"pantrel://recipe/abc/def", "/recipes"},
                       DeepLinkCase{"pantrel://app/recipes/1", "/recipes"},
                       DeepLinkCase{"pantrel://settings/x", nullptr},
+                      DeepLinkCase{"https://pantrel.app/join#invite=Ac_n-f_R",
+                                   "/join#invite=Ac_n-f_R"},
+                      DeepLinkCase{"pantrel://join#invite=AQ", "/join#invite=AQ"},
+                      DeepLinkCase{"https://pantrel.app/sync#mnemonic=YSBi", "/sync#mnemonic=YSBi"},
+                      DeepLinkCase{"https://pantrel.app/joint#invite=AQ", nullptr},
                       DeepLinkCase{"not a url", nullptr}, DeepLinkCase{"", nullptr},
                       DeepLinkCase{"pantrel://[::1", nullptr}));
 

@@ -20,6 +20,14 @@ QString rawQueryPart(const QString& url)
     return query.size() > 1 ? query : QString();
 }
 
+// The fragment exactly as written (with its "#"): an invite or sync link carries its secret
+// there, which QUrl would re-encode.
+QString rawFragmentPart(const QString& url)
+{
+    const qsizetype hash = url.indexOf(u'#');
+    return hash < 0 || hash + 1 >= url.size() ? QString() : url.mid(hash);
+}
+
 QString decodeBase64Text(const QString& text)
 {
     if (text.isEmpty())
@@ -44,6 +52,10 @@ std::optional<QString> deepLinkRoute(const QString& text)
         return QStringLiteral("/import") + rawQueryPart(text);
     if (host == QLatin1String("recipe") || path.startsWith(QLatin1String("/recipe")))
         return QStringLiteral("/recipes");
+    // Household invites and sync links, from the product's web address or our own scheme.
+    for (const QLatin1String page : {QLatin1String("join"), QLatin1String("sync")})
+        if (host == page || path == QLatin1String("/") + page)
+            return QLatin1String("/") + page + rawQueryPart(text) + rawFragmentPart(text);
     return std::nullopt;
 }
 

@@ -5,7 +5,9 @@
 
 namespace pantrel::frame {
 
-// The route a deep-link URL leads to, or nothing when it does not parse or leads nowhere.
+// The route a deep-link URL leads to, or nothing when it does not parse or leads nowhere:
+// "/import" with its query, "/recipes", and "/join" or "/sync" with their query and fragment
+// as written (a household invite or a sync link, from the product's web address too).
 std::optional<QString> deepLinkRoute(const QString& url);
 
 // The phrase a sync link carries in its fragment or query ("sync", else "mnemonic"),
