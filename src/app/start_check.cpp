@@ -1,6 +1,8 @@
 #include "app/start_check.h"
 
 #include "app/interface.h"
+#include "frame/core/services.h"
+#include "store/store.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -178,6 +181,76 @@ void StartCheck::buildSteps()
               if (QQuickItem* panel = firstVisible("RecipePanel", "recipePanel"))
                   QMetaObject::invokeMethod(panel, "stopCooking");
           }}},
+        // The plan of the first shared space the person holds, when there is one.
+        {QStringLiteral("mealplans"),
+         {{},
+          {{QStringLiteral("mealplans-space"),
+            [this] {
+                QObject* plan = m_window->findChild<QObject*>(QStringLiteral("mealPlanController"));
+                if (!plan)
+                    return;
+                for (const QVariant& choice : plan->property("spaceChoices").toList())
+                    if (const QString id = choice.toMap().value(QStringLiteral("value")).toString();
+                        !id.isEmpty()) {
+                        plan->setProperty("spaceId", id);
+                        break;
+                    }
+            },
+            [this] {
+                // A space's plan has drawn its meals (without a space: the person's plan).
+                const QObject* plan =
+                    m_window->findChild<QObject*>(QStringLiteral("mealPlanController"));
+                return !plan || plan->property("spaceId").toString().isEmpty() ||
+                       firstVisible("MealChip") != nullptr;
+            }},
+           // The recipe of a meal planned there: a copy the space carries, photo and all.
+           {QStringLiteral("mealplans-space-recipe"),
+            [this] {
+                QObject* plan = m_window->findChild<QObject*>(QStringLiteral("mealPlanController"));
+                store::Store* store = m_interface.services().store;
+                const QString space = plan ? plan->property("spaceId").toString() : QString();
+                if (!store || space.isEmpty())
+                    return;
+                store->readOnce(
+                    QStringLiteral("SELECT recipeId FROM mealPlanItems WHERE ownerId = ? "
+                                   "AND isDeleted IS NOT 1 ORDER BY date LIMIT 1"),
+                    {store::Value(space)},
+                    [plan = QPointer<QObject>(plan)](const store::QueryRows& rows) {
+                        if (plan && !rows.rows.isEmpty())
+                            QMetaObject::invokeMethod(
+                                plan, "openRecipe",
+                                Q_ARG(QString, std::get<QString>(rows.rows.front()[0])));
+                    });
+            },
+            [this] {
+                const QObject* plan =
+                    m_window->findChild<QObject*>(QStringLiteral("mealPlanController"));
+                if (plan && plan->property("spaceId").toString().isEmpty())
+                    return true;
+                QQuickItem* panel = firstVisible("RecipePanel", "recipePanel");
+                const QObject* editor =
+                    panel ? panel->property("editor").value<QObject*>() : nullptr;
+                return editor && editor->property("ready").toBool();
+            }}},
+          {}}},
+        // The settings page scrolled to its Household section.
+        {QStringLiteral("settings"),
+         {{},
+          {{QStringLiteral("settings-household"),
+            [this] {
+                QQuickItem* flick = firstVisible("", "settingsFlick");
+                QQuickItem* card = firstVisible("", "householdCard");
+                if (!flick || !card)
+                    return;
+                const qreal y = card->mapToItem(flick->property("contentItem").value<QQuickItem*>(),
+                                                QPointF(0, 0))
+                                    .y();
+                const qreal end = flick->property("contentHeight").toReal() - flick->height();
+                flick->setProperty("contentY",
+                                   std::clamp<qreal>(y - 16, 0, std::max<qreal>(0, end)));
+            },
+            shown("", "householdSection")}},
+          {}}},
         {QStringLiteral("magazines"),
          {shown("MagazineCard", "magazineCard"),
           {{QStringLiteral("magazine"), press("MagazineCard", "magazineCard", "open"),
@@ -201,7 +274,8 @@ void StartCheck::buildSteps()
                   }};
         leave = {};
         if (tour != tours.end()) {
-            open.ready = tour->second.ready;
+            if (tour->second.ready)
+                open.ready = tour->second.ready;
             leave = tour->second.leave;
         }
         m_steps.push_back(std::move(open));
