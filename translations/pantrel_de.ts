@@ -831,6 +831,38 @@ Andere Suchkriterien ausprobieren</translation>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
+    <message>
+        <source>%1, shared in %2</source>
+        <translation>%1, geteilt in %2</translation>
+    </message>
+    <message>
+        <source>Share List...</source>
+        <translation>Liste teilen...</translation>
+    </message>
+    <message>
+        <source>Only me</source>
+        <translation>Nur ich</translation>
+    </message>
+    <message>
+        <source>Shared with</source>
+        <translation>Geteilt mit</translation>
+    </message>
+    <message>
+        <source>Share Grocery List</source>
+        <translation>Einkaufsliste teilen</translation>
+    </message>
+    <message>
+        <source>Everyone in the space will see and change this list.</source>
+        <translation>Alle im Bereich sehen diese Liste und können sie ändern.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Share List</source>
+        <translation>Liste teilen</translation>
+    </message>
 </context>
 <context>
     <name>GroceryItemRow</name>
@@ -868,12 +900,222 @@ Andere Suchkriterien ausprobieren</translation>
         <source>Create list and add</source>
         <translation>Liste erstellen und hinzufügen</translation>
     </message>
+    <message>
+        <source>%1 (shared: %2)</source>
+        <translation>%1 (geteilt: %2)</translation>
+    </message>
 </context>
 <context>
     <name>GroceryLists</name>
     <message>
         <source>Groceries</source>
         <translation>Einkaufsliste</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdInvite</name>
+    <message>
+        <source>This is not a household invite.</source>
+        <translation>Das ist keine Haushaltseinladung.</translation>
+    </message>
+    <message>
+        <source>This invite link is damaged. Ask for a new one.</source>
+        <translation>Dieser Einladungslink ist beschädigt. Bitten Sie um einen neuen.</translation>
+    </message>
+    <message>
+        <source>This invite has expired. Ask for a new one.</source>
+        <translation>Diese Einladung ist abgelaufen. Bitten Sie um eine neue.</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdSection</name>
+    <message>
+        <source>Created “%1”.</source>
+        <translation>„%1“ erstellt.</translation>
+    </message>
+    <message>
+        <source>You left the space.</source>
+        <translation>Sie haben den Bereich verlassen.</translation>
+    </message>
+    <message>
+        <source>Removed. The space has a new key.</source>
+        <translation>Mitglied entfernt. Der Bereich hat einen neuen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>New Space...</source>
+        <translation>Neuer Bereich...</translation>
+    </message>
+    <message>
+        <source>Join with Invite...</source>
+        <translation>Mit Einladung beitreten...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the relay: %1</source>
+        <translation>Relay nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the relay</source>
+        <translation>Relay nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>You are not in a shared space yet. Create one and invite the people you live with, or join with an invite you received.</source>
+        <translation>Sie sind noch in keinem geteilten Bereich. Erstellen Sie einen und laden Sie die Menschen ein, mit denen Sie zusammenleben, oder treten Sie mit einer erhaltenen Einladung bei.</translation>
+    </message>
+    <message>
+        <source>New Space</source>
+        <translation>Neuer Bereich</translation>
+    </message>
+    <message>
+        <source>A space shares grocery lists and meal plans with the people you invite.</source>
+        <translation>Ein Bereich teilt Einkaufslisten und Wochenpläne mit den Personen, die Sie einladen.</translation>
+    </message>
+    <message>
+        <source>Name of the space</source>
+        <translation>Name des Bereichs</translation>
+    </message>
+    <message>
+        <source>Our Kitchen</source>
+        <translation>Unsere Küche</translation>
+    </message>
+    <message>
+        <source>Your name in the space</source>
+        <translation>Ihr Name im Bereich</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Invite to “%1”</source>
+        <translation>Zu „%1“ einladen</translation>
+    </message>
+    <message>
+        <source>Choose how long the invite stays valid. It can be used once.</source>
+        <translation>Legen Sie fest, wie lange die Einladung gültig ist. Sie kann einmal verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Let the person you invite scan this code, or send them the link.</source>
+        <translation>Lassen Sie die eingeladene Person diesen Code scannen oder senden Sie ihr den Link.</translation>
+    </message>
+    <message>
+        <source>Valid for</source>
+        <translation>Gültig für</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>Läuft nie ab</translation>
+    </message>
+    <message>
+        <source>Invite QR code</source>
+        <translation>QR-Code der Einladung</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Anyone with this link can join your household until it is used or expires. Share it only with the person you invite.</source>
+        <translation>Mit diesem Link kann jeder Ihrem Haushalt beitreten, bis er verwendet wurde oder abläuft. Teilen Sie ihn nur mit der eingeladenen Person.</translation>
+    </message>
+    <message>
+        <source>Create Link</source>
+        <translation>Link erstellen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Join a Space</source>
+        <translation>Einem Bereich beitreten</translation>
+    </message>
+    <message>
+        <source>Join with Invite</source>
+        <translation>Mit Einladung beitreten</translation>
+    </message>
+    <message>
+        <source>Paste the invite link you received, or scan its QR code.</source>
+        <translation>Fügen Sie den erhaltenen Einladungslink ein oder scannen Sie seinen QR-Code.</translation>
+    </message>
+    <message>
+        <source>Paste invite link...</source>
+        <translation>Einladungslink einfügen...</translation>
+    </message>
+    <message>
+        <source>Scan...</source>
+        <translation>Scannen...</translation>
+    </message>
+    <message>
+        <source>Join “%1”, invited by %2?</source>
+        <translation>„%1“ beitreten, eingeladen von %2?</translation>
+    </message>
+    <message>
+        <source>The invite is valid until %1.</source>
+        <translation>Die Einladung ist bis %1 gültig.</translation>
+    </message>
+    <message>
+        <source>The invite does not expire.</source>
+        <translation>Die Einladung läuft nicht ab.</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Scan Invite</source>
+        <translation>Einladung scannen</translation>
+    </message>
+    <message>
+        <source>Point your camera at the invite&apos;s QR code.</source>
+        <translation>Richten Sie die Kamera auf den QR-Code der Einladung.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>Leave “%1”?</source>
+        <translation>„%1“ verlassen?</translation>
+    </message>
+    <message>
+        <source>Its shared lists and plans leave this device. To come back, you need a new invite.</source>
+        <translation>Die geteilten Listen und Pläne des Bereichs werden von diesem Gerät entfernt. Um zurückzukehren, brauchen Sie eine neue Einladung.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1 from “%2”?</source>
+        <translation>%1 aus „%2“ entfernen?</translation>
+    </message>
+    <message>
+        <source>The space gets a new key that %1 will not have. %1 keeps what they had until now, but sees nothing new.</source>
+        <translation>Der Bereich erhält einen neuen Schlüssel, den %1 nicht hat. %1 behält, was bisher geteilt war, sieht aber nichts Neues mehr.</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1522,10 @@ Andere Suchkriterien ausprobieren</translation>
     <message>
         <source>Add Recipe to Meal Plan</source>
         <translation>Rezept zum Wochenplan hinzufügen</translation>
+    </message>
+    <message>
+        <source>Whose meal plan</source>
+        <translation>Wessen Wochenplan</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +2065,14 @@ Andere Suchkriterien ausprobieren</translation>
         <source>Delete Recipe</source>
         <translation>Rezept löschen</translation>
     </message>
+    <message>
+        <source>In “%1”</source>
+        <translation>In „%1“</translation>
+    </message>
+    <message>
+        <source>Save to My Recipes</source>
+        <translation>In meinen Rezepten speichern</translation>
+    </message>
 </context>
 <context>
     <name>RecipePicker</name>
@@ -2190,6 +2444,14 @@ Andere Suchkriterien ausprobieren</translation>
         <source>Please don&apos;t close the app</source>
         <translation>Bitte die App nicht schließen</translation>
     </message>
+    <message>
+        <source>Household</source>
+        <translation>Haushalt</translation>
+    </message>
+    <message>
+        <source>Share grocery lists and meal plans with the people you live with. Your own recipes stay yours.</source>
+        <translation>Teilen Sie Einkaufslisten und Wochenpläne mit den Menschen, mit denen Sie zusammenleben. Ihre eigenen Rezepte bleiben Ihre.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsRules</name>
@@ -2227,6 +2489,17 @@ Andere Suchkriterien ausprobieren</translation>
     </message>
 </context>
 <context>
+    <name>SharedMark</name>
+    <message>
+        <source>Shared in %1</source>
+        <translation>Geteilt in %1</translation>
+    </message>
+    <message>
+        <source>Shared · %1</source>
+        <translation>Geteilt · %1</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Your personal recipe book</source>
@@ -2254,6 +2527,33 @@ Andere Suchkriterien ausprobieren</translation>
     <message>
         <source>Open source URL</source>
         <translation>Quell-URL öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceCard</name>
+    <message>
+        <source>Invite...</source>
+        <translation>Einladen...</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (Sie)</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2699,110 @@ Andere Suchkriterien ausprobieren</translation>
     </message>
 </context>
 <context>
+    <name>pantrel::households</name>
+    <message>
+        <source>This invite has already been used. Ask for a new one.</source>
+        <translation>Diese Einladung wurde bereits verwendet. Bitten Sie um eine neue.</translation>
+    </message>
+    <message>
+        <source>This invite is no longer valid. Ask for a new one.</source>
+        <translation>Diese Einladung ist nicht mehr gültig. Bitten Sie um eine neue.</translation>
+    </message>
+    <message>
+        <source>You were removed from this space.</source>
+        <translation>Sie wurden aus diesem Bereich entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::households::Done</name>
+    <message>
+        <source>The store is not open.</source>
+        <translation>Der Datenspeicher ist nicht geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::households::HouseholdController</name>
+    <message>
+        <source>No invite found in this QR code.</source>
+        <translation>In diesem QR-Code wurde keine Einladung gefunden.</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Beitritt läuft…</translation>
+    </message>
+    <message>
+        <source>You left this space.</source>
+        <translation>Sie haben diesen Bereich verlassen.</translation>
+    </message>
+    <message>
+        <source>You were removed from this space.</source>
+        <translation>Sie wurden aus diesem Bereich entfernt.</translation>
+    </message>
+    <message>
+        <source>The invite was refused.</source>
+        <translation>Die Einladung wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>jemand</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Kopieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>No QR code image on the clipboard.</source>
+        <translation>Kein QR-Code-Bild in der Zwischenablage.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::households::HouseholdSpaces</name>
+    <message>
+        <source>Give the space a name of up to 200 characters.</source>
+        <translation>Geben Sie dem Bereich einen Namen mit höchstens 200 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Give your name of up to 200 characters.</source>
+        <translation>Geben Sie einen Namen mit höchstens 200 Zeichen an.</translation>
+    </message>
+    <message>
+        <source>This device is not a member of that space.</source>
+        <translation>Dieses Gerät ist kein Mitglied dieses Bereichs.</translation>
+    </message>
+    <message>
+        <source>An invite lasts from 1 hour to 1 year.</source>
+        <translation>Eine Einladung gilt zwischen 1 Stunde und 1 Jahr.</translation>
+    </message>
+    <message>
+        <source>This space cannot be shared by a link.</source>
+        <translation>Dieser Bereich kann nicht per Link geteilt werden.</translation>
+    </message>
+    <message>
+        <source>You are already in this space.</source>
+        <translation>Sie sind bereits in diesem Bereich.</translation>
+    </message>
+    <message>
+        <source>To go, leave the space instead.</source>
+        <translation>Um zu gehen, verlassen Sie stattdessen den Bereich.</translation>
+    </message>
+    <message>
+        <source>That person is not a member of this space.</source>
+        <translation>Diese Person ist kein Mitglied dieses Bereichs.</translation>
+    </message>
+    <message>
+        <source>Leave the space first.</source>
+        <translation>Verlassen Sie zuerst den Bereich.</translation>
+    </message>
+    <message>
+        <source>This invite has expired. Ask for a new one.</source>
+        <translation>Diese Einladung ist abgelaufen. Bitten Sie um eine neue.</translation>
+    </message>
+</context>
+<context>
     <name>pantrel::import::FileImportModel</name>
     <message>
         <source>%1 of %2 recipes</source>
@@ -2453,6 +2857,13 @@ Andere Suchkriterien ausprobieren</translation>
     <message>
         <source>Failed to save the recipe.</source>
         <translation>Das Rezept konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::planning::MealPlanController</name>
+    <message>
+        <source>Mine</source>
+        <translation>Meiner</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +2953,14 @@ Andere Suchkriterien ausprobieren</translation>
     <message>
         <source>Print Recipe</source>
         <translation>Rezept drucken</translation>
+    </message>
+    <message>
+        <source>Could not save the recipe</source>
+        <translation>Das Rezept konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Saved to your recipes</source>
+        <translation>In Ihren Rezepten gespeichert</translation>
     </message>
 </context>
 <context>

@@ -831,6 +831,38 @@ Prueba a ajustar la búsqueda</translation>
         <source>Rename</source>
         <translation>Renombrar</translation>
     </message>
+    <message>
+        <source>%1, shared in %2</source>
+        <translation>%1, compartida en %2</translation>
+    </message>
+    <message>
+        <source>Share List...</source>
+        <translation>Compartir lista...</translation>
+    </message>
+    <message>
+        <source>Only me</source>
+        <translation>Solo yo</translation>
+    </message>
+    <message>
+        <source>Shared with</source>
+        <translation>Compartida con</translation>
+    </message>
+    <message>
+        <source>Share Grocery List</source>
+        <translation>Compartir lista de la compra</translation>
+    </message>
+    <message>
+        <source>Everyone in the space will see and change this list.</source>
+        <translation>Todos los miembros del espacio verán y podrán cambiar esta lista.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Share List</source>
+        <translation>Compartir lista</translation>
+    </message>
 </context>
 <context>
     <name>GroceryItemRow</name>
@@ -868,12 +900,222 @@ Prueba a ajustar la búsqueda</translation>
         <source>Create list and add</source>
         <translation>Crear lista y añadir</translation>
     </message>
+    <message>
+        <source>%1 (shared: %2)</source>
+        <translation>%1 (compartida: %2)</translation>
+    </message>
 </context>
 <context>
     <name>GroceryLists</name>
     <message>
         <source>Groceries</source>
         <translation>Compra</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdInvite</name>
+    <message>
+        <source>This is not a household invite.</source>
+        <translation>Esto no es una invitación a un hogar.</translation>
+    </message>
+    <message>
+        <source>This invite link is damaged. Ask for a new one.</source>
+        <translation>Este enlace de invitación está dañado. Pide uno nuevo.</translation>
+    </message>
+    <message>
+        <source>This invite has expired. Ask for a new one.</source>
+        <translation>Esta invitación ha caducado. Pide una nueva.</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdSection</name>
+    <message>
+        <source>Created “%1”.</source>
+        <translation>Se ha creado «%1».</translation>
+    </message>
+    <message>
+        <source>You left the space.</source>
+        <translation>Has abandonado el espacio.</translation>
+    </message>
+    <message>
+        <source>Removed. The space has a new key.</source>
+        <translation>Miembro eliminado. El espacio tiene una clave nueva.</translation>
+    </message>
+    <message>
+        <source>New Space...</source>
+        <translation>Nuevo espacio...</translation>
+    </message>
+    <message>
+        <source>Join with Invite...</source>
+        <translation>Unirse con invitación...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the relay: %1</source>
+        <translation>No se puede conectar con el relay: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the relay</source>
+        <translation>No se puede conectar con el relay</translation>
+    </message>
+    <message>
+        <source>You are not in a shared space yet. Create one and invite the people you live with, or join with an invite you received.</source>
+        <translation>Aún no estás en ningún espacio compartido. Crea uno e invita a las personas con las que vives, o únete con una invitación que hayas recibido.</translation>
+    </message>
+    <message>
+        <source>New Space</source>
+        <translation>Nuevo espacio</translation>
+    </message>
+    <message>
+        <source>A space shares grocery lists and meal plans with the people you invite.</source>
+        <translation>Un espacio comparte listas de la compra y planes de comidas con las personas que invites.</translation>
+    </message>
+    <message>
+        <source>Name of the space</source>
+        <translation>Nombre del espacio</translation>
+    </message>
+    <message>
+        <source>Our Kitchen</source>
+        <translation>Nuestra cocina</translation>
+    </message>
+    <message>
+        <source>Your name in the space</source>
+        <translation>Tu nombre en el espacio</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Invite to “%1”</source>
+        <translation>Invitar a «%1»</translation>
+    </message>
+    <message>
+        <source>Choose how long the invite stays valid. It can be used once.</source>
+        <translation>Elige cuánto tiempo será válida la invitación. Solo se puede usar una vez.</translation>
+    </message>
+    <message>
+        <source>Let the person you invite scan this code, or send them the link.</source>
+        <translation>Pide a la persona invitada que escanee este código o envíale el enlace.</translation>
+    </message>
+    <message>
+        <source>Valid for</source>
+        <translation>Válida durante</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 día</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 días</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 días</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>No caduca nunca</translation>
+    </message>
+    <message>
+        <source>Invite QR code</source>
+        <translation>Código QR de la invitación</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Anyone with this link can join your household until it is used or expires. Share it only with the person you invite.</source>
+        <translation>Cualquiera con este enlace puede unirse a tu hogar hasta que se use o caduque. Compártelo solo con la persona que invites.</translation>
+    </message>
+    <message>
+        <source>Create Link</source>
+        <translation>Crear enlace</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Join a Space</source>
+        <translation>Unirse a un espacio</translation>
+    </message>
+    <message>
+        <source>Join with Invite</source>
+        <translation>Unirse con invitación</translation>
+    </message>
+    <message>
+        <source>Paste the invite link you received, or scan its QR code.</source>
+        <translation>Pega el enlace de invitación que recibiste o escanea su código QR.</translation>
+    </message>
+    <message>
+        <source>Paste invite link...</source>
+        <translation>Pegar enlace de invitación...</translation>
+    </message>
+    <message>
+        <source>Scan...</source>
+        <translation>Escanear...</translation>
+    </message>
+    <message>
+        <source>Join “%1”, invited by %2?</source>
+        <translation>¿Unirte a «%1», invitado por %2?</translation>
+    </message>
+    <message>
+        <source>The invite is valid until %1.</source>
+        <translation>La invitación es válida hasta el %1.</translation>
+    </message>
+    <message>
+        <source>The invite does not expire.</source>
+        <translation>La invitación no caduca.</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Scan Invite</source>
+        <translation>Escanear invitación</translation>
+    </message>
+    <message>
+        <source>Point your camera at the invite&apos;s QR code.</source>
+        <translation>Apunta la cámara al código QR de la invitación.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Abandonar</translation>
+    </message>
+    <message>
+        <source>Leave “%1”?</source>
+        <translation>¿Abandonar «%1»?</translation>
+    </message>
+    <message>
+        <source>Its shared lists and plans leave this device. To come back, you need a new invite.</source>
+        <translation>Las listas y planes compartidos del espacio se quitarán de este dispositivo. Para volver, necesitarás una invitación nueva.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Remove %1 from “%2”?</source>
+        <translation>¿Eliminar a %1 de «%2»?</translation>
+    </message>
+    <message>
+        <source>The space gets a new key that %1 will not have. %1 keeps what they had until now, but sees nothing new.</source>
+        <translation>El espacio recibe una clave nueva que %1 no tendrá. %1 conserva lo que tenía hasta ahora, pero no verá nada nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1522,10 @@ Prueba a ajustar la búsqueda</translation>
     <message>
         <source>Add Recipe to Meal Plan</source>
         <translation>Añadir receta al plan de comidas</translation>
+    </message>
+    <message>
+        <source>Whose meal plan</source>
+        <translation>De quién es el plan de comidas</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +2065,14 @@ Prueba a ajustar la búsqueda</translation>
         <source>Delete Recipe</source>
         <translation>Eliminar receta</translation>
     </message>
+    <message>
+        <source>In “%1”</source>
+        <translation>En «%1»</translation>
+    </message>
+    <message>
+        <source>Save to My Recipes</source>
+        <translation>Guardar en mis recetas</translation>
+    </message>
 </context>
 <context>
     <name>RecipePicker</name>
@@ -2190,6 +2444,14 @@ Prueba a ajustar la búsqueda</translation>
         <source>Please don&apos;t close the app</source>
         <translation>No cierres la app</translation>
     </message>
+    <message>
+        <source>Household</source>
+        <translation>Hogar</translation>
+    </message>
+    <message>
+        <source>Share grocery lists and meal plans with the people you live with. Your own recipes stay yours.</source>
+        <translation>Comparte listas de la compra y planes de comidas con las personas con las que vives. Tus recetas siguen siendo tuyas.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsRules</name>
@@ -2227,6 +2489,17 @@ Prueba a ajustar la búsqueda</translation>
     </message>
 </context>
 <context>
+    <name>SharedMark</name>
+    <message>
+        <source>Shared in %1</source>
+        <translation>Compartida en %1</translation>
+    </message>
+    <message>
+        <source>Shared · %1</source>
+        <translation>Compartida · %1</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Your personal recipe book</source>
@@ -2254,6 +2527,33 @@ Prueba a ajustar la búsqueda</translation>
     <message>
         <source>Open source URL</source>
         <translation>Abrir URL de origen</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceCard</name>
+    <message>
+        <source>Invite...</source>
+        <translation>Invitar...</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Abandonar</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (tú)</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Eliminar a %1</translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2699,110 @@ Prueba a ajustar la búsqueda</translation>
     </message>
 </context>
 <context>
+    <name>pantrel::households</name>
+    <message>
+        <source>This invite has already been used. Ask for a new one.</source>
+        <translation>Esta invitación ya se ha usado. Pide una nueva.</translation>
+    </message>
+    <message>
+        <source>This invite is no longer valid. Ask for a new one.</source>
+        <translation>Esta invitación ya no es válida. Pide una nueva.</translation>
+    </message>
+    <message>
+        <source>You were removed from this space.</source>
+        <translation>Te han eliminado de este espacio.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::households::Done</name>
+    <message>
+        <source>The store is not open.</source>
+        <translation>El almacén de datos no está abierto.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::households::HouseholdController</name>
+    <message>
+        <source>No invite found in this QR code.</source>
+        <translation>No se encontró ninguna invitación en este código QR.</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Uniéndote…</translation>
+    </message>
+    <message>
+        <source>You left this space.</source>
+        <translation>Has abandonado este espacio.</translation>
+    </message>
+    <message>
+        <source>You were removed from this space.</source>
+        <translation>Te han eliminado de este espacio.</translation>
+    </message>
+    <message>
+        <source>The invite was refused.</source>
+        <translation>Se rechazó la invitación.</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>alguien</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>No se pudo copiar</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>No QR code image on the clipboard.</source>
+        <translation>No hay ninguna imagen de código QR en el portapapeles.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::households::HouseholdSpaces</name>
+    <message>
+        <source>Give the space a name of up to 200 characters.</source>
+        <translation>Pon al espacio un nombre de 200 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Give your name of up to 200 characters.</source>
+        <translation>Indica un nombre de 200 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>This device is not a member of that space.</source>
+        <translation>Este dispositivo no es miembro de ese espacio.</translation>
+    </message>
+    <message>
+        <source>An invite lasts from 1 hour to 1 year.</source>
+        <translation>Una invitación dura de 1 hora a 1 año.</translation>
+    </message>
+    <message>
+        <source>This space cannot be shared by a link.</source>
+        <translation>Este espacio no se puede compartir con un enlace.</translation>
+    </message>
+    <message>
+        <source>You are already in this space.</source>
+        <translation>Ya estás en este espacio.</translation>
+    </message>
+    <message>
+        <source>To go, leave the space instead.</source>
+        <translation>Para irte, abandona el espacio.</translation>
+    </message>
+    <message>
+        <source>That person is not a member of this space.</source>
+        <translation>Esa persona no es miembro de este espacio.</translation>
+    </message>
+    <message>
+        <source>Leave the space first.</source>
+        <translation>Abandona primero el espacio.</translation>
+    </message>
+    <message>
+        <source>This invite has expired. Ask for a new one.</source>
+        <translation>Esta invitación ha caducado. Pide una nueva.</translation>
+    </message>
+</context>
+<context>
     <name>pantrel::import::FileImportModel</name>
     <message>
         <source>%1 of %2 recipes</source>
@@ -2453,6 +2857,13 @@ Prueba a ajustar la búsqueda</translation>
     <message>
         <source>Failed to save the recipe.</source>
         <translation>No se pudo guardar la receta.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::planning::MealPlanController</name>
+    <message>
+        <source>Mine</source>
+        <translation>El mío</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +2953,14 @@ Prueba a ajustar la búsqueda</translation>
     <message>
         <source>Print Recipe</source>
         <translation>Imprimir receta</translation>
+    </message>
+    <message>
+        <source>Could not save the recipe</source>
+        <translation>No se pudo guardar la receta</translation>
+    </message>
+    <message>
+        <source>Saved to your recipes</source>
+        <translation>Guardada en tus recetas</translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,8 @@
     <message numerus="yes">
         <source>Add %n ingredients from &quot;%1&quot; to a grocery list</source>
         <translation>
-            <numerusform>Ajouter %n ingrédient de « %1 » à une liste de courses</numerusform>
-            <numerusform>Ajouter %n ingrédients de « %1 » à une liste de courses</numerusform>
+            <numerusform>Ajouter %n ingrédient de «&#xa0;%1&#xa0;» à une liste de courses</numerusform>
+            <numerusform>Ajouter %n ingrédients de «&#xa0;%1&#xa0;» à une liste de courses</numerusform>
         </translation>
     </message>
 </context>
@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>e.g., chicken, garlic...</source>
-        <translation>Ex. : poulet, ail…</translation>
+        <translation>Ex.&#xa0;: poulet, ail…</translation>
     </message>
     <message>
         <source>Tags</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>%1 selected</source>
-        <translation>Sélection : %1</translation>
+        <translation>Sélection&#xa0;: %1</translation>
     </message>
     <message>
         <source>Select tags...</source>
@@ -193,11 +193,11 @@
     <name>ArchiveImport</name>
     <message>
         <source>Unsupported file type: %1</source>
-        <translation>Type de fichier non pris en charge : %1</translation>
+        <translation>Type de fichier non pris en charge&#xa0;: %1</translation>
     </message>
     <message>
         <source>Failed to import: %1</source>
-        <translation>Échec de l&apos;importation : %1</translation>
+        <translation>Échec de l&apos;importation&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Fire up the grill with these warm-weather favorites</source>
-        <translation>Allumez le barbecue : nos favoris des beaux jours</translation>
+        <translation>Allumez le barbecue&#xa0;: nos favoris des beaux jours</translation>
     </message>
     <message>
         <source>Fall Comfort</source>
@@ -261,8 +261,8 @@
     <message numerus="yes">
         <source>%n delicious %1 recipes</source>
         <translation>
-            <numerusform>%n délicieuse recette sur le thème « %1 »</numerusform>
-            <numerusform>%n délicieuses recettes sur le thème « %1 »</numerusform>
+            <numerusform>%n délicieuse recette sur le thème «&#xa0;%1&#xa0;»</numerusform>
+            <numerusform>%n délicieuses recettes sur le thème «&#xa0;%1&#xa0;»</numerusform>
         </translation>
     </message>
     <message>
@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>Define search criteria and your magazine will automatically update when new recipes match.</source>
-        <translation>Définissez des critères de recherche : le magazine se mettra à jour automatiquement dès que de nouvelles recettes y correspondront.</translation>
+        <translation>Définissez des critères de recherche&#xa0;: le magazine se mettra à jour automatiquement dès que de nouvelles recettes y correspondront.</translation>
     </message>
     <message>
         <source>Magazine Name *</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>e.g., Quick Weeknight Dinners</source>
-        <translation>Ex. : Dîners rapides en semaine</translation>
+        <translation>Ex.&#xa0;: Dîners rapides en semaine</translation>
     </message>
     <message>
         <source>Search Criteria</source>
@@ -455,11 +455,11 @@
     </message>
     <message>
         <source>Minimum Rating: %1/10</source>
-        <translation>Note minimale : %1/10</translation>
+        <translation>Note minimale&#xa0;: %1/10</translation>
     </message>
     <message>
         <source>Minimum Rating: Any</source>
-        <translation>Note minimale : indifférente</translation>
+        <translation>Note minimale&#xa0;: indifférente</translation>
     </message>
     <message>
         <source>Maximum Cook Time</source>
@@ -656,7 +656,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Supports: %1</source>
-        <translation>Formats pris en charge : %1</translation>
+        <translation>Formats pris en charge&#xa0;: %1</translation>
     </message>
     <message>
         <source>Choose different file</source>
@@ -664,7 +664,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Import Complete!</source>
-        <translation>Importation terminée !</translation>
+        <translation>Importation terminée&#xa0;!</translation>
     </message>
     <message>
         <source>Import Finished with Errors</source>
@@ -680,7 +680,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Errors:</source>
-        <translation>Erreurs :</translation>
+        <translation>Erreurs&#xa0;:</translation>
     </message>
     <message>
         <source>...and %1 more</source>
@@ -715,7 +715,7 @@ Essayez de modifier votre recherche</translation>
     <name>FrameController</name>
     <message>
         <source>A sync link was detected. Would you like to sync your data with this device? This will replace your current data.</source>
-        <translation>Un lien de synchronisation a été détecté. Voulez-vous synchroniser vos données avec cet appareil ? Vos données actuelles seront remplacées.</translation>
+        <translation>Un lien de synchronisation a été détecté. Voulez-vous synchroniser vos données avec cet appareil&#xa0;? Vos données actuelles seront remplacées.</translation>
     </message>
     <message>
         <source>Syncing data...</source>
@@ -738,7 +738,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Grocery list not found: %1</source>
-        <translation>Liste de courses introuvable : %1</translation>
+        <translation>Liste de courses introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Grocery Lists</source>
@@ -831,6 +831,38 @@ Essayez de modifier votre recherche</translation>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
+    <message>
+        <source>%1, shared in %2</source>
+        <translation>%1, partagée dans %2</translation>
+    </message>
+    <message>
+        <source>Share List...</source>
+        <translation>Partager la liste...</translation>
+    </message>
+    <message>
+        <source>Only me</source>
+        <translation>Moi uniquement</translation>
+    </message>
+    <message>
+        <source>Shared with</source>
+        <translation>Partagée avec</translation>
+    </message>
+    <message>
+        <source>Share Grocery List</source>
+        <translation>Partager la liste de courses</translation>
+    </message>
+    <message>
+        <source>Everyone in the space will see and change this list.</source>
+        <translation>Tous les membres de l&apos;espace verront et pourront modifier cette liste.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Share List</source>
+        <translation>Partager la liste</translation>
+    </message>
 </context>
 <context>
     <name>GroceryItemRow</name>
@@ -868,12 +900,222 @@ Essayez de modifier votre recherche</translation>
         <source>Create list and add</source>
         <translation>Créer la liste et ajouter</translation>
     </message>
+    <message>
+        <source>%1 (shared: %2)</source>
+        <translation>%1 (partagée : %2)</translation>
+    </message>
 </context>
 <context>
     <name>GroceryLists</name>
     <message>
         <source>Groceries</source>
         <translation>Courses</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdInvite</name>
+    <message>
+        <source>This is not a household invite.</source>
+        <translation>Ceci n&apos;est pas une invitation à un foyer.</translation>
+    </message>
+    <message>
+        <source>This invite link is damaged. Ask for a new one.</source>
+        <translation>Ce lien d&apos;invitation est endommagé. Demandez-en un nouveau.</translation>
+    </message>
+    <message>
+        <source>This invite has expired. Ask for a new one.</source>
+        <translation>Cette invitation a expiré. Demandez-en une nouvelle.</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdSection</name>
+    <message>
+        <source>Created “%1”.</source>
+        <translation>« %1 » créé.</translation>
+    </message>
+    <message>
+        <source>You left the space.</source>
+        <translation>Vous avez quitté l&apos;espace.</translation>
+    </message>
+    <message>
+        <source>Removed. The space has a new key.</source>
+        <translation>Membre retiré. L&apos;espace a une nouvelle clé.</translation>
+    </message>
+    <message>
+        <source>New Space...</source>
+        <translation>Nouvel espace...</translation>
+    </message>
+    <message>
+        <source>Join with Invite...</source>
+        <translation>Rejoindre avec une invitation...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the relay: %1</source>
+        <translation>Relais injoignable : %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the relay</source>
+        <translation>Relais injoignable</translation>
+    </message>
+    <message>
+        <source>You are not in a shared space yet. Create one and invite the people you live with, or join with an invite you received.</source>
+        <translation>Vous ne faites encore partie d&apos;aucun espace partagé. Créez-en un et invitez les personnes avec qui vous vivez, ou rejoignez-en un avec une invitation reçue.</translation>
+    </message>
+    <message>
+        <source>New Space</source>
+        <translation>Nouvel espace</translation>
+    </message>
+    <message>
+        <source>A space shares grocery lists and meal plans with the people you invite.</source>
+        <translation>Un espace partage des listes de courses et des plannings de repas avec les personnes que vous invitez.</translation>
+    </message>
+    <message>
+        <source>Name of the space</source>
+        <translation>Nom de l&apos;espace</translation>
+    </message>
+    <message>
+        <source>Our Kitchen</source>
+        <translation>Notre cuisine</translation>
+    </message>
+    <message>
+        <source>Your name in the space</source>
+        <translation>Votre nom dans l&apos;espace</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Invite to “%1”</source>
+        <translation>Inviter dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Choose how long the invite stays valid. It can be used once.</source>
+        <translation>Choisissez la durée de validité de l&apos;invitation. Elle ne peut être utilisée qu&apos;une fois.</translation>
+    </message>
+    <message>
+        <source>Let the person you invite scan this code, or send them the link.</source>
+        <translation>Faites scanner ce code à la personne invitée, ou envoyez-lui le lien.</translation>
+    </message>
+    <message>
+        <source>Valid for</source>
+        <translation>Durée de validité</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 jours</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 jours</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>N&apos;expire jamais</translation>
+    </message>
+    <message>
+        <source>Invite QR code</source>
+        <translation>Code QR de l&apos;invitation</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Anyone with this link can join your household until it is used or expires. Share it only with the person you invite.</source>
+        <translation>Toute personne disposant de ce lien peut rejoindre votre foyer jusqu&apos;à ce qu&apos;il soit utilisé ou expire. Ne le partagez qu&apos;avec la personne invitée.</translation>
+    </message>
+    <message>
+        <source>Create Link</source>
+        <translation>Créer le lien</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Join a Space</source>
+        <translation>Rejoindre un espace</translation>
+    </message>
+    <message>
+        <source>Join with Invite</source>
+        <translation>Rejoindre avec une invitation</translation>
+    </message>
+    <message>
+        <source>Paste the invite link you received, or scan its QR code.</source>
+        <translation>Collez le lien d&apos;invitation reçu ou scannez son code QR.</translation>
+    </message>
+    <message>
+        <source>Paste invite link...</source>
+        <translation>Coller le lien d&apos;invitation...</translation>
+    </message>
+    <message>
+        <source>Scan...</source>
+        <translation>Scanner...</translation>
+    </message>
+    <message>
+        <source>Join “%1”, invited by %2?</source>
+        <translation>Rejoindre « %1 », sur invitation de %2 ?</translation>
+    </message>
+    <message>
+        <source>The invite is valid until %1.</source>
+        <translation>L&apos;invitation est valable jusqu&apos;au %1.</translation>
+    </message>
+    <message>
+        <source>The invite does not expire.</source>
+        <translation>L&apos;invitation n&apos;expire pas.</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Scan Invite</source>
+        <translation>Scanner une invitation</translation>
+    </message>
+    <message>
+        <source>Point your camera at the invite&apos;s QR code.</source>
+        <translation>Pointez votre caméra vers le code QR de l&apos;invitation.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Leave “%1”?</source>
+        <translation>Quitter « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Its shared lists and plans leave this device. To come back, you need a new invite.</source>
+        <translation>Les listes et plannings partagés de cet espace seront retirés de cet appareil. Pour revenir, il vous faudra une nouvelle invitation.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove %1 from “%2”?</source>
+        <translation>Retirer %1 de « %2 » ?</translation>
+    </message>
+    <message>
+        <source>The space gets a new key that %1 will not have. %1 keeps what they had until now, but sees nothing new.</source>
+        <translation>L&apos;espace reçoit une nouvelle clé que %1 n&apos;aura pas. %1 garde ce qui a été partagé jusqu&apos;ici, mais ne verra plus rien de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -907,13 +1149,13 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>1 image - use arrows to reorder, first image is the main image</source>
-        <translation>1 image – réorganisez avec les flèches ; la première est l&apos;image principale</translation>
+        <translation>1 image – réorganisez avec les flèches&#xa0;; la première est l&apos;image principale</translation>
     </message>
     <message numerus="yes">
         <source>%n images - use arrows to reorder, first image is the main image</source>
         <translation>
-            <numerusform>%n image – réorganisez avec les flèches ; la première est l&apos;image principale</numerusform>
-            <numerusform>%n images – réorganisez avec les flèches ; la première est l&apos;image principale</numerusform>
+            <numerusform>%n image – réorganisez avec les flèches&#xa0;; la première est l&apos;image principale</numerusform>
+            <numerusform>%n images – réorganisez avec les flèches&#xa0;; la première est l&apos;image principale</numerusform>
         </translation>
     </message>
     <message>
@@ -950,7 +1192,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this image? This action cannot be undone.</source>
-        <translation>Voulez-vous vraiment supprimer cette image ? Cette action est irréversible.</translation>
+        <translation>Voulez-vous vraiment supprimer cette image&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -999,7 +1241,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Servings:</source>
-        <translation>Portions :</translation>
+        <translation>Portions&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1131,11 +1373,11 @@ Essayez de modifier votre recherche</translation>
     <name>MagazineCard</name>
     <message>
         <source>Open %1 magazine</source>
-        <translation>Ouvrir le magazine « %1 »</translation>
+        <translation>Ouvrir le magazine «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Cover for %1</source>
-        <translation>Couverture de « %1 »</translation>
+        <translation>Couverture de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>%n recipes</source>
@@ -1184,7 +1426,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this magazine? This action cannot be undone. The recipes themselves will not be deleted.</source>
-        <translation>Voulez-vous vraiment supprimer ce magazine ? Cette action est irréversible. Les recettes elles-mêmes ne seront pas supprimées.</translation>
+        <translation>Voulez-vous vraiment supprimer ce magazine&#xa0;? Cette action est irréversible. Les recettes elles-mêmes ne seront pas supprimées.</translation>
     </message>
     <message>
         <source>Delete Magazine</source>
@@ -1281,13 +1523,17 @@ Essayez de modifier votre recherche</translation>
         <source>Add Recipe to Meal Plan</source>
         <translation>Ajouter une recette au planning</translation>
     </message>
+    <message>
+        <source>Whose meal plan</source>
+        <translation>Quel planning</translation>
+    </message>
 </context>
 <context>
     <name>MealScheduler</name>
     <message>
         <source>Scheduled &quot;%1&quot; for %2
 %3</source>
-        <translation>« %1 » planifié : %2
+        <translation>«&#xa0;%1&#xa0;» planifié&#xa0;: %2
 %3</translation>
     </message>
 </context>
@@ -1384,7 +1630,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>e.g., Thanksgiving Dinner 2024</source>
-        <translation>Ex. : Repas de Noël 2024</translation>
+        <translation>Ex.&#xa0;: Repas de Noël 2024</translation>
     </message>
     <message>
         <source>Occasion (optional)</source>
@@ -1392,7 +1638,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>e.g., Holiday, Dinner Party, BBQ</source>
-        <translation>Ex. : fêtes, dîner entre amis, barbecue</translation>
+        <translation>Ex.&#xa0;: fêtes, dîner entre amis, barbecue</translation>
     </message>
     <message>
         <source>Create Menu</source>
@@ -1462,7 +1708,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Recipes to add:</source>
-        <translation>Recettes à ajouter :</translation>
+        <translation>Recettes à ajouter&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1839,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>e.g. 4</source>
-        <translation>Ex. : 4</translation>
+        <translation>Ex.&#xa0;: 4</translation>
     </message>
     <message>
         <source>Prep Time</source>
@@ -1601,7 +1847,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>e.g. 15 mins</source>
-        <translation>Ex. : 15 min</translation>
+        <translation>Ex.&#xa0;: 15 min</translation>
     </message>
     <message>
         <source>Cook Time</source>
@@ -1609,7 +1855,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>e.g. 30 mins</source>
-        <translation>Ex. : 30 min</translation>
+        <translation>Ex.&#xa0;: 30 min</translation>
     </message>
     <message>
         <source>Total Time</source>
@@ -1617,7 +1863,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>e.g. 45 mins</source>
-        <translation>Ex. : 45 min</translation>
+        <translation>Ex.&#xa0;: 45 min</translation>
     </message>
     <message>
         <source>Source &amp; Tags</source>
@@ -1653,7 +1899,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>e.g. Calories: 320</source>
-        <translation>Ex. : Calories : 320</translation>
+        <translation>Ex.&#xa0;: Calories&#xa0;: 320</translation>
     </message>
     <message>
         <source>Add Notes</source>
@@ -1668,19 +1914,19 @@ Essayez de modifier votre recherche</translation>
     <name>RecipeExport</name>
     <message>
         <source>Prep: %1</source>
-        <translation>Préparation : %1</translation>
+        <translation>Préparation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cook: %1</source>
-        <translation>Cuisson : %1</translation>
+        <translation>Cuisson&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total: %1</source>
-        <translation>Total : %1</translation>
+        <translation>Total&#xa0;: %1</translation>
     </message>
     <message>
         <source>Servings: %1</source>
-        <translation>Portions : %1</translation>
+        <translation>Portions&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ingredients</source>
@@ -1700,35 +1946,35 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Source: %1</source>
-        <translation>Source : %1</translation>
+        <translation>Source&#xa0;: %1</translation>
     </message>
     <message>
         <source>Prep Time: %1</source>
-        <translation>Temps de préparation : %1</translation>
+        <translation>Temps de préparation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cook Time: %1</source>
-        <translation>Temps de cuisson : %1</translation>
+        <translation>Temps de cuisson&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total Time: %1</source>
-        <translation>Temps total : %1</translation>
+        <translation>Temps total&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ingredients:</source>
-        <translation>Ingrédients :</translation>
+        <translation>Ingrédients&#xa0;:</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation>Préparation :</translation>
+        <translation>Préparation&#xa0;:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation>Notes :</translation>
+        <translation>Notes&#xa0;:</translation>
     </message>
     <message>
         <source>Nutrition:</source>
-        <translation>Valeurs nutritionnelles :</translation>
+        <translation>Valeurs nutritionnelles&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1743,7 +1989,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Could not compress the recipe &quot;%1&quot;</source>
-        <translation>Impossible de compresser la recette « %1 »</translation>
+        <translation>Impossible de compresser la recette «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>None of the chosen recipes exist</source>
@@ -1818,6 +2064,14 @@ Essayez de modifier votre recherche</translation>
     <message>
         <source>Delete Recipe</source>
         <translation>Supprimer la recette</translation>
+    </message>
+    <message>
+        <source>In “%1”</source>
+        <translation>Dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Save to My Recipes</source>
+        <translation>Enregistrer dans mes recettes</translation>
     </message>
 </context>
 <context>
@@ -1918,7 +2172,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Add “%1” to your meal plan</source>
-        <translation>Ajouter « %1 » à votre planning des repas</translation>
+        <translation>Ajouter «&#xa0;%1&#xa0;» à votre planning des repas</translation>
     </message>
     <message>
         <source>Meal Type</source>
@@ -2080,11 +2334,11 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Trim &quot;Recipe&quot; from Names</source>
-        <translation>Retirer « Recipe » des noms</translation>
+        <translation>Retirer «&#xa0;Recipe&#xa0;» des noms</translation>
     </message>
     <message>
         <source>Automatically remove &quot;Recipe&quot; from the beginning or end of imported recipe names</source>
-        <translation>Retirer automatiquement « Recipe » au début ou à la fin du nom des recettes importées</translation>
+        <translation>Retirer automatiquement «&#xa0;Recipe&#xa0;» au début ou à la fin du nom des recettes importées</translation>
     </message>
     <message>
         <source>Language</source>
@@ -2176,7 +2430,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Start with a new account?</source>
-        <translation>Repartir avec un nouveau compte ?</translation>
+        <translation>Repartir avec un nouveau compte&#xa0;?</translation>
     </message>
     <message>
         <source>This will generate a new sync code and create a fresh account. You will lose access to your current recipes, meal plans, and grocery lists on this device. If you have your current sync code saved, you can restore access later.</source>
@@ -2189,6 +2443,14 @@ Essayez de modifier votre recherche</translation>
     <message>
         <source>Please don&apos;t close the app</source>
         <translation>Veuillez ne pas fermer l&apos;application</translation>
+    </message>
+    <message>
+        <source>Household</source>
+        <translation>Foyer</translation>
+    </message>
+    <message>
+        <source>Share grocery lists and meal plans with the people you live with. Your own recipes stay yours.</source>
+        <translation>Partagez vos listes de courses et plannings de repas avec les personnes avec qui vous vivez. Vos propres recettes restent les vôtres.</translation>
     </message>
 </context>
 <context>
@@ -2227,6 +2489,17 @@ Essayez de modifier votre recherche</translation>
     </message>
 </context>
 <context>
+    <name>SharedMark</name>
+    <message>
+        <source>Shared in %1</source>
+        <translation>Partagée dans %1</translation>
+    </message>
+    <message>
+        <source>Shared · %1</source>
+        <translation>Partagée · %1</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Your personal recipe book</source>
@@ -2254,6 +2527,33 @@ Essayez de modifier votre recherche</translation>
     <message>
         <source>Open source URL</source>
         <translation>Ouvrir l&apos;URL source</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceCard</name>
+    <message>
+        <source>Invite...</source>
+        <translation>Inviter...</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (vous)</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
     </message>
 </context>
 <context>
@@ -2328,7 +2628,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Paste a recipe URL and we&apos;ll extract the recipe automatically.</source>
-        <translation>Collez l&apos;URL d&apos;une recette : elle sera importée automatiquement.</translation>
+        <translation>Collez l&apos;URL d&apos;une recette&#xa0;: elle sera importée automatiquement.</translation>
     </message>
     <message>
         <source>https://example.com/recipes/lemon-tart</source>
@@ -2399,6 +2699,110 @@ Essayez de modifier votre recherche</translation>
     </message>
 </context>
 <context>
+    <name>pantrel::households</name>
+    <message>
+        <source>This invite has already been used. Ask for a new one.</source>
+        <translation>Cette invitation a déjà été utilisée. Demandez-en une nouvelle.</translation>
+    </message>
+    <message>
+        <source>This invite is no longer valid. Ask for a new one.</source>
+        <translation>Cette invitation n&apos;est plus valable. Demandez-en une nouvelle.</translation>
+    </message>
+    <message>
+        <source>You were removed from this space.</source>
+        <translation>Vous avez été retiré de cet espace.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::households::Done</name>
+    <message>
+        <source>The store is not open.</source>
+        <translation>La base de données n&apos;est pas ouverte.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::households::HouseholdController</name>
+    <message>
+        <source>No invite found in this QR code.</source>
+        <translation>Aucune invitation trouvée dans ce code QR.</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Connexion à l&apos;espace…</translation>
+    </message>
+    <message>
+        <source>You left this space.</source>
+        <translation>Vous avez quitté cet espace.</translation>
+    </message>
+    <message>
+        <source>You were removed from this space.</source>
+        <translation>Vous avez été retiré de cet espace.</translation>
+    </message>
+    <message>
+        <source>The invite was refused.</source>
+        <translation>L&apos;invitation a été refusée.</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>quelqu&apos;un</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Échec de la copie</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>No QR code image on the clipboard.</source>
+        <translation>Aucune image de code QR dans le presse-papiers.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::households::HouseholdSpaces</name>
+    <message>
+        <source>Give the space a name of up to 200 characters.</source>
+        <translation>Donnez à l&apos;espace un nom de 200 caractères au maximum.</translation>
+    </message>
+    <message>
+        <source>Give your name of up to 200 characters.</source>
+        <translation>Indiquez un nom de 200 caractères au maximum.</translation>
+    </message>
+    <message>
+        <source>This device is not a member of that space.</source>
+        <translation>Cet appareil n&apos;est pas membre de cet espace.</translation>
+    </message>
+    <message>
+        <source>An invite lasts from 1 hour to 1 year.</source>
+        <translation>Une invitation dure de 1 heure à 1 an.</translation>
+    </message>
+    <message>
+        <source>This space cannot be shared by a link.</source>
+        <translation>Cet espace ne peut pas être partagé par un lien.</translation>
+    </message>
+    <message>
+        <source>You are already in this space.</source>
+        <translation>Vous faites déjà partie de cet espace.</translation>
+    </message>
+    <message>
+        <source>To go, leave the space instead.</source>
+        <translation>Pour partir, quittez plutôt l&apos;espace.</translation>
+    </message>
+    <message>
+        <source>That person is not a member of this space.</source>
+        <translation>Cette personne n&apos;est pas membre de cet espace.</translation>
+    </message>
+    <message>
+        <source>Leave the space first.</source>
+        <translation>Quittez d&apos;abord l&apos;espace.</translation>
+    </message>
+    <message>
+        <source>This invite has expired. Ask for a new one.</source>
+        <translation>Cette invitation a expiré. Demandez-en une nouvelle.</translation>
+    </message>
+</context>
+<context>
     <name>pantrel::import::FileImportModel</name>
     <message>
         <source>%1 of %2 recipes</source>
@@ -2418,7 +2822,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Unsupported file type. Supported formats: %1</source>
-        <translation>Type de fichier non pris en charge. Formats pris en charge : %1</translation>
+        <translation>Type de fichier non pris en charge. Formats pris en charge&#xa0;: %1</translation>
     </message>
     <message>
         <source>not a local file</source>
@@ -2426,7 +2830,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Failed to read file: %1</source>
-        <translation>Impossible de lire le fichier : %1</translation>
+        <translation>Impossible de lire le fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2453,6 +2857,13 @@ Essayez de modifier votre recherche</translation>
     <message>
         <source>Failed to save the recipe.</source>
         <translation>Impossible d&apos;enregistrer la recette.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::planning::MealPlanController</name>
+    <message>
+        <source>Mine</source>
+        <translation>Le mien</translation>
     </message>
 </context>
 <context>
@@ -2504,7 +2915,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation>Échec de l&apos;exportation : %1</translation>
+        <translation>Échec de l&apos;exportation&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2543,6 +2954,14 @@ Essayez de modifier votre recherche</translation>
         <source>Print Recipe</source>
         <translation>Imprimer la recette</translation>
     </message>
+    <message>
+        <source>Could not save the recipe</source>
+        <translation>Impossible d&apos;enregistrer la recette</translation>
+    </message>
+    <message>
+        <source>Saved to your recipes</source>
+        <translation>Enregistrée dans vos recettes</translation>
+    </message>
 </context>
 <context>
     <name>pantrel::settings::SettingsController</name>
@@ -2572,7 +2991,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Units set to %1</source>
-        <translation>Unités : %1</translation>
+        <translation>Unités&#xa0;: %1</translation>
     </message>
     <message>
         <source>System language</source>
@@ -2588,7 +3007,7 @@ Essayez de modifier votre recherche</translation>
     </message>
     <message>
         <source>Category &quot;%1&quot; created</source>
-        <translation>Catégorie « %1 » créée</translation>
+        <translation>Catégorie «&#xa0;%1&#xa0;» créée</translation>
     </message>
     <message>
         <source>Scanning images...</source>

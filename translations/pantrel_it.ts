@@ -831,6 +831,38 @@ Prova a modificare la ricerca</translation>
         <source>Rename</source>
         <translation>Rinomina</translation>
     </message>
+    <message>
+        <source>%1, shared in %2</source>
+        <translation>%1, condivisa in %2</translation>
+    </message>
+    <message>
+        <source>Share List...</source>
+        <translation>Condividi lista...</translation>
+    </message>
+    <message>
+        <source>Only me</source>
+        <translation>Solo io</translation>
+    </message>
+    <message>
+        <source>Shared with</source>
+        <translation>Condivisa con</translation>
+    </message>
+    <message>
+        <source>Share Grocery List</source>
+        <translation>Condividi lista della spesa</translation>
+    </message>
+    <message>
+        <source>Everyone in the space will see and change this list.</source>
+        <translation>Tutti nello spazio vedranno e potranno modificare questa lista.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Share List</source>
+        <translation>Condividi lista</translation>
+    </message>
 </context>
 <context>
     <name>GroceryItemRow</name>
@@ -868,12 +900,222 @@ Prova a modificare la ricerca</translation>
         <source>Create list and add</source>
         <translation>Crea lista e aggiungi</translation>
     </message>
+    <message>
+        <source>%1 (shared: %2)</source>
+        <translation>%1 (condivisa: %2)</translation>
+    </message>
 </context>
 <context>
     <name>GroceryLists</name>
     <message>
         <source>Groceries</source>
         <translation>Spesa</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdInvite</name>
+    <message>
+        <source>This is not a household invite.</source>
+        <translation>Questo non è un invito a una casa.</translation>
+    </message>
+    <message>
+        <source>This invite link is damaged. Ask for a new one.</source>
+        <translation>Questo link di invito è danneggiato. Chiedine uno nuovo.</translation>
+    </message>
+    <message>
+        <source>This invite has expired. Ask for a new one.</source>
+        <translation>Questo invito è scaduto. Chiedine uno nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdSection</name>
+    <message>
+        <source>Created “%1”.</source>
+        <translation>“%1” creato.</translation>
+    </message>
+    <message>
+        <source>You left the space.</source>
+        <translation>Hai lasciato lo spazio.</translation>
+    </message>
+    <message>
+        <source>Removed. The space has a new key.</source>
+        <translation>Membro rimosso. Lo spazio ha una nuova chiave.</translation>
+    </message>
+    <message>
+        <source>New Space...</source>
+        <translation>Nuovo spazio...</translation>
+    </message>
+    <message>
+        <source>Join with Invite...</source>
+        <translation>Unisciti con un invito...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the relay: %1</source>
+        <translation>Impossibile raggiungere il relay: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the relay</source>
+        <translation>Impossibile raggiungere il relay</translation>
+    </message>
+    <message>
+        <source>You are not in a shared space yet. Create one and invite the people you live with, or join with an invite you received.</source>
+        <translation>Non sei ancora in uno spazio condiviso. Creane uno e invita le persone con cui vivi, oppure unisciti con un invito che hai ricevuto.</translation>
+    </message>
+    <message>
+        <source>New Space</source>
+        <translation>Nuovo spazio</translation>
+    </message>
+    <message>
+        <source>A space shares grocery lists and meal plans with the people you invite.</source>
+        <translation>Uno spazio condivide liste della spesa e piani pasti con le persone che inviti.</translation>
+    </message>
+    <message>
+        <source>Name of the space</source>
+        <translation>Nome dello spazio</translation>
+    </message>
+    <message>
+        <source>Our Kitchen</source>
+        <translation>La nostra cucina</translation>
+    </message>
+    <message>
+        <source>Your name in the space</source>
+        <translation>Il tuo nome nello spazio</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Invite to “%1”</source>
+        <translation>Invita in “%1”</translation>
+    </message>
+    <message>
+        <source>Choose how long the invite stays valid. It can be used once.</source>
+        <translation>Scegli per quanto tempo l&apos;invito resta valido. Può essere usato una sola volta.</translation>
+    </message>
+    <message>
+        <source>Let the person you invite scan this code, or send them the link.</source>
+        <translation>Fai scansionare questo codice alla persona che inviti, oppure inviale il link.</translation>
+    </message>
+    <message>
+        <source>Valid for</source>
+        <translation>Valido per</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 giorno</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 giorni</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 giorni</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>Non scade mai</translation>
+    </message>
+    <message>
+        <source>Invite QR code</source>
+        <translation>Codice QR dell&apos;invito</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copia link</translation>
+    </message>
+    <message>
+        <source>Anyone with this link can join your household until it is used or expires. Share it only with the person you invite.</source>
+        <translation>Chiunque abbia questo link può unirsi alla tua casa finché non viene usato o scade. Condividilo solo con la persona che inviti.</translation>
+    </message>
+    <message>
+        <source>Create Link</source>
+        <translation>Crea link</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Join a Space</source>
+        <translation>Unisciti a uno spazio</translation>
+    </message>
+    <message>
+        <source>Join with Invite</source>
+        <translation>Unisciti con un invito</translation>
+    </message>
+    <message>
+        <source>Paste the invite link you received, or scan its QR code.</source>
+        <translation>Incolla il link di invito che hai ricevuto o scansiona il suo codice QR.</translation>
+    </message>
+    <message>
+        <source>Paste invite link...</source>
+        <translation>Incolla link di invito...</translation>
+    </message>
+    <message>
+        <source>Scan...</source>
+        <translation>Scansiona...</translation>
+    </message>
+    <message>
+        <source>Join “%1”, invited by %2?</source>
+        <translation>Unirti a “%1”, su invito di %2?</translation>
+    </message>
+    <message>
+        <source>The invite is valid until %1.</source>
+        <translation>L&apos;invito è valido fino al %1.</translation>
+    </message>
+    <message>
+        <source>The invite does not expire.</source>
+        <translation>L&apos;invito non scade.</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unisciti</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Scan Invite</source>
+        <translation>Scansiona invito</translation>
+    </message>
+    <message>
+        <source>Point your camera at the invite&apos;s QR code.</source>
+        <translation>Inquadra il codice QR dell&apos;invito con la fotocamera.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Leave “%1”?</source>
+        <translation>Uscire da “%1”?</translation>
+    </message>
+    <message>
+        <source>Its shared lists and plans leave this device. To come back, you need a new invite.</source>
+        <translation>Le liste e i piani condivisi dello spazio verranno rimossi da questo dispositivo. Per tornare ti servirà un nuovo invito.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove %1 from “%2”?</source>
+        <translation>Rimuovere %1 da “%2”?</translation>
+    </message>
+    <message>
+        <source>The space gets a new key that %1 will not have. %1 keeps what they had until now, but sees nothing new.</source>
+        <translation>Lo spazio riceve una nuova chiave che %1 non avrà. %1 conserva ciò che aveva finora, ma non vedrà nulla di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1522,10 @@ Prova a modificare la ricerca</translation>
     <message>
         <source>Add Recipe to Meal Plan</source>
         <translation>Aggiungi ricetta al piano pasti</translation>
+    </message>
+    <message>
+        <source>Whose meal plan</source>
+        <translation>Di chi è il piano pasti</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +2065,14 @@ Prova a modificare la ricerca</translation>
         <source>Delete Recipe</source>
         <translation>Elimina ricetta</translation>
     </message>
+    <message>
+        <source>In “%1”</source>
+        <translation>In “%1”</translation>
+    </message>
+    <message>
+        <source>Save to My Recipes</source>
+        <translation>Salva nelle mie ricette</translation>
+    </message>
 </context>
 <context>
     <name>RecipePicker</name>
@@ -2190,6 +2444,14 @@ Prova a modificare la ricerca</translation>
         <source>Please don&apos;t close the app</source>
         <translation>Non chiudere l&apos;app</translation>
     </message>
+    <message>
+        <source>Household</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Share grocery lists and meal plans with the people you live with. Your own recipes stay yours.</source>
+        <translation>Condividi liste della spesa e piani pasti con le persone con cui vivi. Le tue ricette restano tue.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsRules</name>
@@ -2227,6 +2489,17 @@ Prova a modificare la ricerca</translation>
     </message>
 </context>
 <context>
+    <name>SharedMark</name>
+    <message>
+        <source>Shared in %1</source>
+        <translation>Condivisa in %1</translation>
+    </message>
+    <message>
+        <source>Shared · %1</source>
+        <translation>Condivisa · %1</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Your personal recipe book</source>
@@ -2254,6 +2527,33 @@ Prova a modificare la ricerca</translation>
     <message>
         <source>Open source URL</source>
         <translation>Apri URL di origine</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceCard</name>
+    <message>
+        <source>Invite...</source>
+        <translation>Invita...</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (tu)</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2699,110 @@ Prova a modificare la ricerca</translation>
     </message>
 </context>
 <context>
+    <name>pantrel::households</name>
+    <message>
+        <source>This invite has already been used. Ask for a new one.</source>
+        <translation>Questo invito è già stato usato. Chiedine uno nuovo.</translation>
+    </message>
+    <message>
+        <source>This invite is no longer valid. Ask for a new one.</source>
+        <translation>Questo invito non è più valido. Chiedine uno nuovo.</translation>
+    </message>
+    <message>
+        <source>You were removed from this space.</source>
+        <translation>Sei stato rimosso da questo spazio.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::households::Done</name>
+    <message>
+        <source>The store is not open.</source>
+        <translation>L&apos;archivio dati non è aperto.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::households::HouseholdController</name>
+    <message>
+        <source>No invite found in this QR code.</source>
+        <translation>Nessun invito trovato in questo codice QR.</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Ingresso in corso…</translation>
+    </message>
+    <message>
+        <source>You left this space.</source>
+        <translation>Hai lasciato questo spazio.</translation>
+    </message>
+    <message>
+        <source>You were removed from this space.</source>
+        <translation>Sei stato rimosso da questo spazio.</translation>
+    </message>
+    <message>
+        <source>The invite was refused.</source>
+        <translation>L&apos;invito è stato rifiutato.</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>qualcuno</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Copia non riuscita</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>No QR code image on the clipboard.</source>
+        <translation>Nessuna immagine di codice QR negli appunti.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::households::HouseholdSpaces</name>
+    <message>
+        <source>Give the space a name of up to 200 characters.</source>
+        <translation>Dai allo spazio un nome di massimo 200 caratteri.</translation>
+    </message>
+    <message>
+        <source>Give your name of up to 200 characters.</source>
+        <translation>Indica un nome di massimo 200 caratteri.</translation>
+    </message>
+    <message>
+        <source>This device is not a member of that space.</source>
+        <translation>Questo dispositivo non è membro di quello spazio.</translation>
+    </message>
+    <message>
+        <source>An invite lasts from 1 hour to 1 year.</source>
+        <translation>Un invito dura da 1 ora a 1 anno.</translation>
+    </message>
+    <message>
+        <source>This space cannot be shared by a link.</source>
+        <translation>Questo spazio non può essere condiviso tramite link.</translation>
+    </message>
+    <message>
+        <source>You are already in this space.</source>
+        <translation>Sei già in questo spazio.</translation>
+    </message>
+    <message>
+        <source>To go, leave the space instead.</source>
+        <translation>Per andartene, esci dallo spazio.</translation>
+    </message>
+    <message>
+        <source>That person is not a member of this space.</source>
+        <translation>Quella persona non è membro di questo spazio.</translation>
+    </message>
+    <message>
+        <source>Leave the space first.</source>
+        <translation>Esci prima dallo spazio.</translation>
+    </message>
+    <message>
+        <source>This invite has expired. Ask for a new one.</source>
+        <translation>Questo invito è scaduto. Chiedine uno nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>pantrel::import::FileImportModel</name>
     <message>
         <source>%1 of %2 recipes</source>
@@ -2453,6 +2857,13 @@ Prova a modificare la ricerca</translation>
     <message>
         <source>Failed to save the recipe.</source>
         <translation>Impossibile salvare la ricetta.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::planning::MealPlanController</name>
+    <message>
+        <source>Mine</source>
+        <translation>Il mio</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +2953,14 @@ Prova a modificare la ricerca</translation>
     <message>
         <source>Print Recipe</source>
         <translation>Stampa ricetta</translation>
+    </message>
+    <message>
+        <source>Could not save the recipe</source>
+        <translation>Impossibile salvare la ricetta</translation>
+    </message>
+    <message>
+        <source>Saved to your recipes</source>
+        <translation>Salvato nelle tue ricette</translation>
     </message>
 </context>
 <context>

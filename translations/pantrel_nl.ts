@@ -831,6 +831,38 @@ Pas je zoekopdracht aan</translation>
         <source>Rename</source>
         <translation>Hernoemen</translation>
     </message>
+    <message>
+        <source>%1, shared in %2</source>
+        <translation>%1, gedeeld in %2</translation>
+    </message>
+    <message>
+        <source>Share List...</source>
+        <translation>Lijst delen...</translation>
+    </message>
+    <message>
+        <source>Only me</source>
+        <translation>Alleen ik</translation>
+    </message>
+    <message>
+        <source>Shared with</source>
+        <translation>Gedeeld met</translation>
+    </message>
+    <message>
+        <source>Share Grocery List</source>
+        <translation>Boodschappenlijst delen</translation>
+    </message>
+    <message>
+        <source>Everyone in the space will see and change this list.</source>
+        <translation>Iedereen in de ruimte kan deze lijst zien en wijzigen.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Ruimte</translation>
+    </message>
+    <message>
+        <source>Share List</source>
+        <translation>Lijst delen</translation>
+    </message>
 </context>
 <context>
     <name>GroceryItemRow</name>
@@ -868,12 +900,222 @@ Pas je zoekopdracht aan</translation>
         <source>Create list and add</source>
         <translation>Lijst maken en toevoegen</translation>
     </message>
+    <message>
+        <source>%1 (shared: %2)</source>
+        <translation>%1 (gedeeld: %2)</translation>
+    </message>
 </context>
 <context>
     <name>GroceryLists</name>
     <message>
         <source>Groceries</source>
         <translation>Boodschappen</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdInvite</name>
+    <message>
+        <source>This is not a household invite.</source>
+        <translation>Dit is geen uitnodiging voor een huishouden.</translation>
+    </message>
+    <message>
+        <source>This invite link is damaged. Ask for a new one.</source>
+        <translation>Deze uitnodigingslink is beschadigd. Vraag om een nieuwe.</translation>
+    </message>
+    <message>
+        <source>This invite has expired. Ask for a new one.</source>
+        <translation>Deze uitnodiging is verlopen. Vraag om een nieuwe.</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdSection</name>
+    <message>
+        <source>Created “%1”.</source>
+        <translation>“%1” aangemaakt.</translation>
+    </message>
+    <message>
+        <source>You left the space.</source>
+        <translation>Je hebt de ruimte verlaten.</translation>
+    </message>
+    <message>
+        <source>Removed. The space has a new key.</source>
+        <translation>Lid verwijderd. De ruimte heeft een nieuwe sleutel.</translation>
+    </message>
+    <message>
+        <source>New Space...</source>
+        <translation>Nieuwe ruimte...</translation>
+    </message>
+    <message>
+        <source>Join with Invite...</source>
+        <translation>Deelnemen met uitnodiging...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the relay: %1</source>
+        <translation>Kan de relay niet bereiken: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the relay</source>
+        <translation>Kan de relay niet bereiken</translation>
+    </message>
+    <message>
+        <source>You are not in a shared space yet. Create one and invite the people you live with, or join with an invite you received.</source>
+        <translation>Je zit nog niet in een gedeelde ruimte. Maak er een aan en nodig de mensen uit met wie je samenwoont, of neem deel met een uitnodiging die je hebt gekregen.</translation>
+    </message>
+    <message>
+        <source>New Space</source>
+        <translation>Nieuwe ruimte</translation>
+    </message>
+    <message>
+        <source>A space shares grocery lists and meal plans with the people you invite.</source>
+        <translation>Een ruimte deelt boodschappenlijsten en maaltijdplanningen met de mensen die je uitnodigt.</translation>
+    </message>
+    <message>
+        <source>Name of the space</source>
+        <translation>Naam van de ruimte</translation>
+    </message>
+    <message>
+        <source>Our Kitchen</source>
+        <translation>Onze keuken</translation>
+    </message>
+    <message>
+        <source>Your name in the space</source>
+        <translation>Je naam in de ruimte</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Je naam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Aanmaken</translation>
+    </message>
+    <message>
+        <source>Invite to “%1”</source>
+        <translation>Uitnodigen voor “%1”</translation>
+    </message>
+    <message>
+        <source>Choose how long the invite stays valid. It can be used once.</source>
+        <translation>Kies hoe lang de uitnodiging geldig blijft. Ze kan één keer worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>Let the person you invite scan this code, or send them the link.</source>
+        <translation>Laat de persoon die je uitnodigt deze code scannen, of stuur de link.</translation>
+    </message>
+    <message>
+        <source>Valid for</source>
+        <translation>Geldig voor</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dag</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 dagen</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 dagen</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>Verloopt nooit</translation>
+    </message>
+    <message>
+        <source>Invite QR code</source>
+        <translation>QR-code van uitnodiging</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopiëren</translation>
+    </message>
+    <message>
+        <source>Anyone with this link can join your household until it is used or expires. Share it only with the person you invite.</source>
+        <translation>Iedereen met deze link kan lid worden van je huishouden tot de link is gebruikt of verloopt. Deel hem alleen met de persoon die je uitnodigt.</translation>
+    </message>
+    <message>
+        <source>Create Link</source>
+        <translation>Link aanmaken</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Join a Space</source>
+        <translation>Deelnemen aan een ruimte</translation>
+    </message>
+    <message>
+        <source>Join with Invite</source>
+        <translation>Deelnemen met uitnodiging</translation>
+    </message>
+    <message>
+        <source>Paste the invite link you received, or scan its QR code.</source>
+        <translation>Plak de uitnodigingslink die je hebt gekregen, of scan de QR-code.</translation>
+    </message>
+    <message>
+        <source>Paste invite link...</source>
+        <translation>Uitnodigingslink plakken...</translation>
+    </message>
+    <message>
+        <source>Scan...</source>
+        <translation>Scannen...</translation>
+    </message>
+    <message>
+        <source>Join “%1”, invited by %2?</source>
+        <translation>Deelnemen aan “%1”, uitgenodigd door %2?</translation>
+    </message>
+    <message>
+        <source>The invite is valid until %1.</source>
+        <translation>De uitnodiging is geldig tot %1.</translation>
+    </message>
+    <message>
+        <source>The invite does not expire.</source>
+        <translation>De uitnodiging verloopt niet.</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Deelnemen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Scan Invite</source>
+        <translation>Uitnodiging scannen</translation>
+    </message>
+    <message>
+        <source>Point your camera at the invite&apos;s QR code.</source>
+        <translation>Richt je camera op de QR-code van de uitnodiging.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlaten</translation>
+    </message>
+    <message>
+        <source>Leave “%1”?</source>
+        <translation>“%1” verlaten?</translation>
+    </message>
+    <message>
+        <source>Its shared lists and plans leave this device. To come back, you need a new invite.</source>
+        <translation>De gedeelde lijsten en planningen van de ruimte worden van dit apparaat verwijderd. Om terug te komen heb je een nieuwe uitnodiging nodig.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove %1 from “%2”?</source>
+        <translation>%1 verwijderen uit “%2”?</translation>
+    </message>
+    <message>
+        <source>The space gets a new key that %1 will not have. %1 keeps what they had until now, but sees nothing new.</source>
+        <translation>De ruimte krijgt een nieuwe sleutel die %1 niet heeft. %1 houdt wat tot nu toe gedeeld was, maar ziet niets nieuws meer.</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1522,10 @@ Pas je zoekopdracht aan</translation>
     <message>
         <source>Add Recipe to Meal Plan</source>
         <translation>Recept aan maaltijdplanning toevoegen</translation>
+    </message>
+    <message>
+        <source>Whose meal plan</source>
+        <translation>Wiens maaltijdplanning</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +2065,14 @@ Pas je zoekopdracht aan</translation>
         <source>Delete Recipe</source>
         <translation>Recept verwijderen</translation>
     </message>
+    <message>
+        <source>In “%1”</source>
+        <translation>In “%1”</translation>
+    </message>
+    <message>
+        <source>Save to My Recipes</source>
+        <translation>Opslaan in Mijn recepten</translation>
+    </message>
 </context>
 <context>
     <name>RecipePicker</name>
@@ -2190,6 +2444,14 @@ Pas je zoekopdracht aan</translation>
         <source>Please don&apos;t close the app</source>
         <translation>Sluit de app niet af</translation>
     </message>
+    <message>
+        <source>Household</source>
+        <translation>Huishouden</translation>
+    </message>
+    <message>
+        <source>Share grocery lists and meal plans with the people you live with. Your own recipes stay yours.</source>
+        <translation>Deel boodschappenlijsten en maaltijdplanningen met de mensen met wie je samenwoont. Je eigen recepten blijven van jou.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsRules</name>
@@ -2227,6 +2489,17 @@ Pas je zoekopdracht aan</translation>
     </message>
 </context>
 <context>
+    <name>SharedMark</name>
+    <message>
+        <source>Shared in %1</source>
+        <translation>Gedeeld in %1</translation>
+    </message>
+    <message>
+        <source>Shared · %1</source>
+        <translation>Gedeeld · %1</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Your personal recipe book</source>
@@ -2254,6 +2527,33 @@ Pas je zoekopdracht aan</translation>
     <message>
         <source>Open source URL</source>
         <translation>Bron-URL openen</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceCard</name>
+    <message>
+        <source>Invite...</source>
+        <translation>Uitnodigen...</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlaten</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (jij)</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 verwijderen</translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2699,110 @@ Pas je zoekopdracht aan</translation>
     </message>
 </context>
 <context>
+    <name>pantrel::households</name>
+    <message>
+        <source>This invite has already been used. Ask for a new one.</source>
+        <translation>Deze uitnodiging is al gebruikt. Vraag om een nieuwe.</translation>
+    </message>
+    <message>
+        <source>This invite is no longer valid. Ask for a new one.</source>
+        <translation>Deze uitnodiging is niet meer geldig. Vraag om een nieuwe.</translation>
+    </message>
+    <message>
+        <source>You were removed from this space.</source>
+        <translation>Je bent uit deze ruimte verwijderd.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::households::Done</name>
+    <message>
+        <source>The store is not open.</source>
+        <translation>De gegevensopslag is niet geopend.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::households::HouseholdController</name>
+    <message>
+        <source>No invite found in this QR code.</source>
+        <translation>Geen uitnodiging gevonden in deze QR-code.</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Deelnemen…</translation>
+    </message>
+    <message>
+        <source>You left this space.</source>
+        <translation>Je hebt deze ruimte verlaten.</translation>
+    </message>
+    <message>
+        <source>You were removed from this space.</source>
+        <translation>Je bent uit deze ruimte verwijderd.</translation>
+    </message>
+    <message>
+        <source>The invite was refused.</source>
+        <translation>De uitnodiging is geweigerd.</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>iemand</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Kopiëren mislukt</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Gekopieerd naar klembord</translation>
+    </message>
+    <message>
+        <source>No QR code image on the clipboard.</source>
+        <translation>Geen QR-code-afbeelding op het klembord.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::households::HouseholdSpaces</name>
+    <message>
+        <source>Give the space a name of up to 200 characters.</source>
+        <translation>Geef de ruimte een naam van maximaal 200 tekens.</translation>
+    </message>
+    <message>
+        <source>Give your name of up to 200 characters.</source>
+        <translation>Geef een naam van maximaal 200 tekens op.</translation>
+    </message>
+    <message>
+        <source>This device is not a member of that space.</source>
+        <translation>Dit apparaat is geen lid van die ruimte.</translation>
+    </message>
+    <message>
+        <source>An invite lasts from 1 hour to 1 year.</source>
+        <translation>Een uitnodiging is 1 uur tot 1 jaar geldig.</translation>
+    </message>
+    <message>
+        <source>This space cannot be shared by a link.</source>
+        <translation>Deze ruimte kan niet via een link worden gedeeld.</translation>
+    </message>
+    <message>
+        <source>You are already in this space.</source>
+        <translation>Je zit al in deze ruimte.</translation>
+    </message>
+    <message>
+        <source>To go, leave the space instead.</source>
+        <translation>Wil je weg? Verlaat dan de ruimte.</translation>
+    </message>
+    <message>
+        <source>That person is not a member of this space.</source>
+        <translation>Die persoon is geen lid van deze ruimte.</translation>
+    </message>
+    <message>
+        <source>Leave the space first.</source>
+        <translation>Verlaat eerst de ruimte.</translation>
+    </message>
+    <message>
+        <source>This invite has expired. Ask for a new one.</source>
+        <translation>Deze uitnodiging is verlopen. Vraag om een nieuwe.</translation>
+    </message>
+</context>
+<context>
     <name>pantrel::import::FileImportModel</name>
     <message>
         <source>%1 of %2 recipes</source>
@@ -2453,6 +2857,13 @@ Pas je zoekopdracht aan</translation>
     <message>
         <source>Failed to save the recipe.</source>
         <translation>Het recept kon niet worden opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>pantrel::planning::MealPlanController</name>
+    <message>
+        <source>Mine</source>
+        <translation>Van mij</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +2953,14 @@ Pas je zoekopdracht aan</translation>
     <message>
         <source>Print Recipe</source>
         <translation>Recept afdrukken</translation>
+    </message>
+    <message>
+        <source>Could not save the recipe</source>
+        <translation>Het recept kon niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>Saved to your recipes</source>
+        <translation>Opgeslagen in je recepten</translation>
     </message>
 </context>
 <context>

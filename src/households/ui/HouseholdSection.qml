@@ -61,7 +61,8 @@ ColumnLayout {
     RowLayout {
         objectName: "relayProblem"
         Layout.fillWidth: true
-        visible: !household.syncConnected && household.spaces.length > 0
+        // Only once a connection failed: the first one may still be opening.
+        visible: !household.syncConnected && household.syncProblem !== "" && household.spaces.length > 0
         spacing: Theme.space(2)
         Icon {
             name: "triangle-alert"
