@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -136,6 +137,23 @@ TEST(RealStartTest, APhotoLibraryShowsItsPhotosOnEveryPage)
     ASSERT_EQ(images.exitCode, 0) << images.errors.toStdString();
     ASSERT_EQ(images.output.count("\"relation\""), 4) << "the archive's photos are stored";
     EXPECT_EQ(images.errors, QString()) << "a command says nothing on success";
+    // A household sharing a list and this month's plan, whose meal carries a recipe copy.
+    const ProcessRun space =
+        run(PANTREL_CLI_PATH, {"space", "create", "Home", "--as", "Ann"}, env, 60000);
+    ASSERT_EQ(space.exitCode, 0) << space.errors.toStdString();
+    const QString spaceId = QJsonDocument::fromJson(space.output.toUtf8())["id"].toString();
+    ASSERT_EQ(
+        run(PANTREL_CLI_PATH, {"grocery", "create-list", "Shared", "--space", spaceId}, env, 60000)
+            .exitCode,
+        0);
+    const ProcessRun recipes = run(PANTREL_CLI_PATH, {"recipes"}, env, 60000);
+    const QString recipeId =
+        QJsonDocument::fromJson(recipes.output.section('\n', 0, 0).toUtf8())["id"].toString();
+    const ProcessRun planned = run(PANTREL_CLI_PATH,
+                                   {"plan", "add", QDate::currentDate().toString(Qt::ISODate),
+                                    recipeId, "dinner", "--space", spaceId},
+                                   env, 60000);
+    ASSERT_EQ(planned.exitCode, 0) << planned.errors.toStdString();
 
     QProcessEnvironment appEnv = env;
     const QString check = home.filePath("check");
@@ -154,7 +172,7 @@ TEST(RealStartTest, APhotoLibraryShowsItsPhotosOnEveryPage)
 
     // Every page settled, and no photo on any of them failed to load; those that show
     // recipes show their photos.
-    const QStringList withPhotos{"library", "recipe", "magazine"};
+    const QStringList withPhotos{"library", "recipe", "magazine", "mealplans-space-recipe"};
     QStringList visited;
     for (const QJsonValue& value : report["pages"].toArray()) {
         const QJsonObject page = value.toObject();
@@ -171,8 +189,9 @@ TEST(RealStartTest, APhotoLibraryShowsItsPhotosOnEveryPage)
     }
     EXPECT_EQ(visited,
               QStringList({"library", "recipe", "recipe-end", "cooking", "cooking-ingredients",
-                           "cooking-scaled", "groceries", "mealplans", "menus", "magazines",
-                           "magazine", "settings", "import"}));
+                           "cooking-scaled", "groceries", "mealplans", "mealplans-space",
+                           "mealplans-space-recipe", "menus", "magazines", "magazine", "settings",
+                           "settings-household", "import"}));
 
     // The run's warnings: only the keyring's fallback, said once.
     QStringList warnings;

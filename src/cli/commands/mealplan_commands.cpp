@@ -163,16 +163,28 @@ int planAdd(QStringList args, const CommandContext& context)
         }
         std::optional<QString> id;
         QString failure;
+        bool failed = false;
+        QObject::connect(s.get(), &store::Store::errorOccurred, s.get(),
+                         [&](const store::StoreError& e) {
+                             printError(e.toString());
+                             failed = true;
+                         });
         scheduleMealInSpace(*s, space, recipeId, date, mealType,
                             [&](const QString& itemId, const QString& error) {
                                 id = itemId;
                                 failure = error;
                             });
-        if (!waitUntil([&] { return id.has_value(); }) || id->isEmpty()) {
+        if (!waitUntil([&] { return id.has_value() || failed; }) || !id || id->isEmpty()) {
             printError(failure.isEmpty() ? kAddMealItemFailed : failure);
             return 1;
         }
-        if (!commit(*s)) {
+        // The copy and the meal were written over several turns, some perhaps committed
+        // already: a read answered after them means they all are.
+        s->flush();
+        std::optional<bool> read;
+        if (const auto key = s->createQuery(QStringLiteral("SELECT 1")))
+            s->loadQuery(key.value(), [&](const store::QueryRows&) { read = true; });
+        if (!waitUntil([&] { return read.has_value() || failed; }) || failed) {
             printError(kAddMealItemFailed);
             return 1;
         }
