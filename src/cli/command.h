@@ -29,6 +29,9 @@ std::unique_ptr<store::CredentialStore> profileCredentials(const CommandContext&
 // when it cannot start.
 bool startStore(store::Store& store);
 
+// Whether the started store holds that shared space and keeps its rows (active or joining).
+bool holdsSpace(store::Store& store, const QString& spaceId);
+
 // Returns the process exit status. Output goes to standard output as UTF-8 JSON, errors
 // to standard error (use printJson / printError).
 using CommandFn = std::function<int(const CommandContext&)>;

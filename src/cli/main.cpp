@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 namespace pantrel::cli {
 
@@ -72,6 +73,22 @@ bool startStore(store::Store& store)
         return true;
     printError(error.isEmpty() ? QStringLiteral("The store did not start") : error);
     return false;
+}
+
+bool holdsSpace(store::Store& store, const QString& spaceId)
+{
+    const auto key = store.createQuery(
+        QStringLiteral("SELECT 1 FROM spaces WHERE id = ?1 AND isDeleted IS NOT 1 AND "
+                       "state IN ('active', 'joining')"),
+        {store::Value(spaceId)});
+    if (!key)
+        return false;
+    std::optional<bool> held;
+    store.loadQuery(key.value(),
+                    [&](const store::QueryRows& rows) { held = !rows.rows.isEmpty(); });
+    waitUntil([&] { return held.has_value(); });
+    store.releaseQuery(key.value());
+    return held.value_or(false);
 }
 
 } // namespace pantrel::cli

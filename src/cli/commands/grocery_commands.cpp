@@ -69,25 +69,6 @@ struct Session {
         store->releaseQuery(key.value());
     }
 
-    // Whether the profile holds that space and keeps its rows.
-    bool holdsSpace(const QString& spaceId)
-    {
-        const auto key = store->createQuery(
-            QStringLiteral("SELECT 1 FROM spaces WHERE id = ? AND isDeleted IS NOT 1 AND "
-                           "state IN ('active', 'joining')"),
-            {store::Value(spaceId)});
-        if (!key)
-            return false;
-        bool held = false, done = false;
-        store->loadQuery(key.value(), [&](const store::QueryRows& rows) {
-            held = !rows.rows.isEmpty();
-            done = true;
-        });
-        waitUntil([&] { return done; });
-        store->releaseQuery(key.value());
-        return held;
-    }
-
     ~Session()
     {
         groceries.reset();
@@ -170,7 +151,7 @@ int createList(Session& session, QStringList args)
         printError(QStringLiteral("usage: grocery create-list NAME [--space SPACE_ID]"));
         return 2;
     }
-    if (!space.isEmpty() && !session.holdsSpace(space)) {
+    if (!space.isEmpty() && !holdsSpace(*session.store, space)) {
         printError(QStringLiteral("No such space on this device: ") + space);
         return 1;
     }

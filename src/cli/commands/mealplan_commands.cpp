@@ -116,20 +116,6 @@ bool takeSpace(QStringList& args, QString& space)
     return true;
 }
 
-bool holdsSpace(store::Store& s, const QString& space)
-{
-    const auto key = s.createQuery(
-        QStringLiteral("SELECT 1 FROM spaces WHERE id = ?1 AND isDeleted IS NOT 1 AND "
-                       "state IN ('active', 'joining')"),
-        {store::Value(space)});
-    if (!key)
-        return false;
-    std::optional<bool> held;
-    s.loadQuery(key.value(), [&](const store::QueryRows& rows) { held = !rows.rows.isEmpty(); });
-    waitUntil([&] { return held.has_value(); });
-    return held.value_or(false);
-}
-
 int planAdd(QStringList args, const CommandContext& context)
 {
     QString space;

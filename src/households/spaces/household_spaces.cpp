@@ -471,7 +471,7 @@ void HouseholdSpaces::refuse(const PersonRow& row, const QString& why)
 bool HouseholdSpaces::confirmJoin(const PersonRow& row)
 {
     store::Database& db = m_worker.database();
-    auto count = [&](const QString& sql, const QString& a, const QString& b = {}) {
+    auto firstValue = [&](const QString& sql, const QString& a, const QString& b = {}) {
         auto st = db.prepare(sql);
         st->bind(1, a);
         if (!b.isNull())
@@ -479,9 +479,9 @@ bool HouseholdSpaces::confirmJoin(const PersonRow& row)
         return st->step() ? st->value(0) : Value();
     };
     // A space that moved to a new secret takes nobody in under the old one.
-    if (!store::isNull(count(QStringLiteral("SELECT 1 FROM spaceKeys WHERE ownerId = ?1 AND "
-                                            "isDeleted IS NOT 1 LIMIT 1"),
-                             row.id))) {
+    if (!store::isNull(firstValue(QStringLiteral("SELECT 1 FROM spaceKeys WHERE ownerId = ?1 AND "
+                                                 "isDeleted IS NOT 1 LIMIT 1"),
+                                  row.id))) {
         refuse(row, noLongerValid());
         return true;
     }

@@ -87,6 +87,16 @@ const SpaceEntry* SpaceDirectory::find(const QString& id) const
     return nullptr;
 }
 
+QVariantList SpaceDirectory::usableChoices() const
+{
+    QVariantList out;
+    for (const SpaceEntry& e : m_spaces)
+        if (e.isUsable())
+            out.append(
+                QVariantMap{{QStringLiteral("text"), e.name}, {QStringLiteral("value"), e.id}});
+    return out;
+}
+
 QVariantList SpaceDirectory::spacesAsVariant() const
 {
     QVariantList out;

@@ -41,6 +41,8 @@ public:
     const SpaceEntry* find(const QString& id) const;
     bool isLoaded() const { return m_loaded; }
     QVariantList spacesAsVariant() const;
+    // The spaces a page may write to, as choices of its dropdowns: {text: name, value: id}.
+    QVariantList usableChoices() const;
 
 signals:
     void changed();

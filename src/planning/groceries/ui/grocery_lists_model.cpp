@@ -71,14 +71,7 @@ QString GroceryListsModel::firstListId() const
 
 QVariantList GroceryListsModel::spaceChoices() const
 {
-    QVariantList out;
-    if (!m_spaces)
-        return out;
-    for (const households::SpaceEntry& space : m_spaces->spaces())
-        if (space.isUsable())
-            out.append(QVariantMap{{QStringLiteral("text"), space.name},
-                                   {QStringLiteral("value"), space.id}});
-    return out;
+    return m_spaces ? m_spaces->usableChoices() : QVariantList();
 }
 
 void GroceryListsModel::onSpaces()

@@ -103,12 +103,8 @@ QVariantList MealPlanController::spaceChoices() const
 {
     QVariantList out{
         QVariantMap{{QStringLiteral("text"), tr("Mine")}, {QStringLiteral("value"), QString()}}};
-    if (!m_spaces)
-        return out;
-    for (const households::SpaceEntry& space : m_spaces->spaces())
-        if (space.isUsable())
-            out.append(QVariantMap{{QStringLiteral("text"), space.name},
-                                   {QStringLiteral("value"), space.id}});
+    if (m_spaces)
+        out.append(m_spaces->usableChoices());
     return out;
 }
 
